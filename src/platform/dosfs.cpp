@@ -1,0 +1,311 @@
+#include "platform/dosfs.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <algorithm>
+#include <random>
+
+namespace platform {
+
+namespace {
+
+char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+
+bool same_name(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (upper(a[i]) != upper(b[i])) return false;
+  return true;
+}
+
+std::vector<std::string> split_components(std::string_view dir) {
+  std::vector<std::string> parts;
+  std::string cur;
+  for (char c : dir) {
+    if (c == '\\' || c == '/') {
+      if (!cur.empty()) parts.push_back(cur);
+      cur.clear();
+    } else {
+      cur += c;
+    }
+  }
+  if (!cur.empty()) parts.push_back(cur);
+  return parts;
+}
+
+// The entry of a host directory whose name matches without regard to case.
+std::optional<std::string> find_entry(const std::string& host_dir, const std::string& name) {
+  struct stat st{};
+  std::string exact = host_dir + "/" + name;
+  if (lstat(exact.c_str(), &st) == 0) return name;
+  DIR* d = opendir(host_dir.c_str());
+  if (!d) return std::nullopt;
+  std::optional<std::string> found;
+  while (dirent* e = readdir(d)) {
+    if (same_name(e->d_name, name)) {
+      found = e->d_name;
+      break;
+    }
+  }
+  closedir(d);
+  return found;
+}
+
+}  // namespace
+
+void DosFs::map_drive(char letter, const std::string& host_dir) {
+  std::string dir = host_dir;
+  while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+  drives_[upper(letter)] = dir;
+}
+
+bool DosFs::drive_mapped(char letter) const { return drives_.count(upper(letter)) != 0; }
+
+std::string DosFs::drive_root(char letter) const {
+  auto it = drives_.find(upper(letter));
+  return it == drives_.end() ? std::string() : it->second;
+}
+
+bool DosFs::set_current_drive(char letter) {
+  if (!drive_mapped(letter)) return false;
+  current_drive_ = upper(letter);
+  return true;
+}
+
+std::string DosFs::current_dir(char letter) const {
+  auto it = cwd_.find(upper(letter));
+  return it == cwd_.end() ? std::string() : it->second;
+}
+
+bool DosFs::set_current_dir(char letter, std::string_view dos_dir) {
+  letter = upper(letter);
+  if (!drive_mapped(letter)) return false;
+  std::string base = dos_dir.size() && (dos_dir[0] == '\\' || dos_dir[0] == '/') ? std::string() : current_dir(letter);
+  std::vector<std::string> parts = split_components(base);
+  for (auto& p : split_components(dos_dir)) {
+    if (p == ".") continue;
+    if (p == "..") {
+      if (parts.empty()) return false;
+      parts.pop_back();
+    } else {
+      parts.push_back(p);
+    }
+  }
+  std::string joined;
+  for (size_t i = 0; i < parts.size(); ++i) joined += (i ? "\\" : "") + parts[i];
+  std::string candidate = std::string(1, letter) + ":\\" + joined;
+  if (!is_directory(candidate)) return false;
+  cwd_[letter] = joined;
+  return true;
+}
+
+std::string DosFs::full_dos_path(std::string_view path) const {
+  char drive = current_drive_;
+  if (path.size() >= 2 && path[1] == ':') {
+    drive = upper(path[0]);
+    path.remove_prefix(2);
+  }
+  if (!drive_mapped(drive)) return {};
+  std::vector<std::string> parts;
+  if (path.empty() || (path[0] != '\\' && path[0] != '/')) parts = split_components(current_dir(drive));
+  for (auto& p : split_components(path)) {
+    if (p == ".") continue;
+    if (p == "..") {
+      if (parts.empty()) return {};
+      parts.pop_back();
+    } else {
+      parts.push_back(p);
+    }
+  }
+  std::string out = std::string(1, drive) + ":\\";
+  for (size_t i = 0; i < parts.size(); ++i) out += (i ? "\\" : "") + parts[i];
+  return out;
+}
+
+std::optional<std::string> DosFs::host_path(std::string_view dos_path) const {
+  std::string full = full_dos_path(dos_path);
+  if (full.empty()) return std::nullopt;
+  std::string host = drive_root(full[0]);
+  auto parts = split_components(std::string_view(full).substr(3));
+  for (size_t i = 0; i < parts.size(); ++i) {
+    auto found = find_entry(host, parts[i]);
+    if (!found) {
+      // A missing component: keep the given case for it and everything after.
+      for (size_t j = i; j < parts.size(); ++j) host += "/" + parts[j];
+      return host;
+    }
+    host += "/" + *found;
+  }
+  return host;
+}
+
+bool DosFs::exists(std::string_view dos_path) const {
+  auto h = host_path(dos_path);
+  struct stat st{};
+  return h && stat(h->c_str(), &st) == 0;
+}
+
+bool DosFs::is_directory(std::string_view dos_path) const {
+  auto h = host_path(dos_path);
+  struct stat st{};
+  return h && stat(h->c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool DosFs::remove(std::string_view dos_path) const {
+  auto h = host_path(dos_path);
+  return h && ::unlink(h->c_str()) == 0;
+}
+
+bool DosFs::rename(std::string_view from, std::string_view to) const {
+  auto a = host_path(from);
+  auto b = host_path(to);
+  if (!a || !b) return false;
+  struct stat st{};
+  if (stat(b->c_str(), &st) == 0) return false;  // DOS rename never replaces
+  return ::rename(a->c_str(), b->c_str()) == 0;
+}
+
+bool DosFs::make_dir(std::string_view dos_path) const {
+  auto h = host_path(dos_path);
+  return h && (::mkdir(h->c_str(), 0755) == 0 || errno == EEXIST);
+}
+
+std::optional<uint64_t> DosFs::file_size(std::string_view dos_path) const {
+  auto h = host_path(dos_path);
+  struct stat st{};
+  if (!h || stat(h->c_str(), &st) != 0) return std::nullopt;
+  return static_cast<uint64_t>(st.st_size);
+}
+
+uint64_t DosFs::free_space(char letter) const {
+  if (fake_free_space) return *fake_free_space;
+  std::string root = drive_root(letter);
+  struct statvfs vfs{};
+  if (root.empty() || statvfs(root.c_str(), &vfs) != 0) return UINT64_MAX;
+  return static_cast<uint64_t>(vfs.f_bavail) * vfs.f_frsize;
+}
+
+bool dos_wildcard_match(std::string_view pattern, std::string_view name) {
+  // DOS splits at the dot: "*" covers the base or the extension, "?" one character.
+  auto split = [](std::string_view s) {
+    size_t dot = s.rfind('.');
+    if (dot == std::string_view::npos) return std::pair{s, std::string_view()};
+    return std::pair{s.substr(0, dot), s.substr(dot + 1)};
+  };
+  auto part_match = [](std::string_view p, std::string_view n) {
+    size_t i = 0;
+    for (; i < p.size(); ++i) {
+      if (p[i] == '*') return true;
+      if (i >= n.size()) return false;
+      if (p[i] != '?' && upper(p[i]) != upper(n[i])) return false;
+    }
+    return i == n.size();
+  };
+  if (pattern == "*.*" || pattern == "*") return true;
+  auto [pb, pe] = split(pattern);
+  auto [nb, ne] = split(name);
+  return part_match(pb, nb) && part_match(pe, ne);
+}
+
+std::vector<FindEntry> DosFs::find(std::string_view dos_pattern) const {
+  std::vector<FindEntry> out;
+  std::string full = full_dos_path(dos_pattern);
+  if (full.empty()) return out;
+  size_t slash = full.rfind('\\');
+  std::string dir = full.substr(0, slash + 1);
+  std::string pattern = full.substr(slash + 1);
+  auto host = host_path(dir);
+  if (!host) return out;
+  DIR* d = opendir(host->c_str());
+  if (!d) return out;
+  while (dirent* e = readdir(d)) {
+    std::string name = e->d_name;
+    if (name == "." || name == "..") continue;
+    if (!dos_wildcard_match(pattern, name)) continue;
+    struct stat st{};
+    if (stat((*host + "/" + name).c_str(), &st) != 0) continue;
+    out.push_back({name, static_cast<uint64_t>(st.st_size), S_ISDIR(st.st_mode)});
+  }
+  closedir(d);
+  std::sort(out.begin(), out.end(), [](const FindEntry& a, const FindEntry& b) { return a.name < b.name; });
+  return out;
+}
+
+FILE* DosFs::open(std::string_view dos_path, const char* mode) const {
+  auto h = host_path(dos_path);
+  if (!h) return nullptr;
+  return std::fopen(h->c_str(), mode);
+}
+
+SafeWriter::SafeWriter(const DosFs& fs, std::string_view dos_path) : fs_(fs) {
+  auto h = fs.host_path(dos_path);
+  if (!h) return;
+  target_ = *h;
+  std::random_device rd;
+  for (int attempt = 0; attempt < 8 && !file_; ++attempt) {
+    temp_ = target_ + ".tmp" + std::to_string(rd() % 100000);
+    int fd = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd >= 0) file_ = fdopen(fd, "wb");
+  }
+  ok_ = file_ != nullptr;
+}
+
+SafeWriter::~SafeWriter() {
+  if (file_) std::fclose(file_);
+  if (!done_ && !temp_.empty()) ::unlink(temp_.c_str());
+}
+
+bool SafeWriter::write(const void* data, size_t size) {
+  if (!ok_) return false;
+  if (fs_.fail_write_after >= 0 && written_ + size > static_cast<size_t>(fs_.fail_write_after)) {
+    ok_ = false;
+    return false;
+  }
+  if (std::fwrite(data, 1, size, file_) != size) {
+    ok_ = false;
+    return false;
+  }
+  written_ += size;
+  return true;
+}
+
+bool SafeWriter::patch(size_t offset, const void* data, size_t size) {
+  if (!ok_ || offset + size > written_) return ok_ = false;
+  if (std::fseek(file_, static_cast<long>(offset), SEEK_SET) != 0 || std::fwrite(data, 1, size, file_) != size ||
+      std::fseek(file_, 0, SEEK_END) != 0)
+    return ok_ = false;
+  return true;
+}
+
+bool SafeWriter::finish(bool sync) {
+  if (!ok_ || !file_) return false;
+  bool good = std::fflush(file_) == 0 && (!sync || fsync(fileno(file_)) == 0);
+  good = (std::fclose(file_) == 0) && good;
+  file_ = nullptr;
+  if (!good) ok_ = false;
+  return good;
+}
+
+bool SafeWriter::replace() {
+  if (::rename(temp_.c_str(), target_.c_str()) != 0) return ok_ = false;
+  done_ = true;
+  // Make the rename itself durable.
+  std::string dir = target_.substr(0, target_.rfind('/') + 1);
+  int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    fsync(fd);
+    ::close(fd);
+  }
+  return true;
+}
+
+bool SafeWriter::commit(bool sync) { return finish(sync) && replace(); }
+
+}  // namespace platform

@@ -1,0 +1,109 @@
+#pragma once
+// DOS file names on the host: drive letters map to host directories, each drive
+// has its own current directory, "\" becomes "/", and existing names are found
+// without regard to case. Paths stay in DOS form everywhere above this layer.
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+inline constexpr size_t kDosPathMax = 79;  // characters of a full DOS path
+
+struct FindEntry {
+  std::string name;  // DOS name as found on the host, e.g. "SMITH.RPT"
+  uint64_t size = 0;
+  bool directory = false;
+};
+
+class DosFs {
+ public:
+  // Maps a drive letter (A-Z, any case) to a host directory.
+  void map_drive(char letter, const std::string& host_dir);
+  bool drive_mapped(char letter) const;
+  std::string drive_root(char letter) const;  // host directory, empty when unmapped
+
+  char current_drive() const { return current_drive_; }
+  bool set_current_drive(char letter);
+  // Current directory of a drive in DOS form without drive and leading "\": "" or "DATA\SUB".
+  std::string current_dir(char letter) const;
+  bool set_current_dir(char letter, std::string_view dos_dir);
+
+  // Full DOS form of a path: "C:\DATA\X.RPT". Empty when the drive is unknown.
+  std::string full_dos_path(std::string_view dos_path) const;
+  // Host path of a DOS path. Existing components are matched without regard to
+  // case; a missing last component keeps the case given. Refuses ".." that
+  // would climb out of the drive's root.
+  std::optional<std::string> host_path(std::string_view dos_path) const;
+
+  bool exists(std::string_view dos_path) const;
+  bool is_directory(std::string_view dos_path) const;
+  bool remove(std::string_view dos_path) const;
+  bool rename(std::string_view from, std::string_view to) const;
+  bool make_dir(std::string_view dos_path) const;
+  std::optional<uint64_t> file_size(std::string_view dos_path) const;
+  // Free bytes on the drive (DOS function 36h); unknown drives count as unlimited.
+  uint64_t free_space(char letter) const;
+  // find first / next: entries matching a DOS wildcard pattern ("C:\DATA\*.RPT").
+  std::vector<FindEntry> find(std::string_view dos_pattern) const;
+  // Opens with a C library mode ("rb", "wb", "r+b"); nullptr on failure.
+  FILE* open(std::string_view dos_path, const char* mode) const;
+
+  // Test hooks: pretend the disk has this many free bytes; fail writes of the
+  // safe writer after this many bytes (-1 = never).
+  std::optional<uint64_t> fake_free_space;
+  long fail_write_after = -1;
+
+ private:
+  std::map<char, std::string> drives_;
+  std::map<char, std::string> cwd_;
+  char current_drive_ = 'C';
+};
+
+// DOS wildcard match of one name ("*.RPT", "SMITH?.*"), without regard to case.
+bool dos_wildcard_match(std::string_view pattern, std::string_view name);
+
+// Writes a file beside its target and renames it over the target only when it
+// is complete: a failed write never damages the previous file.
+class SafeWriter {
+ public:
+  SafeWriter(const DosFs& fs, std::string_view dos_path);
+  ~SafeWriter();  // discards an uncommitted file
+  SafeWriter(const SafeWriter&) = delete;
+  SafeWriter& operator=(const SafeWriter&) = delete;
+
+  bool ok() const { return ok_; }
+  bool write(const void* data, size_t size);
+  bool put(uint8_t byte) { return write(&byte, 1); }
+  // Overwrites bytes already written (e.g. a check byte in a header).
+  bool patch(size_t offset, const void* data, size_t size);
+  size_t written() const { return written_; }
+  // Flush, sync, close, then rename over the target. Before the rename,
+  // `before_replace` runs (e.g. to turn the old file into a backup); if it
+  // fails, nothing is replaced.
+  bool commit(bool sync = true);
+  template <class F>
+  bool commit_with(F&& before_replace, bool sync = true) {
+    if (!finish(sync)) return false;
+    if (!before_replace()) return false;
+    return replace();
+  }
+  const std::string& host_target() const { return target_; }
+
+ private:
+  bool finish(bool sync);
+  bool replace();
+  const DosFs& fs_;
+  std::string target_;
+  std::string temp_;
+  FILE* file_ = nullptr;
+  bool ok_ = false;
+  bool done_ = false;
+  size_t written_ = 0;
+};
+
+}  // namespace platform
