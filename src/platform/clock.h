@@ -1,0 +1,19 @@
+#pragma once
+// Date, time and pauses.
+#include <cstdint>
+
+namespace platform {
+
+struct Date {
+  int year, month, day;  // 4-digit year, 1-12, 1-31
+};
+struct Time {
+  int hour, minute, second;
+};
+
+Date today();
+Time now();
+int64_t wall_seconds();  // whole-second clock
+void sleep_ms(int milliseconds);
+
+}  // namespace platform
