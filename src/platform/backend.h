@@ -2,10 +2,16 @@
 // What the console needs from a screen and keyboard: the real terminal, or the
 // headless test backend. Both show the same Video.
 #include <cstdint>
+#include <stdexcept>
 
 #include "platform/video.h"
 
 namespace platform {
+
+// Thrown by read_key when the keyboard is gone for good (the terminal closed).
+struct InputClosed : std::runtime_error {
+  InputClosed() : std::runtime_error("input closed") {}
+};
 
 class Backend {
  public:

@@ -4,7 +4,10 @@ namespace platform {
 
 uint16_t Headless::read_key() {
   present();
-  if (keys_.empty()) throw OutOfKeys();
+  if (keys_.empty()) {
+    if (close_after_script) throw InputClosed();
+    throw OutOfKeys();
+  }
   uint16_t code = keys_.front();
   keys_.pop_front();
   return code;

@@ -13,6 +13,8 @@ namespace platform {
 struct OutOfKeys : std::runtime_error {
   OutOfKeys() : std::runtime_error("headless: script has no more keys") {}
 };
+// With `close_after_script`, an empty script reads as a closed keyboard instead.
+
 
 class Headless : public Backend {
  public:
@@ -26,6 +28,7 @@ class Headless : public Backend {
     for (unsigned char c : text) keys_.push_back(c);
   }
   size_t keys_left() const { return keys_.size(); }
+  bool close_after_script = false;
 
   bool key_ready() override { return !keys_.empty(); }
   uint16_t read_key() override;

@@ -1,0 +1,120 @@
+#include "frame/program.h"
+
+#include <cstdlib>
+
+#include "console/keyboard.h"
+#include "console/screen_output.h"
+#include "frame/launcher_block.h"
+#include "platform/backend.h"
+#include "platform/key_codes.h"
+#include "platform/program_exit.h"
+
+namespace frame {
+
+namespace {
+
+void install_exit_hook(Program& p) {
+  p.con->fatal = [&p](int code, const std::string& message) { exit_program(p, code, message); };
+}
+
+// KEDGE_DRIVES "C=/host/dir;D=/x", KEDGE_CWD "C:\" (drive and directory).
+void take_drive_map(Program& p) {
+  const char* map = std::getenv("KEDGE_DRIVES");
+  if (!map) return;
+  std::string text = map;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find(';', start);
+    if (end == std::string::npos) end = text.size();
+    std::string item = text.substr(start, end - start);
+    if (item.size() > 2 && item[1] == '=') p.fs.map_drive(item[0], item.substr(2));
+    start = end + 1;
+  }
+  const char* cwd = std::getenv("KEDGE_CWD");
+  if (cwd && cwd[0] && cwd[1] == ':') {
+    p.fs.set_current_drive(cwd[0]);
+    p.fs.set_current_dir(cwd[0], cwd + 2);
+  } else {
+    p.fs.set_current_drive('C');
+  }
+}
+
+}  // namespace
+
+void set_builtin_colours(platform::Settings settings) {
+  static constexpr uint8_t kColours[16] = {0x1E, 0x1F, 0x1A, 0x1B, 0x17, 0x1E, 0x13, 0x1F,
+                                           0x1A, 0x30, 0x70, 0x17, 0x07, 0x0F, 0x4F, 0x70};
+  std::copy(std::begin(kColours), std::end(kColours), settings.colours());
+}
+
+Program::Program(std::unique_ptr<platform::Backend> (*make_backend)(platform::Video&))
+    : owned_video(std::make_unique<platform::Video>()), video(owned_video.get()) {
+  backend = make_backend(*video);
+  fallback = platform::Block::in_memory();
+  set_builtin_colours(fallback->settings());
+  con = std::make_unique<console::Console>(*backend, fallback->settings());
+  install_exit_hook(*this);
+}
+
+Program::Program(std::unique_ptr<platform::Backend> b, platform::Video* v) : video(v), backend(std::move(b)) {
+  fallback = platform::Block::in_memory();
+  set_builtin_colours(fallback->settings());
+  con = std::make_unique<console::Console>(*backend, fallback->settings());
+  install_exit_hook(*this);
+}
+
+void find_block(Program& p, uint8_t id) {
+  std::unique_ptr<platform::Block> block;
+  switch (locate_block(std::getenv(platform::kBlockEnv), std::getenv(platform::kBlockOffsetEnv), id, block)) {
+    case BlockLookup::missing:
+      exit_program(p, 1, "MUST RUN WITH KEDGE");
+    case BlockLookup::improper_logon:
+      exit_program(p, 1, "Improper Logon");
+    case BlockLookup::found:
+      break;
+  }
+  p.block = std::move(block);
+  p.con->settings = p.block->settings();
+  take_drive_map(p);
+}
+
+void exit_program(Program& p, int code, const std::string& message) {
+  if (p.before_exit) {
+    auto hook = std::move(p.before_exit);
+    p.before_exit = nullptr;
+    hook();
+  }
+  console::Console& con = *p.con;
+  con.fatal = nullptr;  // a failure while ending must not come back here
+  if (!message.empty()) {
+    console::put_text(con, 23, 0, message, console::colour::message);
+    if (code != 0) {
+      console::put_text(con, 24, 0, "Hit RETURN when ready", console::colour::message);
+      try {
+        while (console::get_key(con) != key::Enter) {
+        }
+      } catch (const platform::InputClosed&) {
+        // The keyboard is gone: as if Enter was read.
+      }
+    }
+  }
+  if (p.restore_cursor_on_exit) console::set_cursor_shape(con, 6, 7);
+  p.backend->present();
+  throw platform::ProgramExit(code, message);
+}
+
+bool save_with_retry(Program& p, const std::string& full_name, const std::function<bool()>& save) {
+  console::Console& con = *p.con;
+  while (!save()) {
+    // The trailing "\b" of the prompt puts the cursor back onto its last blank.
+    const std::string prompt = "Error writing " + full_name + ":  A=Abort/R=Retry ";
+    console::put_text(con, 23, 4, prompt, console::colour::message);
+    console::set_cursor(con, 23, 4 + static_cast<int>(prompt.size()) - 1);
+    uint16_t answer = console::get_key_in(con, "AR\r", true);
+    console::put_text(con, 23, 2, std::string(76, ' '), console::colour::background);
+    if (answer == 'A') return false;
+  }
+  return true;
+}
+
+}  // namespace frame

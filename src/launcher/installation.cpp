@@ -1,0 +1,130 @@
+#include "launcher/installation.h"
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "frame/paths.h"
+#include "platform/process.h"
+
+namespace fs = std::filesystem;
+
+namespace launcher {
+
+std::string default_installation_dir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/kedge";
+  const char* home = std::getenv("HOME");
+  return std::string(home && *home ? home : ".") + "/.local/share/kedge";
+}
+
+std::string data_source_dir() {
+  if (const char* env = std::getenv("KEDGE_DATA"); env && *env) return env;
+  return platform::executable_dir() + "/data";
+}
+
+std::string drive_map_text(const InstallationSettings& s) {
+  std::string out;
+  for (auto& [letter, dir] : s.drives) {
+    if (!out.empty()) out += ';';
+    out += std::string(1, letter) + "=" + dir;
+  }
+  return out;
+}
+
+bool apply_drive_map(platform::DosFs& dosfs, const std::string& text) {
+  size_t start = 0;
+  bool any = false;
+  while (start < text.size()) {
+    size_t end = text.find(';', start);
+    if (end == std::string::npos) end = text.size();
+    std::string item = text.substr(start, end - start);
+    if (item.size() > 2 && item[1] == '=') {
+      dosfs.map_drive(item[0], item.substr(2));
+      any = true;
+    }
+    start = end + 1;
+  }
+  if (any) dosfs.set_current_drive(dosfs.drive_mapped('C') ? 'C' : text[0]);
+  return any;
+}
+
+static void configure_fs(Installation& inst) {
+  for (auto& [letter, dir] : inst.settings.drives) inst.fs.map_drive(letter, dir);
+  inst.fs.set_current_drive(inst.settings.drives.count('C') ? 'C' : inst.settings.drives.begin()->first);
+}
+
+bool init_installation(const std::string& dir, const std::string& drive_c, std::string& message) {
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  if (ec) {
+    message = "Cannot create " + dir + ": " + ec.message();
+    return false;
+  }
+  Installation inst;
+  inst.dir = fs::absolute(dir).lexically_normal().string();
+  while (inst.dir.size() > 1 && inst.dir.back() == '/') inst.dir.pop_back();
+  const std::string ini = inst.dir + "/" + kSettingsFileName;
+  if (fs::exists(ini)) {
+    if (!read_settings(ini, inst.settings, message)) return false;
+  } else {
+    inst.settings = default_settings(drive_c.empty() ? inst.dir : fs::absolute(drive_c).string());
+    std::ofstream out(ini);
+    out << render_settings(inst.settings);
+    if (!out) {
+      message = "Cannot write " + ini;
+      return false;
+    }
+  }
+  configure_fs(inst);
+  for (auto& [letter, host] : inst.settings.drives) fs::create_directories(host, ec);
+  auto record = platform::Block::in_memory();
+  if (!fill_block(inst.settings, record->settings(), message)) return false;
+  auto settings = record->settings();
+  for (auto& [name, p] : inst.settings.paths) {
+    auto path = frame::make_path(settings, inst.fs, p.drive, p.dir, "");
+    if (!path) continue;
+    auto host = inst.fs.host_path(*path);
+    if (host) fs::create_directories(*host, ec);
+  }
+  // Default data files go to the master directory unless a path entry owns them.
+  const std::string source = data_source_dir();
+  auto copy_into = [&](platform::PathSlot slot, const std::string& name) {
+    auto path = frame::make_path(settings, inst.fs, slot, name);
+    if (!path) return;
+    auto host = inst.fs.host_path(*path);
+    if (!host || fs::exists(*host)) return;  // never overwrite the user's files
+    fs::copy_file(source + "/" + name, *host, ec);
+  };
+  if (fs::is_directory(source)) {
+    for (auto& entry : fs::directory_iterator(source)) {
+      if (!entry.is_regular_file()) continue;
+      const std::string name = entry.path().filename().string();
+      std::string upper_ext = entry.path().extension().string();
+      for (auto& c : upper_ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      copy_into(upper_ext == ".PAK" ? platform::PathSlot::pak : platform::PathSlot::mas, name);
+    }
+  }
+  message = "Installation ready in " + inst.dir;
+  return true;
+}
+
+std::optional<Installation> open_installation(const std::string& dir, bool create, std::string& message) {
+  const std::string ini = dir + "/" + kSettingsFileName;
+  if (!fs::exists(ini)) {
+    if (!create) {
+      message = "No installation in " + dir + " (run: kedge init " + dir + ")";
+      return std::nullopt;
+    }
+    if (!init_installation(dir, "", message)) return std::nullopt;
+  }
+  Installation inst;
+  inst.dir = fs::absolute(dir).lexically_normal().string();
+  while (inst.dir.size() > 1 && inst.dir.back() == '/') inst.dir.pop_back();
+  if (!read_settings(ini, inst.settings, message)) return std::nullopt;
+  configure_fs(inst);
+  return inst;
+}
+
+}  // namespace launcher
