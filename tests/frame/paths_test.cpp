@@ -1,0 +1,64 @@
+#include "frame/paths.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using platform::PathSlot;
+
+class MakePath : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = std::filesystem::temp_directory_path() / ("mkpath" + std::to_string(getpid()));
+    std::filesystem::create_directories(root / "WORK");
+    fs.map_drive('C', root.string());
+    fs.map_drive('D', root.string());
+    fs.set_current_drive('D');
+    ASSERT_TRUE(fs.set_current_dir('C', "WORK"));
+    s.set_path(PathSlot::mas, "C:", "\\MASTER\\");
+  }
+  void TearDown() override { std::filesystem::remove_all(root); }
+  std::filesystem::path root;
+  platform::DosFs fs;
+  std::unique_ptr<platform::Block> block = platform::Block::in_memory();
+  platform::Settings s = block->settings();
+};
+
+TEST_F(MakePath, DriveAndDirectoryRules) {
+  struct Case {
+    const char *drive, *dir, *expected;
+  } cases[] = {
+      {"C:", "\\DATA\\", "C:\\DATA\\X.RPT"},
+      {"0:", "0:", "C:\\MASTER\\X.RPT"},
+      {"0:", "", "C:\\WORK\\X.RPT"},  // master drive, that drive's current directory
+      {"", "\\DATA\\", "D:\\DATA\\X.RPT"},
+      {"", "", "D:\\X.RPT"},
+      {"C:", "\\DATA", "C:\\DATA\\X.RPT"},
+  };
+  for (auto& c : cases)
+    EXPECT_EQ(frame::make_path(s, fs, c.drive, c.dir, "X.RPT").value_or("<none>"), c.expected)
+        << c.drive << "|" << c.dir;
+}
+
+TEST_F(MakePath, APathThatDoesNotFitFailsInsteadOfBeingCut) {
+  std::string dir = "\\" + std::string(64, 'D') + "\\";
+  EXPECT_TRUE(frame::make_path(s, fs, "C:", dir, "ABCDEFGH.RP").has_value());      // 79 characters
+  EXPECT_FALSE(frame::make_path(s, fs, "C:", dir, "ABCDEFGH.RPT").has_value());    // 80
+}
+
+TEST(ReportNames, DefaultsRuleAndCompanions) {
+  EXPECT_EQ(frame::report_dir_slot("defaults"), PathSlot::def);
+  EXPECT_EQ(frame::report_dir_slot("DeFaUlTs"), PathSlot::def);
+  EXPECT_EQ(frame::report_dir_slot("DEFAULT"), PathSlot::dat);
+  EXPECT_EQ(frame::report_dir_slot("SMITH"), PathSlot::dat);
+  EXPECT_EQ(frame::companion_name("SMITH.RPT", "RPT", 'K'), "SMITH.RPK");
+  EXPECT_EQ(frame::companion_name("SMITH.RPT", "RPT", '!'), "SMITH.RP!");
+  EXPECT_EQ(frame::companion_extension("RPT", 'D'), "RPD");
+  EXPECT_EQ(frame::report_file_name("SMITH", "RPT"), "SMITH.RPT");
+}
+
+TEST(ReportNames, OnlyDosBaseNamesAreAccepted) {
+  for (const char* good : {"A", "SMITH", "SMITH_01", "a-b", "12345678"}) EXPECT_TRUE(frame::valid_report_name(good)) << good;
+  for (const char* bad : {"", "123456789", "../x", "a;b", "A.RPT", "C:X", "a b", "x/y", "x\\y", "\xE9t\xE9"})
+    EXPECT_FALSE(frame::valid_report_name(bad)) << bad;
+}
