@@ -1,0 +1,113 @@
+#include "launcher/launcher_loop.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+// A bin directory with fake programs that write the slots as real ones would.
+struct FakeBin {
+  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("kedge_bin_" + std::to_string(getpid()));
+  FakeBin() { std::filesystem::create_directories(dir); }
+  ~FakeBin() { std::filesystem::remove_all(dir); }
+  void script(const std::string& name, const std::string& body) {
+    auto path = dir / name;
+    std::ofstream(path) << "#!/bin/sh\n" << body << "\n";
+    chmod(path.c_str(), 0755);
+  }
+};
+
+struct RecordingUi : launcher::LauncherUi {
+  std::vector<std::string> messages;
+  int selector_calls = 0;
+  std::vector<std::optional<std::string>> picks;
+  std::optional<std::string> file_selector(launcher::Installation&, platform::Block&) override {
+    if (selector_calls >= static_cast<int>(picks.size())) return std::nullopt;
+    return picks[static_cast<size_t>(selector_calls++)];
+  }
+  void message(const std::string& text) override { messages.push_back(text); }
+};
+
+}  // namespace
+
+TEST(ResolveCommand, DosNamesMapToInstalledProgramsOrNothing) {
+  FakeBin bin;
+  bin.script("velda", "exit 0");
+  bin.script("tamsu", "exit 0");
+  auto s = launcher::default_settings("/x");
+  using K = launcher::LaunchTarget::Kind;
+  struct Case {
+    const char* line;
+    K kind;
+    std::vector<std::string> args;
+  } cases[] = {
+      {"C:\\BIN\\VELDA.EXE SMITH", K::program, {"SMITH"}},
+      {"c:\\bin\\velda.exe SMITH create", K::program, {"SMITH", "create"}},
+      {"C:\\BIN\\TAMSU.EXE SMITH", K::program, {"SMITH"}},
+      {"tandel.exe", K::file_selector, {}},
+      {"kx.exe", K::file_selector, {}},
+      {"C:\\BIN\\ZUN.EXE SMITH A", K::not_installed, {}},
+      {"C:\\BIN\\KORDA.EXE SMITH", K::not_installed, {}},
+      {"PRTDX.COM X", K::not_installed, {}},
+      {"   ", K::empty, {}},
+  };
+  for (auto& c : cases) {
+    auto t = launcher::resolve_command(c.line, s, bin.dir.string());
+    EXPECT_EQ(t.kind, c.kind) << c.line;
+    if (c.kind == K::program) {
+      std::vector<std::string> args(t.argv.begin() + 1, t.argv.end());
+      EXPECT_EQ(args, c.args) << c.line;
+    }
+  }
+  // A shell metacharacter is only a word: nothing is run through a shell.
+  auto t = launcher::resolve_command("C:\\BIN\\VELDA.EXE a;rm", s, bin.dir.string());
+  EXPECT_EQ(t.argv.back(), "a;rm");
+}
+
+TEST(LauncherLoop, FollowsNextCommandAndTheWayBackPastAMissingProgram) {
+  FakeBin bin;
+  auto log = bin.dir / "log";
+  // velda: first start hands over to ZUN (not installed) with the way back to
+  // itself; the second start goes to the file selector.
+  bin.script("velda",
+             "echo \"velda $*\" >> " + log.string() + "\n"
+             "if [ -f " + (bin.dir / "once").string() + " ]; then printf 'kx.exe\\0\\0' | dd of=\"$KEDGE_BLOCK\" conv=notrunc 2>/dev/null; exit 0; fi\n"
+             "touch " + (bin.dir / "once").string() + "\n"
+             "printf 'C:\\\\BIN\\\\ZUN.EXE R1 A\\0\\0' | dd of=\"$KEDGE_BLOCK\" conv=notrunc 2>/dev/null\n"
+             "printf 'C:\\\\BIN\\\\VELDA.EXE R1\\0\\0' | dd of=\"$KEDGE_BLOCK\" bs=1 seek=126 conv=notrunc 2>/dev/null\n");
+  auto inst_dir = bin.dir / "inst";
+  std::string message;
+  auto inst = launcher::open_installation(inst_dir.string(), true, message);
+  ASSERT_TRUE(inst) << message;
+  RecordingUi ui;
+  launcher::LauncherOptions opt{bin.dir.string(), std::string("R1"), 10};
+  EXPECT_EQ(launcher::run_launcher(*inst, opt, ui), 0);
+  std::ifstream in(log);
+  std::string l1, l2, l3;
+  std::getline(in, l1);
+  std::getline(in, l2);
+  EXPECT_EQ(l1, "velda R1");
+  EXPECT_EQ(l2, "velda R1");
+  EXPECT_FALSE(std::getline(in, l3));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_NE(ui.messages[0].find("ZUN.EXE"), std::string::npos);
+  EXPECT_EQ(ui.selector_calls, 0);  // the selector was reached and left
+}
+
+TEST(LauncherLoop, AProgramThatWritesNothingLeadsToTheSelectorNotALoop) {
+  FakeBin bin;
+  auto log = bin.dir / "log";
+  bin.script("velda", "echo x >> " + log.string());
+  std::string message;
+  auto inst = launcher::open_installation((bin.dir / "inst").string(), true, message);
+  ASSERT_TRUE(inst) << message;
+  RecordingUi ui;
+  ui.picks = {std::string("SMITH")};
+  launcher::LauncherOptions opt{bin.dir.string(), std::nullopt, 10};
+  EXPECT_EQ(launcher::run_launcher(*inst, opt, ui), 0);
+  EXPECT_EQ(std::filesystem::file_size(log), 2u);  // velda ran once
+  EXPECT_EQ(ui.selector_calls, 1);
+}
