@@ -9,6 +9,8 @@
 
 namespace form {
 
+// Refers to the Form whose widths it keeps: the Form must outlive it and
+// stay where it is.
 class FieldValues {
  public:
   explicit FieldValues(const Form& form) : form_(&form) {}

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 
+#include "form/field_types.h"
 #include "form/screen_directory_data.h"
 
 namespace form {
@@ -105,6 +106,16 @@ int screen_of_table(int table) {
 std::span<const FieldRecord> builtin_field_table(int table) {
   if (table < 0 || table >= kTableCount) return {};
   return data::kFieldTables[table];
+}
+
+int stop_count(std::span<const FieldRecord> fields) {
+  size_t n = fields.size();
+  while (n > 0) {
+    int type = fields[n - 1].type();
+    if (type != kChoiceMore && type != kComputedNumber && type != kComputedText && type != kSpare) break;
+    --n;
+  }
+  return static_cast<int>(n);
 }
 
 int table_start(int table) {

@@ -46,6 +46,10 @@ int screen_of_table(int table);
 // The built-in field records of a table in table order (section T as built).
 std::span<const FieldRecord> builtin_field_table(int table);
 
+// The cursor stops of a table end before its trailing run of fields of
+// types 4, 6, 7 and 11: the fields up to that run.
+int stop_count(std::span<const FieldRecord> fields);
+
 // Sequence number (0-1070) of the first field of a table; kFieldCount for
 // table kTableCount, so that table t holds [table_start(t), table_start(t+1)).
 int table_start(int table);
