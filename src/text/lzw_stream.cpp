@@ -1,0 +1,488 @@
+#include "text/lzw_stream.h"
+
+#include <cstring>
+#include <new>
+
+#include "platform/program_exit.h"
+
+namespace text {
+
+void stop_program(const FatalExit& fatal, const std::string& message) {
+  if (fatal) fatal(1, message);
+  throw platform::ProgramExit(1, message);
+}
+
+namespace {
+
+constexpr int kFree = -1;
+
+void* stdio_open(void*, const char* name, const char* mode) { return std::fopen(name, mode); }
+int stdio_close(void* handle) { return std::fclose(static_cast<std::FILE*>(handle)) == 0 ? 0 : -1; }
+// The programs are single-threaded, so the stream lock buys nothing per byte.
+int stdio_get(void* handle) { return getc_unlocked(static_cast<std::FILE*>(handle)); }
+int stdio_put(int byte, void* handle) {
+  return putc_unlocked(byte, static_cast<std::FILE*>(handle)) == EOF ? -1 : byte;
+}
+int stdio_eof(void* handle) { return std::feof(static_cast<std::FILE*>(handle)); }
+int stdio_error(void* handle) { return std::ferror(static_cast<std::FILE*>(handle)); }
+
+bool complete(const ByteStreamOps& ops) {
+  return ops.open && ops.close && ops.get && ops.put && ops.eof && ops.error;
+}
+
+bool open_mode(const char* mode, bool& reading) {
+  if (!mode) return false;
+  if (std::strcmp(mode, "r") == 0 || std::strcmp(mode, "rb") == 0) {
+    reading = true;
+    return true;
+  }
+  if (std::strcmp(mode, "w") == 0 || std::strcmp(mode, "wb") == 0) {
+    reading = false;
+    return true;
+  }
+  return false;
+}
+
+void free_slot(LzwcStream& stream) {
+  Lzwc* owner = stream.owner;
+  stream = LzwcStream{};
+  stream.owner = owner;
+}
+
+// Two codes in three bytes; the second code's high bits share the middle byte.
+int put_pair(LzwcStream& s, int first, int second) {
+  if (s.ops.put(first & 0xFF, s.handle) == -1) return -1;
+  if (s.ops.put(((first >> 4) & 0xF0) | ((second >> 8) & 0x0F), s.handle) == -1) return -1;
+  if (s.ops.put(second & 0xFF, s.handle) == -1) return -1;
+  return 0;
+}
+
+int put_single(LzwcStream& s, int code) {
+  if (s.ops.put(code & 0xFF, s.handle) == -1) return -1;
+  if (s.ops.put((code >> 4) & 0xF0, s.handle) == -1) return -1;
+  return 0;
+}
+
+int PutIndex(LzwcStream& s, int code) {
+  if (!s.pending) {
+    s.pending = true;
+    s.pending_code = code;
+    return 0;
+  }
+  s.pending = false;
+  return put_pair(s, s.pending_code, code);
+}
+
+int single_byte_code(LzwcStream& s, int byte) {
+  int code = FindIndex(s, -1, byte);
+  if (code < 0) stop_program(s.owner ? s.owner->fatal : FatalExit{}, "Unable to find required index: lzwcPutChar()");
+  return code;
+}
+
+inline int put_byte(LzwcStream& s, int byte) {
+  if (!s.current) {
+    s.current_code = single_byte_code(s, byte);
+    s.current = true;
+    return byte;
+  }
+  int found = FindIndex(s, s.current_code, byte);
+  if (found >= 0) {
+    s.current_code = found;
+    return byte;
+  }
+  if (PutIndex(s, s.current_code) < 0) {
+    s.error = true;
+    s.current = false;
+    return -1;
+  }
+  AddToTable(s, s.current_code, byte);
+  s.current_code = single_byte_code(s, byte);
+  return byte;
+}
+
+bool writable(const LzwcStream* s) { return s && s->table && s->write_mode && !s->end && !s->error; }
+
+// Reads and decodes the next code, leaving its string ready to hand out from
+// its first byte. Damage sets the error flag, after which nothing more is decoded.
+int GetIndex(LzwcStream& s) {
+  if (s.emitting) stop_program(s.owner ? s.owner->fatal : FatalExit{}, "Invalid call to lzwc:GetIndex()");
+  if (s.error) return -1;
+  int code;
+  if (s.pending) {
+    code = s.pending_code;
+    s.pending = false;
+  } else {
+    if (s.end) return -1;
+    int b0 = s.ops.get(s.handle);
+    if (b0 < 0) {
+      s.end = true;
+      return -1;
+    }
+    int b1 = s.ops.get(s.handle);
+    if (b1 < 0) {
+      // A writer never leaves one byte over: the file was cut short.
+      s.end = true;
+      s.error = true;
+      return -1;
+    }
+    code = b0 | ((b1 & 0xF0) << 4);
+    int b2 = s.ops.get(s.handle);
+    if (b2 < 0) {
+      s.end = true;
+      if (b1 & 0x0F) s.error = true;  // the filler bits of a last single code are zero
+    } else {
+      s.pending = true;
+      s.pending_code = b2 | ((b1 & 0x0F) << 8);
+    }
+  }
+
+  LzwcEntry* t = s.table.get();
+  if (s.previous >= 0) {
+    // A code not yet in the table is the one the writer built from the
+    // previous string and that string's own first byte.
+    int byte = t[code].suffix != kFree ? t[code].first : t[s.previous].first;
+    AddToTable(s, s.previous, byte);
+  }
+  if (t[code].suffix == kFree) {
+    s.error = true;
+    return -1;
+  }
+  s.previous = code;
+
+  int entry = code;
+  int from = -1;
+  for (int steps = 0;; ++steps) {
+    t[entry].link = static_cast<int16_t>(from);
+    int prefix = t[entry].prefix;
+    if (prefix == -1) break;
+    if (prefix < 0 || prefix >= s.table_size || t[prefix].suffix == kFree || steps >= s.table_size) {
+      s.error = true;
+      return -1;
+    }
+    from = entry;
+    entry = prefix;
+  }
+  s.emit_position = entry;
+  s.emitting = true;
+  return 0;
+}
+
+bool readable(const LzwcStream* s) { return s && s->table && s->read_mode; }
+
+inline int get_byte(LzwcStream& s) {
+  if (!s.emitting && GetIndex(s) < 0) return -1;
+  const LzwcEntry& e = s.table[s.emit_position];
+  if (e.suffix == kFree) {
+    s.error = true;
+    s.emitting = false;
+    return -1;
+  }
+  if (e.link == -1)
+    s.emitting = false;
+  else
+    s.emit_position = e.link;
+  return e.suffix;
+}
+
+void print_byte(std::FILE* out, int byte) {
+  if (byte >= 32 && byte <= 126)
+    std::fprintf(out, "'%c'   ", byte);
+  else
+    std::fprintf(out, "0x%02x  ", byte & 0xFF);
+}
+
+void print_string(std::FILE* out, const LzwcStream& s, int code) {
+  std::string bytes;
+  for (int e = code; e != -1 && static_cast<int>(bytes.size()) < s.table_size; e = s.table[e].prefix) {
+    if (e < 0 || e >= s.table_size || s.table[e].suffix == kFree) break;
+    bytes.insert(bytes.begin(), static_cast<char>(s.table[e].suffix));
+  }
+  std::fputc('"', out);
+  for (unsigned char c : bytes) {
+    switch (c) {
+      case '\t': std::fputs("\\t", out); break;
+      case '\n': std::fputs("\\n", out); break;
+      case '\r': std::fputs("\\r", out); break;
+      case '\\': std::fputs("\\\\", out); break;
+      default:
+        if (c >= 32 && c <= 126)
+          std::fputc(c, out);
+        else
+          std::fprintf(out, "\\x%02x", c);
+    }
+  }
+  std::fputc('"', out);
+}
+
+}  // namespace
+
+ByteStreamOps stdioOperations() {
+  ByteStreamOps ops;
+  ops.open = stdio_open;
+  ops.close = stdio_close;
+  ops.get = stdio_get;
+  ops.put = stdio_put;
+  ops.eof = stdio_eof;
+  ops.error = stdio_error;
+  return ops;
+}
+
+int HashIndex(int prefix, int byte) {
+  uint16_t h = static_cast<uint16_t>(static_cast<uint16_t>(prefix) << 1);
+  if (h & 0x1000) h |= 1;
+  h ^= static_cast<uint16_t>(byte & 0xFF);
+  uint32_t product = static_cast<uint32_t>(h) * 0x9E37u;
+  return static_cast<int>((product >> 4) & 0x0FFF);
+}
+
+int FindIndex(const LzwcStream& stream, int prefix, int byte) {
+  const LzwcEntry* t = stream.table.get();
+  int s = HashIndex(prefix, byte);
+  for (;;) {
+    const LzwcEntry& e = t[s];
+    if (e.suffix == kFree) return -1;
+    if (e.suffix == byte && e.prefix == prefix) return s;
+    if (e.next == -1) return -1;
+    s = e.next;
+  }
+}
+
+void AddToTable(LzwcStream& stream, int prefix, int byte) {
+  if (stream.count >= stream.table_size) return;  // frozen
+  LzwcEntry* t = stream.table.get();
+  int s = HashIndex(prefix, byte);
+  for (;;) {
+    const LzwcEntry& e = t[s];
+    if (e.suffix == kFree) break;
+    if (e.suffix == byte && e.prefix == prefix) return;
+    if (e.next == -1) {
+      int probe = s;
+      do {
+        probe = (probe + 1) % stream.table_size;
+      } while (probe != s && t[probe].suffix != kFree);
+      if (probe == s)
+        stop_program(stream.owner ? stream.owner->fatal : FatalExit{},
+                     "Unable to find available element in lzwc:AddToTable()");
+      t[s].next = static_cast<int16_t>(probe);
+      s = probe;
+      break;
+    }
+    s = e.next;
+  }
+  ++stream.count;
+  LzwcEntry& n = t[s];
+  n.suffix = static_cast<int16_t>(byte);
+  n.prefix = static_cast<int16_t>(prefix);
+  n.first = prefix == -1 ? static_cast<uint8_t>(byte) : t[prefix].first;
+  n.next = -1;
+}
+
+void lzwcInit(Lzwc& lzwc) {
+  for (auto& slot : lzwc.slots) {
+    slot = LzwcStream{};
+    slot.owner = &lzwc;
+  }
+}
+
+LzwcStream* lzwcOpen(Lzwc& lzwc, const char* name, const char* mode) {
+  return lzwcOpenWith(lzwc, name, mode, stdioOperations());
+}
+
+LzwcStream* lzwcOpenWith(Lzwc& lzwc, const char* name, const char* mode, const ByteStreamOps& ops) {
+  bool reading = false;
+  if (!name || !open_mode(mode, reading) || !complete(ops)) return nullptr;
+  LzwcStream* s = nullptr;
+  for (auto& slot : lzwc.slots)
+    if (!slot.table) {
+      s = &slot;
+      break;
+    }
+  if (!s) return nullptr;
+  // The table comes first, so that a write open never truncates a file it
+  // then cannot use.
+  std::unique_ptr<LzwcEntry[]> table(new (std::nothrow) LzwcEntry[kLzwcTableSize]);
+  if (!table) return nullptr;
+  void* handle = ops.open(ops.context, name, mode);
+  if (!handle) return nullptr;
+
+  *s = LzwcStream{};
+  s->owner = &lzwc;
+  s->handle = handle;
+  s->ops = ops;
+  s->read_mode = reading;
+  s->write_mode = !reading;
+  s->table = std::move(table);
+  for (int i = 0; i < s->table_size; ++i) s->table[i] = LzwcEntry{-1, -1, kFree, 0, -1};
+  for (int b = 0; b < 256; ++b) AddToTable(*s, -1, b);
+  return s;
+}
+
+int lzwcClose(LzwcStream* s) {
+  if (!s || !s->table) return -1;
+  int result = 0;
+  if (s->write_mode) {
+    if (s->error) {
+      result = -1;  // bytes were lost earlier; the file is not what was written
+    } else if (s->current) {
+      int r = s->pending ? put_pair(*s, s->pending_code, s->current_code) : put_single(*s, s->current_code);
+      if (r < 0) {
+        s->error = true;
+        result = -1;
+      }
+    }
+    s->pending = false;
+    s->current = false;
+  }
+  if (s->ops.close(s->handle) < 0) result = -1;
+  free_slot(*s);
+  return result;
+}
+
+int lzwcGetChar(LzwcStream* s) {
+  if (!readable(s)) return -1;
+  return get_byte(*s);
+}
+
+int lzwcPutChar(int byte, LzwcStream* s) {
+  if (!writable(s)) return -1;
+  return put_byte(*s, byte & 0xFF);
+}
+
+char* lzwcGets(char* buffer, int size, LzwcStream* s) {
+  if (!buffer || size <= 0) return nullptr;
+  int n = 0;
+  while (n < size - 1) {
+    int c = lzwcGetChar(s);
+    if (c < 0) break;
+    buffer[n++] = static_cast<char>(c);
+    if (c == '\n') break;
+  }
+  buffer[n] = '\0';
+  return n > 0 ? buffer : nullptr;
+}
+
+int lzwcPuts(const char* string, LzwcStream* s) {
+  if (!string) return -1;
+  int result = 0;
+  for (const char* p = string; *p; ++p) {
+    result = lzwcPutChar(static_cast<unsigned char>(*p), s);
+    if (result == -1) break;
+  }
+  return result;
+}
+
+// A byte fails exactly when the end test would have stopped the loop before
+// it, so the bytes are decoded straight into the buffer without that test.
+size_t lzwcRead(void* buffer, size_t size, size_t count, LzwcStream* s) {
+  if (!readable(s) || !buffer || size == 0 || count == 0) return 0;
+  if (count > SIZE_MAX / size) count = SIZE_MAX / size;
+  unsigned char* out = static_cast<unsigned char*>(buffer);
+  const size_t total = size * count;
+  const LzwcEntry* t = s->table.get();
+  size_t n = 0;
+  while (n < total) {
+    if (!s->emitting && GetIndex(*s) < 0) break;
+    int position = s->emit_position;
+    bool damaged = false;
+    while (n < total) {
+      const LzwcEntry& e = t[position];
+      if (e.suffix == kFree) {
+        damaged = true;
+        break;
+      }
+      out[n++] = static_cast<unsigned char>(e.suffix);
+      position = e.link;
+      if (position == -1) break;
+    }
+    if (damaged) {
+      s->error = true;
+      s->emitting = false;
+      break;
+    }
+    if (position == -1)
+      s->emitting = false;
+    else
+      s->emit_position = position;
+  }
+  return n / size;
+}
+
+size_t lzwcWrite(const void* buffer, size_t size, size_t count, LzwcStream* s) {
+  if (!s || !s->table || !s->write_mode || !buffer || size == 0) return 0;
+  if (lzwcError(s)) return 0;
+  const unsigned char* in = static_cast<const unsigned char*>(buffer);
+  size_t items = 0;
+  for (; items < count; ++items) {
+    for (size_t i = 0; i < size; ++i)
+      if (!writable(s) || put_byte(*s, *in++) == -1) return items;
+  }
+  return items;
+}
+
+int lzwcEof(LzwcStream* s) {
+  if (!s || !s->table) return 1;
+  if (s->read_mode && (s->emitting || (s->pending && !s->error))) return 0;
+  if (s->end) return 1;
+  return s->ops.eof(s->handle) ? 1 : 0;
+}
+
+int lzwcError(LzwcStream* s) {
+  if (!s || !s->table) return 1;
+  if (s->error) return 1;
+  return s->ops.error(s->handle) ? 1 : 0;
+}
+
+LzwcStream* lzwcReopen(const char* name, const char* mode, LzwcStream* s) {
+  if (!s || !s->owner) return nullptr;
+  Lzwc& owner = *s->owner;
+  ByteStreamOps ops = s->ops;
+  if (lzwcClose(s) < 0) return nullptr;
+  return lzwcOpenWith(owner, name, mode, ops);
+}
+
+int lzwcTerm(Lzwc& lzwc) {
+  int closed = 0;
+  bool failed = false;
+  for (auto& slot : lzwc.slots) {
+    if (!slot.table) continue;
+    if (lzwcClose(&slot) < 0)
+      failed = true;
+    else
+      ++closed;
+  }
+  if (failed) stop_program(lzwc.fatal, "Unable to close all files in lzwcTerm()");
+  return closed;
+}
+
+int lzwcDump(LzwcStream* s, std::FILE* out) {
+  if (!s || !s->table) return -1;
+  std::fprintf(out, "Table Elements: %d\n", s->count);
+  std::fprintf(out, "Table Size: %d\n", s->table_size);
+  std::fprintf(out, "Table: i, (Prefix-Index)  SuffixChar  FirstChar\n");
+  for (int i = 0; i < s->table_size; ++i) {
+    const LzwcEntry& e = s->table[i];
+    if (e.suffix == kFree) continue;
+    std::fprintf(out, "%4i (%4i)  ", i, e.prefix);
+    print_byte(out, e.suffix);
+    print_byte(out, e.first);
+    print_string(out, *s, i);
+    std::fputc('\n', out);
+  }
+  return 0;
+}
+
+ByteStreamOps lzwcOperations(Lzwc& lzwc) {
+  ByteStreamOps ops;
+  ops.open = [](void* context, const char* name, const char* mode) -> void* {
+    return lzwcOpen(*static_cast<Lzwc*>(context), name, mode);
+  };
+  ops.close = [](void* h) { return lzwcClose(static_cast<LzwcStream*>(h)); };
+  ops.get = [](void* h) { return lzwcGetChar(static_cast<LzwcStream*>(h)); };
+  ops.put = [](int byte, void* h) { return lzwcPutChar(byte, static_cast<LzwcStream*>(h)); };
+  ops.eof = [](void* h) { return lzwcEof(static_cast<LzwcStream*>(h)); };
+  ops.error = [](void* h) { return lzwcError(static_cast<LzwcStream*>(h)); };
+  ops.context = &lzwc;
+  return ops;
+}
+
+}  // namespace text

@@ -1,0 +1,105 @@
+#pragma once
+// lzwc: a file of 12-bit LZW codes read and written as a plain byte stream.
+// The stream never touches a file itself; it calls the six byte-stream
+// operations it was opened with. The file holds only codes, two to three
+// bytes, and the 4096-entry dictionary is never cleared: once full it freezes.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace text {
+
+// Ends the program (exit code, message); the frame installs its exit routine.
+// Without one, a stop throws platform::ProgramExit.
+using FatalExit = std::function<void(int, const std::string&)>;
+[[noreturn]] void stop_program(const FatalExit& fatal, const std::string& message);
+
+// What a stream calls to reach its file. Handles are opaque to the stream.
+struct ByteStreamOps {
+  void* (*open)(void* context, const char* name, const char* mode) = nullptr;  // null on failure
+  int (*close)(void* handle) = nullptr;          // negative on failure
+  int (*get)(void* handle) = nullptr;            // 0..255, -1 at end or on failure
+  int (*put)(int byte, void* handle) = nullptr;  // -1 on failure
+  int (*eof)(void* handle) = nullptr;            // nonzero at end of file
+  int (*error)(void* handle) = nullptr;          // nonzero after an error
+  void* context = nullptr;                       // handed to open
+};
+
+// The operations over the C library's buffered files (fopen .. ferror).
+ByteStreamOps stdioOperations();
+
+inline constexpr int kLzwcSlots = 5;
+inline constexpr int kLzwcTableSize = 4096;
+
+struct LzwcEntry {
+  int16_t prefix;  // code of the string less its last byte; -1 for a single byte
+  int16_t next;    // next slot of the same collision chain; -1 ends it
+  int16_t suffix;  // last byte; -1 marks a free entry
+  uint8_t first;   // first byte of the whole string
+  int16_t link;    // decoding only: walks the string from first byte to last
+};
+
+struct Lzwc;
+
+struct LzwcStream {
+  void* handle = nullptr;
+  ByteStreamOps ops;
+  bool end = false;
+  bool error = false;
+  bool read_mode = false;
+  bool write_mode = false;
+  uint16_t count = 0;
+  int table_size = kLzwcTableSize;
+  std::unique_ptr<LzwcEntry[]> table;  // null while the slot is free
+  bool emitting = false;
+  int emit_position = 0;
+  int previous = -1;
+  bool pending = false;
+  int pending_code = 0;
+  bool current = false;
+  int current_code = 0;
+  Lzwc* owner = nullptr;
+};
+
+// The module's slot table; the program context owns one.
+struct Lzwc {
+  Lzwc() = default;
+  Lzwc(const Lzwc&) = delete;  // the streams point back at their owner
+  Lzwc& operator=(const Lzwc&) = delete;
+
+  std::array<LzwcStream, kLzwcSlots> slots;
+  FatalExit fatal;
+};
+
+void lzwcInit(Lzwc& lzwc);
+// Modes "r", "w", "rb", "wb"; anything else gives null before a file is touched.
+LzwcStream* lzwcOpen(Lzwc& lzwc, const char* name, const char* mode);
+LzwcStream* lzwcOpenWith(Lzwc& lzwc, const char* name, const char* mode, const ByteStreamOps& ops);
+int lzwcClose(LzwcStream* stream);
+int lzwcGetChar(LzwcStream* stream);
+int lzwcPutChar(int byte, LzwcStream* stream);
+// At most size - 1 bytes up to and including a newline, always terminated.
+char* lzwcGets(char* buffer, int size, LzwcStream* stream);
+int lzwcPuts(const char* string, LzwcStream* stream);
+size_t lzwcRead(void* buffer, size_t size, size_t count, LzwcStream* stream);
+size_t lzwcWrite(const void* buffer, size_t size, size_t count, LzwcStream* stream);
+int lzwcEof(LzwcStream* stream);
+int lzwcError(LzwcStream* stream);
+LzwcStream* lzwcReopen(const char* name, const char* mode, LzwcStream* stream);
+int lzwcTerm(Lzwc& lzwc);
+int lzwcDump(LzwcStream* stream, std::FILE* out = stdout);
+
+// The six operations over lzwc streams, for a layer that sits on top.
+ByteStreamOps lzwcOperations(Lzwc& lzwc);
+
+// Dictionary routines, shared by reader and writer so that both build the
+// same table in the same order.
+int HashIndex(int prefix, int byte);
+int FindIndex(const LzwcStream& stream, int prefix, int byte);
+void AddToTable(LzwcStream& stream, int prefix, int byte);
+
+}  // namespace text

@@ -1,0 +1,316 @@
+#include "text/run_length.h"
+
+#include <cstdint>
+#include <cstdio>
+
+namespace text {
+
+namespace {
+
+constexpr char kDigits[] = "0123456789abcdef";
+
+int hex_value(int c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+bool parse_mode(const char* mode, bool& reading, bool& byte_counts) {
+  if (!mode || (mode[0] != 'r' && mode[0] != 'w')) return false;
+  reading = mode[0] == 'r';
+  byte_counts = true;
+  if (mode[1] == '\0') return true;
+  if (mode[1] != 'b' && mode[1] != 'a') return false;
+  byte_counts = mode[1] == 'b';
+  return mode[2] == '\0';
+}
+
+bool complete(const ByteStreamOps& ops) {
+  return ops.open && ops.close && ops.get && ops.put && ops.eof && ops.error;
+}
+
+void free_slot(RlcStream& s) {
+  Rlc* owner = s.owner;
+  s = RlcStream{};
+  s.owner = owner;
+}
+
+bool read_header(RlcStream& s) {
+  int bytes[5];
+  for (int& b : bytes) {
+    b = s.ops.get(s.handle);
+    if (b < 0) return false;
+  }
+  int digits[4];
+  for (int i = 0; i < 4; ++i) {
+    digits[i] = hex_value(bytes[i]);
+    if (digits[i] < 0) return false;
+  }
+  if (bytes[4] != 'T' && bytes[4] != 'F') return false;
+  s.version = digits[0] * 16 + digits[1];
+  if (s.version > kRlcVersion) return false;
+  s.marker = digits[2] * 16 + digits[3];
+  s.byte_counts = bytes[4] == 'T';
+  return true;
+}
+
+bool write_header(RlcStream& s) {
+  const char header[] = {'1', '0', 'f', 'f', s.byte_counts ? 'T' : 'F'};
+  for (char c : header)
+    if (s.ops.put(static_cast<unsigned char>(c), s.handle) == -1) return false;
+  s.version = kRlcVersion;
+  s.marker = kRlcMarker;
+  return true;
+}
+
+// Writes out the run collected so far.
+int flush_run(RlcStream& s) {
+  int count = s.run_count;
+  int byte = s.run_byte;
+  s.run_count = 0;
+  s.run_byte = 0;
+  if (count <= 0) return 0;
+  const int threshold = s.byte_counts ? kRlcByteThreshold : kRlcHexThreshold;
+  if (count < threshold && byte != s.marker) {
+    for (int i = 0; i < count; ++i)
+      if (s.ops.put(byte, s.handle) == -1) return -1;
+    return 0;
+  }
+  if (s.ops.put(s.marker, s.handle) == -1) return -1;
+  if (s.byte_counts) {
+    if (s.ops.put(count, s.handle) == -1) return -1;
+  } else {
+    if (s.ops.put(kDigits[count >> 4], s.handle) == -1) return -1;
+    if (s.ops.put(kDigits[count & 0x0F], s.handle) == -1) return -1;
+  }
+  return s.ops.put(byte, s.handle) == -1 ? -1 : 0;
+}
+
+bool readable(const RlcStream* s) { return s && s->handle && s->read; }
+bool writable(const RlcStream* s) { return s && s->handle && s->write && !s->error; }
+
+// A marker whose count or byte is missing or not a digit: the data is
+// damaged, and nothing after it can be trusted.
+int broken_run(RlcStream& s) {
+  s.error = true;
+  if (s.ops.eof(s.handle)) s.end = true;
+  return -1;
+}
+
+inline int get_byte(RlcStream& s) {
+  if (s.run_count > 0) {
+    --s.run_count;
+    return s.run_byte;
+  }
+  if (s.end || s.error) return -1;
+  int c = s.ops.get(s.handle);
+  if (c < 0) {
+    if (s.ops.eof(s.handle)) s.end = true;
+    return -1;
+  }
+  if (c != s.marker) return c;
+  int count;
+  if (s.byte_counts) {
+    count = s.ops.get(s.handle);
+    if (count < 0) return broken_run(s);
+  } else {
+    int high = hex_value(s.ops.get(s.handle));
+    if (high < 0) return broken_run(s);
+    int low = hex_value(s.ops.get(s.handle));
+    if (low < 0) return broken_run(s);
+    count = high * 16 + low;
+  }
+  int byte = s.ops.get(s.handle);
+  if (byte < 0) return broken_run(s);
+  s.run_count = static_cast<int16_t>(count > 0 ? count - 1 : 0);
+  s.run_byte = byte;
+  return byte;
+}
+
+inline int put_byte(RlcStream& s, int byte) {
+  if (s.run_count > 0 && byte == s.run_byte) {
+    ++s.run_count;
+  } else {
+    if (flush_run(s) < 0) {
+      s.error = true;
+      return -1;
+    }
+    s.run_byte = byte;
+    s.run_count = 1;
+  }
+  if (s.run_count >= kRlcMaxRun && flush_run(s) < 0) {
+    s.error = true;
+    return -1;
+  }
+  return byte;
+}
+
+void* plain_open(void*, const char* name, const char* mode) {
+  // The second mode letter belongs to the run-length layer, not to the C library.
+  return std::fopen(name, mode[0] == 'r' ? "rb" : "wb");
+}
+
+}  // namespace
+
+void rlcInit(Rlc& rlc) {
+  for (auto& slot : rlc.slots) {
+    slot = RlcStream{};
+    slot.owner = &rlc;
+  }
+}
+
+RlcStream* rlcOpenWith(Rlc& rlc, const char* name, const char* mode, const ByteStreamOps& ops) {
+  bool reading = false;
+  bool byte_counts = true;
+  if (!name || !parse_mode(mode, reading, byte_counts) || !complete(ops)) return nullptr;
+  RlcStream* s = nullptr;
+  for (auto& slot : rlc.slots)
+    if (!slot.handle) {
+      s = &slot;
+      break;
+    }
+  if (!s) return nullptr;
+  void* handle = ops.open(ops.context, name, mode);
+  if (!handle) return nullptr;
+  *s = RlcStream{};
+  s->owner = &rlc;
+  s->handle = handle;
+  s->ops = ops;
+  s->read = reading;
+  s->write = !reading;
+  s->byte_counts = byte_counts;
+  if (!(reading ? read_header(*s) : write_header(*s))) {
+    ops.close(handle);
+    free_slot(*s);
+    return nullptr;
+  }
+  return s;
+}
+
+RlcStream* rlcOpen(Rlc& rlc, const char* name, const char* mode) {
+  ByteStreamOps ops = stdioOperations();
+  ops.open = plain_open;
+  return rlcOpenWith(rlc, name, mode, ops);
+}
+
+int rlcClose(RlcStream* s) {
+  if (!s || !s->handle) return -1;
+  int result = 0;
+  if (s->write) {
+    if (s->error || flush_run(*s) < 0) result = -1;  // an earlier failure lost bytes too
+  }
+  if (s->ops.close(s->handle) < 0) result = -1;
+  free_slot(*s);
+  return result;
+}
+
+int rlcGetChar(RlcStream* s) {
+  if (!readable(s)) return -1;
+  return get_byte(*s);
+}
+
+int rlcPutChar(int byte, RlcStream* s) {
+  if (!writable(s)) return -1;
+  return put_byte(*s, byte & 0xFF);
+}
+
+char* rlcGets(char* buffer, int size, RlcStream* s) {
+  if (!buffer || size <= 0) return nullptr;
+  int n = 0;
+  while (n < size - 1) {
+    int c = rlcGetChar(s);
+    if (c < 0) break;
+    buffer[n++] = static_cast<char>(c);
+    if (c == '\n') break;
+  }
+  buffer[n] = '\0';
+  return n > 0 ? buffer : nullptr;
+}
+
+int rlcPuts(const char* string, RlcStream* s) {
+  if (!s || !s->handle || !string) return -1;
+  int result = 0;
+  for (const char* p = string; *p; ++p) {
+    result = rlcPutChar(static_cast<unsigned char>(*p), s);
+    if (result == -1) break;
+  }
+  return result;
+}
+
+// A byte fails exactly when the end test would have stopped the loop before
+// it, so there is no separate end test per item.
+size_t rlcRead(void* buffer, size_t size, size_t count, RlcStream* s) {
+  if (!readable(s) || !buffer || size == 0 || count == 0) return 0;
+  if (count > SIZE_MAX / size) count = SIZE_MAX / size;
+  unsigned char* out = static_cast<unsigned char*>(buffer);
+  const size_t total = size * count;
+  size_t n = 0;
+  while (n < total) {
+    int c = get_byte(*s);
+    if (c < 0) break;
+    out[n++] = static_cast<unsigned char>(c);
+  }
+  return n / size;
+}
+
+size_t rlcWrite(const void* buffer, size_t size, size_t count, RlcStream* s) {
+  if (!writable(s) || !buffer || size == 0) return 0;
+  if (s->ops.error(s->handle)) return 0;
+  const unsigned char* in = static_cast<const unsigned char*>(buffer);
+  size_t items = 0;
+  for (; items < count; ++items)
+    for (size_t i = 0; i < size; ++i)
+      if (s->error || put_byte(*s, *in++) == -1) return items;
+  return items;
+}
+
+int rlcEof(RlcStream* s) {
+  if (!s || !s->handle) return 1;
+  if (s->read && s->run_count > 0) return 0;
+  if (s->end) return 1;
+  return s->ops.eof(s->handle) ? 1 : 0;
+}
+
+int rlcError(RlcStream* s) {
+  if (!s || !s->handle || s->error) return 1;
+  return s->ops.error(s->handle) ? 1 : 0;
+}
+
+RlcStream* rlcReopen(const char* name, const char* mode, RlcStream* s) {
+  if (!s || !s->owner) return nullptr;
+  Rlc& owner = *s->owner;
+  ByteStreamOps ops = s->ops;
+  if (rlcClose(s) < 0) return nullptr;
+  return rlcOpenWith(owner, name, mode, ops);
+}
+
+int rlcFlushAll(Rlc& rlc) {
+  int flushed = 0;
+  bool failed = false;
+  for (auto& slot : rlc.slots) {
+    if (!slot.handle || !slot.write) continue;
+    if (slot.error || flush_run(slot) < 0) {
+      slot.error = true;
+      failed = true;
+    } else {
+      ++flushed;
+    }
+  }
+  return failed ? -1 : flushed;
+}
+
+int rlcTerm(Rlc& rlc) {
+  int closed = 0;
+  bool failed = false;
+  for (auto& slot : rlc.slots) {
+    if (!slot.handle) continue;
+    if (rlcClose(&slot) < 0)
+      failed = true;
+    else
+      ++closed;
+  }
+  return failed ? -1 : closed;
+}
+
+}  // namespace text
