@@ -1,5 +1,6 @@
 #include "frame/program.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "console/keyboard.h"
@@ -47,9 +48,8 @@ void set_builtin_colours(platform::Settings settings) {
   std::copy(std::begin(kColours), std::end(kColours), settings.colours());
 }
 
-Program::Program(std::unique_ptr<platform::Backend> (*make_backend)(platform::Video&))
-    : owned_video(std::make_unique<platform::Video>()), video(owned_video.get()) {
-  backend = make_backend(*video);
+Program::Program(std::unique_ptr<platform::Video> v, std::unique_ptr<platform::Backend> b)
+    : owned_video(std::move(v)), video(owned_video.get()), backend(std::move(b)) {
   fallback = platform::Block::in_memory();
   set_builtin_colours(fallback->settings());
   con = std::make_unique<console::Console>(*backend, fallback->settings());
@@ -61,6 +61,23 @@ Program::Program(std::unique_ptr<platform::Backend> b, platform::Video* v) : vid
   set_builtin_colours(fallback->settings());
   con = std::make_unique<console::Console>(*backend, fallback->settings());
   install_exit_hook(*this);
+}
+
+int run_program(const BackendFactory& make_backend, const std::function<void(Program&)>& body) {
+  auto video = std::make_unique<platform::Video>();
+  std::string error;
+  auto backend = make_backend(*video, error);
+  if (!backend) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
+  Program program(std::move(video), std::move(backend));
+  try {
+    body(program);
+  } catch (const platform::ProgramExit& e) {
+    return e.code;
+  }
+  return 0;
 }
 
 void find_block(Program& p, uint8_t id) {

@@ -17,8 +17,9 @@ namespace frame {
 struct Program {
   // A program on a backend; until find_block succeeds the console draws with
   // the built-in colours of `fallback`.
-  explicit Program(std::unique_ptr<platform::Backend> (*make_backend)(platform::Video&));
-  explicit Program(std::unique_ptr<platform::Backend> backend_for_tests, platform::Video* video_for_tests);
+  Program(std::unique_ptr<platform::Video> video, std::unique_ptr<platform::Backend> backend);
+  // For tests: video and backend owned by the caller's fixture.
+  Program(std::unique_ptr<platform::Backend> backend, platform::Video* video);
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
@@ -37,6 +38,14 @@ struct Program {
   platform::Settings settings() { return block ? block->settings() : fallback->settings(); }
   platform::Block* block_ptr() { return block.get(); }
 };
+
+// Makes the screen and keyboard backend on a video memory; nullptr with an
+// error text when it cannot (no terminal).
+using BackendFactory = std::function<std::unique_ptr<platform::Backend>(platform::Video&, std::string& error)>;
+
+// Builds a program on the backend and runs its body; returns the exit code.
+// Without a backend it prints the error and returns 1.
+int run_program(const BackendFactory& make_backend, const std::function<void(Program&)>& body);
 
 // The built-in colour table (also the installation's default).
 void set_builtin_colours(platform::Settings settings);

@@ -1,0 +1,129 @@
+#include "launcher/kedge_main.h"
+
+#include <cstdio>
+#include <optional>
+
+#include "console/console.h"
+#include "console/screen_output.h"
+#include "console/windows.h"
+#include "frame/paths.h"
+#include "launcher/file_selector.h"
+#include "launcher/installation.h"
+#include "launcher/launcher_loop.h"
+#include "platform/process.h"
+
+namespace launcher {
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: kedge init DIR [--drive-c HOSTDIR]\n"
+    "       kedge [--install DIR] [REPORT]\n";
+
+// The terminal is opened only when KEDGE itself shows something, and handed
+// to each program it starts.
+class TerminalUi : public LauncherUi {
+ public:
+  explicit TerminalUi(const frame::BackendFactory& make) : make_(make) {}
+
+  std::optional<std::string> file_selector(Installation& inst, platform::Block& block) override {
+    if (!open()) return std::nullopt;
+    con_->settings = block.settings();
+    auto pick = run_file_selector(*con_, inst.fs);
+    console::clear_screen(*con_, console::colour::background);
+    backend_->present();
+    return pick;
+  }
+
+  void message(const std::string& text) override {
+    if (!open()) {
+      std::fprintf(stderr, "kedge: %s\n", text.c_str());
+      return;
+    }
+    console::message_line(*con_, text + "  Press any key.");
+  }
+
+  void before_child() override {
+    if (backend_) backend_->suspend();
+  }
+  void after_child() override {
+    if (backend_) backend_->resume();
+  }
+
+  const std::string& error() const { return error_; }
+
+ private:
+  bool open() {
+    if (backend_) return true;
+    if (!error_.empty()) return false;
+    video_ = std::make_unique<platform::Video>();
+    backend_ = make_(*video_, error_);
+    if (!backend_) return false;
+    colours_ = platform::Block::in_memory();
+    frame::set_builtin_colours(colours_->settings());
+    con_ = std::make_unique<console::Console>(*backend_, colours_->settings());
+    return true;
+  }
+
+  frame::BackendFactory make_;
+  std::string error_;
+  std::unique_ptr<platform::Video> video_;
+  std::unique_ptr<platform::Backend> backend_;
+  std::unique_ptr<platform::Block> colours_;
+  std::unique_ptr<console::Console> con_;
+};
+
+}  // namespace
+
+int kedge_main(const std::vector<std::string>& args, const frame::BackendFactory& make_backend) {
+  if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  if (!args.empty() && args[0] == "init") {
+    if (args.size() != 2 && !(args.size() == 4 && args[2] == "--drive-c")) {
+      std::fputs(kUsage, stderr);
+      return 2;
+    }
+    std::string message;
+    bool ok = init_installation(args[1], args.size() == 4 ? args[3] : "", message);
+    std::fprintf(ok ? stdout : stderr, "%s\n", message.c_str());
+    return ok ? 0 : 1;
+  }
+  std::string dir;
+  std::optional<std::string> report;
+  bool explicit_install = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--install" && i + 1 < args.size()) {
+      dir = args[++i];
+      explicit_install = true;
+    } else if (!report && !args[i].empty() && args[i][0] != '-') {
+      report = args[i];
+    } else {
+      std::fputs(kUsage, stderr);
+      return 2;
+    }
+  }
+  if (report && !frame::valid_report_name(*report)) {
+    std::fprintf(stderr, "kedge: %s\n", frame::kBadReportName);
+    return 1;
+  }
+  if (!explicit_install) dir = default_installation_dir();
+  std::string message;
+  // The user's own installation is made on first use; a named one must exist.
+  auto inst = open_installation(dir, !explicit_install, message);
+  if (!inst) {
+    std::fprintf(stderr, "kedge: %s\n", message.c_str());
+    return 1;
+  }
+  TerminalUi ui(make_backend);
+  LauncherOptions options{platform::executable_dir(), report, -1};
+  int code = run_launcher(*inst, options, ui);
+  if (!ui.error().empty()) {
+    std::fprintf(stderr, "kedge: %s\n", ui.error().c_str());
+    return 1;
+  }
+  return code;
+}
+
+}  // namespace launcher

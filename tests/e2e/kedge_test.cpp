@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "e2e_fixture.h"
+#include "pty_session.h"
+
+TEST(Kedge, FileSelectorCreatesAReportThatVeldaOpensAndHandsBack) {
+  E2eInstallation inst;
+  ASSERT_TRUE(inst.ok);
+  PtySession s({inst.program("kedge"), "--install", inst.dir.string()}, inst.env(), inst.dir.string());
+  ASSERT_TRUE(s.wait_for("KEDGE - Select a Report")) << s.screen();
+  EXPECT_TRUE(s.contains("DEFAULTS"));
+  s.send(xterm::Insert);
+  ASSERT_TRUE(s.wait_for("New report name:")) << s.screen();
+  s.send("smith");
+  s.send(xterm::Enter);
+  // VELDA runs on SMITH and hands back to the file selector.
+  s.pump(300);
+  ASSERT_TRUE(s.wait_for("KEDGE - Select a Report")) << s.screen();
+  s.send(xterm::Esc);
+  ASSERT_TRUE(s.wait_for("Leave KEDGE <Y/N>? Y")) << s.screen();
+  s.send("y");
+  EXPECT_EQ(s.wait_exit(), 0);
+}
+
+TEST(Kedge, InvalidReportNamesNeverReachAProgram) {
+  E2eInstallation inst;
+  ASSERT_TRUE(inst.ok);
+  for (const char* bad : {"../x", "a;b", "TOOLONGNAME", "A.RPT"}) {
+    auto r = platform::run_child({inst.program("kedge"), "--install", inst.dir.string(), bad}, inst.env());
+    EXPECT_EQ(r.exit_code, 1) << bad;
+  }
+}
+
+TEST(Velda, OutsideKedgeItAsksForReturnAndExitsWithOne) {
+  E2eInstallation inst;
+  std::map<std::string, std::string> env = inst.env();
+  env["KEDGE_BLOCK"] = "";
+  PtySession s({inst.program("velda"), "SMITH"}, env, inst.dir.string());
+  ASSERT_TRUE(s.wait_for("Hit RETURN when ready")) << s.screen();
+  EXPECT_EQ(s.row(23).substr(0, 19), "MUST RUN WITH KEDGE");
+  EXPECT_EQ(s.row(24).substr(0, 21), "Hit RETURN when ready");
+  s.send("x ");
+  s.pump(200);
+  s.send(xterm::Enter);
+  EXPECT_EQ(s.wait_exit(), 1);
+}
+
+TEST(Velda, WithoutATerminalItSaysSoAndExitsWithOne) {
+  E2eInstallation inst;
+  auto out = inst.dir / "out.txt";
+  std::filesystem::create_directories(inst.dir);
+  auto r = platform::run_shell("'" + inst.program("velda") + "' SMITH </dev/null >'" + out.string() + "' 2>&1");
+  EXPECT_EQ(r.exit_code, 1);
+  std::ifstream in(out);
+  std::string text((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_NE(text.find("terminal"), std::string::npos) << text;
+}

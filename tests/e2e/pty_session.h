@@ -1,0 +1,41 @@
+#pragma once
+// Runs a real program in a pseudo-terminal and reads its screen through a
+// terminal emulator, as a user would see it.
+#include <map>
+#include <string>
+#include <vector>
+
+struct VTerm;
+struct VTermScreen;
+
+class PtySession {
+ public:
+  PtySession(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env,
+             const std::string& working_dir, int rows = 25, int cols = 80);
+  ~PtySession();
+  PtySession(const PtySession&) = delete;
+  PtySession& operator=(const PtySession&) = delete;
+
+  // Sends bytes as the terminal's keyboard would.
+  void send(const std::string& bytes);
+  // Reads output for up to `ms` milliseconds (stops early when the child ends).
+  void pump(int ms);
+  // Waits until the screen shows the text anywhere (or the timeout passes).
+  bool wait_for(const std::string& text, int timeout_ms = 10000);
+  // Waits for the child to end; its exit code, or -1 on timeout.
+  int wait_exit(int timeout_ms = 10000);
+
+  std::string row(int r) const;  // one screen row as UTF-8
+  std::string screen() const;    // all rows, newline-separated
+  bool contains(const std::string& text) const;
+
+ private:
+  int master_ = -1;
+  int pid_ = -1;
+  int status_ = -1;
+  bool exited_ = false;
+  int rows_, cols_;
+  VTerm* vt_ = nullptr;
+  VTermScreen* vs_ = nullptr;
+  void reap(bool block);
+};
