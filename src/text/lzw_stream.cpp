@@ -26,6 +26,30 @@ int stdio_put(int byte, void* handle) {
 int stdio_eof(void* handle) { return std::feof(static_cast<std::FILE*>(handle)); }
 int stdio_error(void* handle) { return std::ferror(static_cast<std::FILE*>(handle)); }
 
+MemoryFile& as_memory(void* handle) { return *static_cast<MemoryFile*>(handle); }
+
+void* memory_open(void* context, const char*, const char* mode) {
+  MemoryFile& file = as_memory(context);
+  file.position = 0;
+  if (mode && mode[0] == 'w') file.bytes.clear();
+  return context;
+}
+int memory_close(void*) { return 0; }
+int memory_get(void* handle) {
+  MemoryFile& file = as_memory(handle);
+  if (file.position >= file.bytes.size()) return -1;
+  return static_cast<unsigned char>(file.bytes[file.position++]);
+}
+int memory_put(int byte, void* handle) {
+  as_memory(handle).bytes.push_back(static_cast<char>(byte));
+  return byte & 0xFF;
+}
+int memory_eof(void* handle) {
+  MemoryFile& file = as_memory(handle);
+  return file.position >= file.bytes.size() ? 1 : 0;
+}
+int memory_error(void*) { return 0; }
+
 bool complete(const ByteStreamOps& ops) {
   return ops.open && ops.close && ops.get && ops.put && ops.eof && ops.error;
 }
@@ -224,6 +248,18 @@ ByteStreamOps stdioOperations() {
   ops.put = stdio_put;
   ops.eof = stdio_eof;
   ops.error = stdio_error;
+  return ops;
+}
+
+ByteStreamOps memoryOperations(MemoryFile& file) {
+  ByteStreamOps ops;
+  ops.open = memory_open;
+  ops.close = memory_close;
+  ops.get = memory_get;
+  ops.put = memory_put;
+  ops.eof = memory_eof;
+  ops.error = memory_error;
+  ops.context = &file;
   return ops;
 }
 

@@ -32,6 +32,14 @@ struct ByteStreamOps {
 // The operations over the C library's buffered files (fopen .. ferror).
 ByteStreamOps stdioOperations();
 
+// Bytes held in memory, for callers that have the whole file at hand. Open
+// ignores the name: a read mode reads from the start, a write mode empties it.
+struct MemoryFile {
+  std::string bytes;
+  size_t position = 0;
+};
+ByteStreamOps memoryOperations(MemoryFile& file);
+
 inline constexpr int kLzwcSlots = 5;
 inline constexpr int kLzwcTableSize = 4096;
 

@@ -1,0 +1,160 @@
+#include "text/compressed_file.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+
+#include "platform/program_exit.h"
+
+namespace {
+
+using text::Cf;
+using text::CfStream;
+
+std::string bytes(std::initializer_list<int> list) {
+  std::string s;
+  for (int b : list) s.push_back(static_cast<char>(b));
+  return s;
+}
+
+struct CfTest : ::testing::Test {
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() / ("cf_test_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    text::cfInit(cf);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+
+  std::string path(const char* name) { return (dir / name).string(); }
+
+  static std::string contents(const std::string& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  static void put_file(const std::string& p, const std::string& data) {
+    std::ofstream(p, std::ios::binary) << data;
+  }
+
+  std::filesystem::path dir;
+  Cf cf;
+};
+
+// The run-length header "10ffT" in LZW codes: '1' 0x194, '0' 0xB77, 'f' 0x57D,
+// 'f' again, 'T' 0x77B, then 'A' 0x35D.
+TEST_F(CfTest, FilesAreRunLengthCodesInsideLzwCodes) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"", bytes({0x94, 0x1B, 0x77, 0x7D, 0x55, 0x7D, 0x7B, 0x70})},
+      {"A", bytes({0x94, 0x1B, 0x77, 0x7D, 0x55, 0x7D, 0x7B, 0x73, 0x5D})},
+  };
+  for (const auto& [plain, coded] : cases) {
+    std::string p = path("small.cf");
+    CfStream* w = text::cfOpen(cf, p.c_str(), "wb");
+    for (unsigned char c : plain) EXPECT_EQ(text::cfPutChar(c, w), c);
+    ASSERT_EQ(text::cfClose(w), 0);
+    EXPECT_EQ(contents(p), coded);
+
+    CfStream* r = text::cfOpen(cf, p.c_str(), "rb");
+    std::string back;
+    for (int c; (c = text::cfGetChar(r)) != -1;) back.push_back(static_cast<char>(c));
+    EXPECT_EQ(back, plain);
+    EXPECT_EQ(text::cfEof(r), 1);
+    EXPECT_EQ(text::cfError(r), 0);
+    EXPECT_EQ(text::cfClose(r), 0);
+  }
+}
+
+TEST_F(CfTest, RecordsRoundTripThroughBothLayers) {
+  // Records of a sketch file: runs of zeros, marker bytes, and noise.
+  std::mt19937 rng(3);
+  std::string data;
+  while (data.size() < 120000) {
+    int kind = rng() % 3;
+    int length = 1 + rng() % 600;
+    for (int i = 0; i < length; ++i)
+      data.push_back(static_cast<char>(kind == 0 ? 0 : kind == 1 ? 0xFF : rng() % 16));
+  }
+  data.resize(120000);
+  std::string p = path("records.cf");
+  CfStream* w = text::cfOpen(cf, p.c_str(), "w");
+  ASSERT_EQ(text::cfWrite(data.data(), 12, data.size() / 12, w), data.size() / 12);
+  ASSERT_EQ(text::cfClose(w), 0);
+  EXPECT_LT(std::filesystem::file_size(p), data.size() / 4);
+
+  CfStream* r = text::cfOpen(cf, p.c_str(), "r");
+  std::string back(data.size() + 12, '\0');
+  EXPECT_EQ(text::cfRead(back.data(), 12, data.size() / 12 + 1, r), data.size() / 12);
+  back.resize(data.size());
+  EXPECT_EQ(back, data);
+  EXPECT_EQ(text::cfClose(r), 0);
+}
+
+TEST_F(CfTest, AFailedOpenGivesADeadStreamThatHoldsNoSlot) {
+  std::string missing = path("missing.cf");
+  std::string bad_header = path("bad.cf");
+  {
+    // A valid LZW file whose run-length header says version 17.
+    text::LzwcStream* s = text::lzwcOpen(cf.lzwc, bad_header.c_str(), "wb");
+    text::lzwcPuts("11ffTabc", s);
+    ASSERT_EQ(text::lzwcClose(s), 0);
+  }
+  for (const std::string& name : {missing, bad_header}) {
+    SCOPED_TRACE(name);
+    CfStream* dead = text::cfOpen(cf, name.c_str(), "rb");
+    ASSERT_NE(dead, nullptr);
+    char buffer[4];
+    EXPECT_EQ(text::cfRead(buffer, 1, 4, dead), 0u);
+    EXPECT_EQ(text::cfWrite("ab", 1, 2, dead), 0u);
+    EXPECT_EQ(text::cfGetChar(dead), -1);
+    EXPECT_EQ(text::cfPutChar('a', dead), -1);
+    EXPECT_EQ(text::cfEof(dead), 1);
+    EXPECT_EQ(text::cfError(dead), 1);
+    EXPECT_EQ(text::cfClose(dead), -1);
+  }
+  // All three slots are still free, and the dead stream never becomes one of them.
+  CfStream* dead = text::cfOpen(cf, missing.c_str(), "rb");
+  CfStream* live[3];
+  for (int i = 0; i < 3; ++i) {
+    live[i] = text::cfOpen(cf, path(("live" + std::to_string(i)).c_str()).c_str(), "wb");
+    ASSERT_NE(live[i], dead);
+    EXPECT_EQ(text::cfPutChar('x', live[i]), 'x');
+  }
+  EXPECT_EQ(text::cfOpen(cf, path("fourth").c_str(), "wb"), nullptr);
+  EXPECT_EQ(text::cfPutChar('x', dead), -1);
+  EXPECT_EQ(text::cfClose(dead), -1);
+  text::cfTerm(cf);
+  EXPECT_FALSE(std::filesystem::exists(path("fourth")));
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(text::cfClose(live[i]), -1);  // cfTerm closed them
+}
+
+TEST_F(CfTest, AppendUpdateAndHexCountModesAreRefusedWithoutTouchingTheFile) {
+  std::string p = path("kept.cf");
+  put_file(p, "previous contents");
+  std::string fresh = path("fresh.cf");
+  for (const char* mode : {"a", "ab", "a+", "r+", "w+", "wb+", "wa", "ra", "", "x"}) {
+    SCOPED_TRACE(mode);
+    CfStream* s = text::cfOpen(cf, p.c_str(), mode);
+    EXPECT_EQ(text::cfPutChar('z', s), -1);
+    EXPECT_EQ(text::cfClose(s), -1);
+    EXPECT_EQ(contents(p), "previous contents");
+    EXPECT_EQ(text::cfClose(text::cfOpen(cf, fresh.c_str(), mode)), -1);
+    EXPECT_FALSE(std::filesystem::exists(fresh));
+  }
+}
+
+TEST_F(CfTest, TermStopsTheProgramWhenACloseFails) {
+  std::string seen;
+  cf.fatal = [&](int code, const std::string& message) { seen = std::to_string(code) + " " + message; };
+  text::cfInit(cf);
+  CfStream* s = text::cfOpen(cf, "/dev/full", "wb");  // fails only when the buffer is flushed
+  ASSERT_NE(s, nullptr);
+  text::cfWrite("abc", 1, 3, s);
+  EXPECT_THROW(text::cfTerm(cf), platform::ProgramExit);
+  EXPECT_EQ(seen, "1 Unable to close files in cf:cfTerm()");
+}
+
+}  // namespace

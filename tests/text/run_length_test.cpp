@@ -1,0 +1,198 @@
+#include "text/run_length.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using text::MemoryFile;
+using text::Rlc;
+using text::RlcStream;
+
+std::string bytes(std::initializer_list<int> list) {
+  std::string s;
+  for (int b : list) s.push_back(static_cast<char>(b));
+  return s;
+}
+
+struct RlcTest : ::testing::Test {
+  void SetUp() override { text::rlcInit(rlc); }
+
+  std::string encode(const std::string& data, const char* mode) {
+    MemoryFile file;
+    RlcStream* s = text::rlcOpenWith(rlc, "mem", mode, text::memoryOperations(file));
+    EXPECT_NE(s, nullptr);
+    EXPECT_EQ(text::rlcWrite(data.data(), 1, data.size(), s), data.size());
+    EXPECT_EQ(text::rlcClose(s), 0);
+    return file.bytes;
+  }
+
+  // Null when the open is refused; error tells whether reading ended in the error flag.
+  std::optional<std::string> decode(const std::string& coded, bool* error = nullptr) {
+    MemoryFile file{coded};
+    RlcStream* s = text::rlcOpenWith(rlc, "mem", "rb", text::memoryOperations(file));
+    if (!s) return std::nullopt;
+    std::string out;
+    for (int c; (c = text::rlcGetChar(s)) != -1;) out.push_back(static_cast<char>(c));
+    if (error) *error = text::rlcError(s) != 0;
+    text::rlcClose(s);
+    return out;
+  }
+
+  std::string temp_path(const char* name) {
+    return (std::filesystem::temp_directory_path() / (name + std::to_string(::getpid()))).string();
+  }
+
+  Rlc rlc;
+};
+
+const std::string kByteHeader = "10ffT";
+const std::string kHexHeader = "10ffF";
+
+struct Vector {
+  const char* what;
+  const char* mode;
+  std::string plain;
+  std::string coded;  // after the header
+};
+
+TEST_F(RlcTest, RunsAreCodedAtTheirThresholdsAndLimits) {
+  const Vector cases[] = {
+      {"empty", "wb", "", ""},
+      {"three equal bytes stay plain", "wb", "aaab", "aaab"},
+      {"four make a run", "wb", "aaaab", bytes({0xFF, 4, 'a', 'b'})},
+      {"a lone marker byte", "wb", "\xFF", bytes({0xFF, 1, 0xFF})},
+      {"two marker bytes", "w", "ab\xFF\xFF" "c", bytes({'a', 'b', 0xFF, 2, 0xFF, 'c'})},
+      {"255 is one run", "wb", std::string(255, 'a'), bytes({0xFF, 0xFF, 'a'})},
+      {"256 leave one over", "wb", std::string(256, 'a'), bytes({0xFF, 0xFF, 'a', 'a'})},
+      {"300 are 255 and 45", "wb", std::string(300, 'a'), bytes({0xFF, 0xFF, 'a', 0xFF, 45, 'a'})},
+      {"hex: four stay plain", "wa", "aaaa", "aaaa"},
+      {"hex: five make a run", "wa", "aaaaa", bytes({0xFF, '0', '5', 'a'})},
+      {"hex: 255", "wa", std::string(255, 'a'), bytes({0xFF, 'f', 'f', 'a'})},
+      {"hex: a lone marker byte", "wa", "\xFF", bytes({0xFF, '0', '1', 0xFF})},
+  };
+  for (const Vector& v : cases) {
+    SCOPED_TRACE(v.what);
+    std::string header = v.mode[1] == 'a' ? kHexHeader : kByteHeader;
+    EXPECT_EQ(encode(v.plain, v.mode), header + v.coded);
+    bool error = true;
+    EXPECT_EQ(decode(header + v.coded, &error), v.plain);
+    EXPECT_FALSE(error);
+  }
+}
+
+TEST_F(RlcTest, TheHeaderNamesVersionMarkerAndCountForm) {
+  struct Case {
+    std::string coded;
+    std::optional<std::string> plain;
+  };
+  const Case cases[] = {
+      {"10ffT", ""},
+      {"10FFTab", "ab"},                              // digits in either case
+      {"0041T" "xA" "\x03" "y", "xyyy"},             // marker 'A'
+      {"0041T" "A" + bytes({0}) + "z", "z"},          // a count of 0 gives the byte once
+      {"0a41F" "xA03y", "xyyy"},
+      {"11ffT", std::nullopt},                        // version 17
+      {"10ffX", std::nullopt},
+      {"1gffT", std::nullopt},
+      {"10ff", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.coded);
+    EXPECT_EQ(decode(c.coded), c.plain);
+  }
+}
+
+TEST_F(RlcTest, BrokenRunsEndInTheErrorFlag) {
+  for (const std::string& coded : {kByteHeader + "ab" + bytes({0xFF, 5}), kByteHeader + "ab" + bytes({0xFF}),
+                                   kHexHeader + "ab" + bytes({0xFF, '0', 'g', 'a', 'b'}),
+                                   kHexHeader + "ab" + bytes({0xFF, '0'})}) {
+    bool error = false;
+    EXPECT_EQ(decode(coded, &error), "ab");
+    EXPECT_TRUE(error);
+  }
+}
+
+TEST_F(RlcTest, EndComesOnlyAfterTheLastCopyOfARun) {
+  MemoryFile file{kByteHeader + bytes({0xFF, 3, 'z'})};
+  RlcStream* s = text::rlcOpenWith(rlc, "mem", "r", text::memoryOperations(file));
+  EXPECT_EQ(text::rlcGetChar(s), 'z');
+  EXPECT_EQ(text::rlcEof(s), 0);
+  char buffer[4] = {};
+  EXPECT_EQ(text::rlcRead(buffer, 2, 2, s), 1u);  // two copies left: one complete item
+  EXPECT_STREQ(buffer, "zz");
+  EXPECT_EQ(text::rlcEof(s), 1);
+  EXPECT_EQ(text::rlcError(s), 0);
+  text::rlcClose(s);
+}
+
+TEST_F(RlcTest, ModesAreCheckedBeforeTheFileIsOpened) {
+  std::string path = temp_path("rlc_mode_");
+  for (const char* mode : {"a", "ab", "r+", "w+", "wb+", "rc", "", "wab", "ba"}) {
+    SCOPED_TRACE(mode);
+    EXPECT_EQ(text::rlcOpen(rlc, path.c_str(), mode), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(path));
+  }
+  // "a" after the direction picks hexadecimal counts; the C library never sees it.
+  RlcStream* s = text::rlcOpen(rlc, path.c_str(), "wa");
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(text::rlcPuts("bbbbbb", s), 'b');
+  EXPECT_EQ(text::rlcClose(s), 0);
+  std::ifstream in(path, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), kHexHeader + bytes({0xFF, '0', '6', 'b'}));
+  s = text::rlcOpen(rlc, path.c_str(), "rb");
+  char line[8];
+  ASSERT_EQ(text::rlcGets(line, 5, s), line);  // at most size - 1 bytes
+  EXPECT_STREQ(line, "bbbb");
+  s = text::rlcReopen(path.c_str(), "r", s);
+  ASSERT_EQ(text::rlcGets(line, 8, s), line);
+  EXPECT_STREQ(line, "bbbbbb");
+  EXPECT_EQ(text::rlcGets(line, 8, s), nullptr);
+  EXPECT_EQ(text::rlcClose(s), 0);
+  std::filesystem::remove(path);
+}
+
+TEST_F(RlcTest, TwentySlotsFlushAllAndTerm) {
+  std::vector<MemoryFile> files(21);
+  std::vector<RlcStream*> open;
+  for (int i = 0; i < 20; ++i) {
+    open.push_back(text::rlcOpenWith(rlc, "mem", i < 2 ? "w" : "r", text::memoryOperations(files[i])));
+    if (i >= 2) {
+      EXPECT_EQ(open.back(), nullptr);  // empty files have no header
+      files[i].bytes = kByteHeader;
+      open.back() = text::rlcOpenWith(rlc, "mem", "r", text::memoryOperations(files[i]));
+    }
+    ASSERT_NE(open.back(), nullptr);
+  }
+  EXPECT_EQ(text::rlcOpenWith(rlc, "mem", "w", text::memoryOperations(files[20])), nullptr);
+  text::rlcPuts("xxxxx", open[0]);
+  text::rlcPuts("y", open[1]);
+  EXPECT_EQ(text::rlcFlushAll(rlc), 2);
+  EXPECT_EQ(files[0].bytes, kByteHeader + bytes({0xFF, 5, 'x'}));
+  EXPECT_EQ(files[1].bytes, kByteHeader + "y");
+  EXPECT_EQ(text::rlcTerm(rlc), 20);
+  EXPECT_EQ(text::rlcPuts("y", open[1]), -1);  // the slot has no stream now
+  EXPECT_EQ(text::rlcClose(open[1]), -1);
+}
+
+TEST_F(RlcTest, AFailedWriteFailsThatByteAndAllLaterOnes) {
+  RlcStream* s = text::rlcOpen(rlc, "/dev/full", "wb");  // accepts bytes until the buffer is flushed
+  ASSERT_NE(s, nullptr);
+  int result = 0;
+  for (int i = 0; i < 100000 && result != -1; ++i) result = text::rlcPutChar(i % 2 ? 'a' : 'b', s);
+  EXPECT_EQ(result, -1);
+  EXPECT_EQ(text::rlcError(s), 1);
+  EXPECT_EQ(text::rlcPutChar('c', s), -1);
+  EXPECT_EQ(text::rlcWrite("cc", 1, 2, s), 0u);
+  EXPECT_EQ(text::rlcClose(s), -1);
+}
+
+}  // namespace
