@@ -1,0 +1,37 @@
+#pragma once
+// How a PC attribute byte is shown with the terminal's SGR sequences.
+//
+// Colour adapters: bits 0-2 foreground, bit 3 bright foreground, bits 4-6
+// background, bit 7 blink. The CGA numbers its colours blue=1, green=2, red=4;
+// ANSI numbers them red=1, green=2, blue=4, so the bits are swapped.
+//
+// Blink: terminals with 16 colours or more show bit 7 as a bright background
+// (as most PC programs ran with blink switched off); the others get SGR blink.
+// Without colours (or NO_COLOR) the monochrome adapter's rules hold instead.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+enum class ColourStyle {
+  Mono,      // monochrome adapter rules: underline, intense, reverse, invisible
+  Colour8,   // 8 colours: bold for bright foreground, SGR blink for bit 7
+  Colour16,  // 16 colours: 90-97 bright foreground, 100-107 bright background
+};
+
+// Chooses from the environment: NO_COLOR wins, then the terminal's colour count
+// from terminfo, COLORTERM and the TERM name.
+ColourStyle choose_colour_style(std::string_view term, std::string_view colorterm, bool no_color);
+
+// The ANSI number (0-7) of a CGA colour number (0-7).
+int ansi_colour(int cga);
+
+struct CellLook {
+  std::string sgr;     // complete SGR sequence, independent of what came before
+  bool blank = false;  // the character is not shown (monochrome invisible)
+};
+
+CellLook cell_look(uint8_t attribute, ColourStyle style);
+
+}  // namespace platform
