@@ -1,0 +1,262 @@
+#include "report/report_file.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "console/keyboard.h"
+#include "console/number_format.h"
+#include "console/screen_output.h"
+#include "console/windows.h"
+#include "form/field_types.h"
+#include "report/check_byte.h"
+
+namespace report {
+
+namespace {
+
+constexpr size_t kStreamBuffer = 4096;
+constexpr std::string_view kResumeSections = "ABCDEFGHIJKLMO";
+
+struct FileCloser {
+  void operator()(FILE* f) const { std::fclose(f); }
+};
+using File = std::unique_ptr<FILE, FileCloser>;
+
+size_t name_start(std::string_view path) {
+  size_t cut = path.find_last_of("\\/:");
+  return cut == std::string_view::npos ? 0 : cut + 1;
+}
+
+std::string with_extension(std::string_view path, std::string_view ext) {
+  size_t start = name_start(path);
+  size_t dot = path.find('.', start);
+  std::string out(path.substr(0, dot == std::string_view::npos ? path.size() : dot));
+  return out + "." + std::string(ext);
+}
+
+std::string file_name(std::string_view path) { return std::string(path.substr(name_start(path))); }
+
+bool same_file(const platform::DosFs& fs, std::string_view a, std::string_view b) {
+  auto ha = fs.host_path(a);
+  auto hb = fs.host_path(b);
+  return ha && hb && *ha == *hb;
+}
+
+// NAME.BAD, or NAME.BA1 .. NAME.BA9 when that is taken; empty when all are.
+std::string damaged_keep_name(const platform::DosFs& fs, std::string_view path) {
+  for (int i = 0; i < 10; ++i) {
+    std::string ext = i == 0 ? "BAD" : "BA" + std::to_string(i);
+    std::string name = with_extension(path, ext);
+    if (!fs.exists(name)) return name;
+  }
+  return {};
+}
+
+LoadResult failure_of(const Header& h, size_t header_bytes) {
+  if (header_bytes < kFormId.size()) return LoadResult::damaged;
+  if (!has_form_id(h)) return LoadResult::foreign;
+  if (header_bytes > header_at::version && header_version(h) != kReportVersion) return LoadResult::old_version;
+  return LoadResult::damaged;
+}
+
+// The resume position a header names, when its screen has a section letter of
+// the report proper; a screen or field that does not exist falls back to the
+// section's first field.
+std::optional<Position> resume_from(const Header& h) {
+  Position p = header_position(h);
+  if (p.section == 0 || kResumeSections.find(p.section) == std::string_view::npos) return std::nullopt;
+  int screen = form::screen_at(p.section, p.screen + 1);
+  if (screen < 0 || p.field >= form::table_size(form::table_of(screen))) return Position{p.section, 0, 0};
+  return p;
+}
+
+}  // namespace
+
+std::string companion_path(std::string_view path, std::string_view report_ext, char last) {
+  std::string ext(report_ext.substr(0, 3));
+  if (ext.empty())
+    ext = std::string(1, last);
+  else
+    ext.back() = last;
+  return with_extension(path, ext);
+}
+
+uint64_t report_file_size(const form::FieldValues& values) {
+  uint64_t size = kHeaderSize + 1;
+  for (int seq = 0; seq < values.count(); ++seq) size += values.get(seq).size() + 1;
+  return size;
+}
+
+LoadResult load_report(Report& r, const platform::DosFs& fs, std::string_view path) {
+  if (!fs.exists(path)) return LoadResult::missing;
+  File f(fs.open(path, "rb"));
+  if (!f) return LoadResult::unreadable;
+  std::setvbuf(f.get(), nullptr, _IOFBF, kStreamBuffer);
+
+  Header h{};
+  size_t got = std::fread(h.data(), 1, kHeaderSize, f.get());
+  if (got < kHeaderSize || !has_form_id(h)) return failure_of(h, got);
+  auto plan = conversion_plan(header_version(h), kReportVersion, kReportAdditions);
+  if (!plan) return LoadResult::old_version;
+  if (std::fgetc(f.get()) != kCtrlZ) return failure_of(h, got);
+
+  if (!r.values.allocated()) r.values.allocate_values();
+  const form::Form& form = r.values.form();
+  PlanCursor missing(std::move(*plan));
+  std::vector<std::string> texts(static_cast<size_t>(r.values.count()));
+  uint8_t sum = 0;
+  for (int seq = 0; seq < r.values.count(); ++seq) {
+    if (missing.missing(seq)) continue;
+    const form::FieldRecord* rec = form.field_by_sequence(seq);
+    size_t width = rec ? rec->width : 0;
+    std::string& text = texts[static_cast<size_t>(seq)];
+    // Only the field's width is kept, however long the stored value is.
+    for (;;) {
+      int c = std::fgetc(f.get());
+      if (c == EOF) return failure_of(h, got);
+      sum = check_step(sum, static_cast<uint8_t>(c));
+      if (c == 0) break;
+      if (text.size() < width) text += static_cast<char>(c);
+    }
+  }
+
+  for (int seq = 0; seq < r.values.count(); ++seq) r.values.set(seq, texts[static_cast<size_t>(seq)]);
+  r.loaded_header = h;
+  r.check_matched = check_byte(sum) == h[header_at::check];
+  if (r.check_matched) {
+    for (int i = 0; i < 3; ++i) r.doc_numbers[i] = doc_number(h, static_cast<DocSlot>(i));
+    r.resume = resume_from(h);
+  } else {
+    r.doc_numbers = {};
+    r.resume.reset();
+  }
+  return LoadResult::loaded;
+}
+
+void blank_table(form::FieldValues& values, console::Console& con, int table) {
+  const form::Form& form = values.form();
+  auto records = form.table(table);
+  int first = form::table_start(table);
+  con.numbers = {};
+  for (size_t i = 0; i < records.size(); ++i) {
+    const form::FieldRecord& rec = records[i];
+    int seq = first + static_cast<int>(i);
+    if (rec.type() == form::kComputedNumber)
+      values.set(seq, console::format_number(con, 0, rec.width, rec.format, rec.kind));
+    else
+      values.set(seq, "");
+  }
+}
+
+void blank_report(Report& r, console::Console& con) {
+  if (!r.values.allocated()) r.values.allocate_values();
+  for (int t = 0; t < form::kTableCount; ++t) blank_table(r.values, con, t);
+}
+
+SaveResult save_report(Report& r, console::Console& con, const platform::DosFs& fs, std::string_view path,
+                       const SaveOptions& options) {
+  console::put_text(con, 24, 0, std::string(22, ' '), console::colour::background);
+  console::put_text(con, 24, 1, "Saving...", console::colour::prompt);
+
+  uint64_t size = report_file_size(r.values);
+  char drive = path.size() >= 2 && path[1] == ':' ? path[0] : fs.current_drive();
+  drive = static_cast<char>(std::toupper(static_cast<unsigned char>(drive)));
+  while (drive >= 'A' && drive <= 'Z' && fs.free_space(drive) < size) {
+    console::put_text(con, 24, 0, "Disk Full!: A=Abort/R=Retry ", console::colour::message);
+    console::set_cursor(con, 24, 27);
+    console::beep(con);
+    uint16_t key = console::get_key_in(con, "AR\r", true);
+    console::put_text(con, 24, 0, std::string(76, ' '), console::colour::background);
+    if (key == 'A') return SaveResult::not_saved;
+  }
+
+  HeaderFields fields;
+  fields.doc_numbers = r.doc_numbers;
+  fields.position = {r.section, static_cast<uint8_t>(r.screen), static_cast<uint8_t>(r.field)};
+  fields.print_state = r.print_state;
+  Header h = build_header(fields, r.loaded_header);
+
+  std::string bytes;
+  bytes.reserve(size);
+  bytes.append(reinterpret_cast<const char*>(h.data()), h.size());
+  bytes += static_cast<char>(kCtrlZ);
+  uint8_t sum = 0;
+  for (int seq = 0; seq < r.values.count(); ++seq) {
+    const std::string& v = r.values.get(seq);
+    bytes.append(v);
+    bytes += '\0';
+    sum = check_step(check_sum(v, sum), 0);
+  }
+  bytes[header_at::check] = static_cast<char>(check_byte(sum));
+
+  platform::SafeWriter w(fs, path);
+  if (!w.ok() || !w.write(bytes.data(), bytes.size())) return SaveResult::write_failed;
+
+  // The old file moves aside only once the new one is complete; if the final
+  // rename fails, every move is undone.
+  bool keep_damaged = !r.damaged_path.empty() && same_file(fs, r.damaged_path, path) && fs.exists(path);
+  std::string backup = backup_name(path, con.settings.report_ext());
+  std::string aside = companion_path(path, con.settings.report_ext(), '$');
+  std::string kept;
+  bool moved_old = false, moved_backup = false;
+  auto before_replace = [&] {
+    if (keep_damaged) {
+      kept = damaged_keep_name(fs, path);
+      if (kept.empty() || !fs.rename(path, kept)) return false;
+      moved_old = true;
+      return true;
+    }
+    if (!options.backup || !fs.exists(path)) return true;
+    if (fs.exists(backup)) {
+      fs.remove(aside);
+      if (!fs.rename(backup, aside)) return false;
+      moved_backup = true;
+    }
+    if (!fs.rename(path, backup)) {
+      if (moved_backup) fs.rename(aside, backup);
+      moved_backup = false;
+      return false;
+    }
+    kept = backup;
+    moved_old = true;
+    return true;
+  };
+  if (!w.commit_with(before_replace, options.sync)) {
+    if (moved_old) fs.rename(kept, path);
+    if (moved_backup) fs.rename(aside, backup);
+    return SaveResult::write_failed;
+  }
+  if (moved_backup) fs.remove(aside);
+  if (keep_damaged) {
+    r.damaged_path.clear();
+    r.keep_damaged_as.clear();
+  }
+  return SaveResult::saved;
+}
+
+StartResult open_report_at_start(Report& r, console::Console& con, const platform::DosFs& fs,
+                                 std::string_view path) {
+  r.doc_numbers = {};
+  r.resume.reset();
+  r.check_matched = false;
+  LoadResult result = load_report(r, fs, path);
+  if (result == LoadResult::loaded) return StartResult::existing;
+  if (result == LoadResult::old_version)
+    con.fail(1, "First Run Maint to Convert Old " + con.settings.report_ext() + " File.");
+
+  r.loaded_header = empty_header();
+  blank_report(r, con);
+  if (result != LoadResult::missing) {
+    r.damaged_path = std::string(path);
+    r.keep_damaged_as = damaged_keep_name(fs, path);
+    std::string text = file_name(path) + " is damaged or not a report; kept as " + file_name(r.keep_damaged_as) +
+                       " at the next save";
+    console::message_line(con, text.substr(0, 76));
+  }
+  return StartResult::created;
+}
+
+}  // namespace report

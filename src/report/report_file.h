@@ -1,0 +1,94 @@
+#pragma once
+// The report file: loading into the field values, a blank report, the save
+// with its free-space check, the backup, and the start-up rule.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console/console.h"
+#include "form/field_values.h"
+#include "platform/dosfs.h"
+#include "report/report_header.h"
+
+namespace report {
+
+enum class LoadResult {
+  loaded,
+  missing,      // no such file
+  unreadable,   // exists but cannot be opened
+  foreign,      // not a report of this form
+  old_version,  // "1025:" but not version 5, and it could not be converted
+  damaged,      // version 5 (or convertible) but cut short or malformed
+};
+
+enum class SaveResult {
+  saved,
+  not_saved,     // the user gave up at the disk-full prompt; nothing was written
+  write_failed,  // nothing was replaced
+};
+
+enum class StartResult { existing, created };
+
+// The report of one program run. The values belong to the program; this holds
+// what the file adds around them.
+struct Report {
+  explicit Report(form::FieldValues& v) : values(v) {}
+
+  form::FieldValues& values;
+  Header loaded_header = empty_header();  // offsets 108-126 of every save come from it
+  std::array<uint16_t, 3> doc_numbers{};  // A-1-21, O-2-1, O-2-3 (DocSlot)
+  // Where the user is; the form screens keep it current and every save writes
+  // it. A field index of -1 is stored as 255.
+  char section = 0;
+  int screen = 0;
+  int field = 0;
+  // Where to start editing, from the file: only set when the check byte
+  // matched, and always naming a screen and field that exist.
+  std::optional<Position> resume;
+  std::string print_state;   // TAMSU's state line; VELDA saves it empty
+  bool check_matched = false;
+  // A file that could not be read as a report: before the first save replaces
+  // it, it is renamed to this name (in the same directory).
+  std::string keep_damaged_as;
+  std::string damaged_path;
+};
+
+struct SaveOptions {
+  bool backup = false;  // the previous file becomes the backup once the new one is complete
+  bool sync = true;     // flush to the disk before the rename
+};
+
+// Reads the file into the values. A failed load leaves the values, the loaded
+// header and the document numbers as they were.
+LoadResult load_report(Report& r, const platform::DosFs& fs, std::string_view path);
+
+// Empties every field; computed numbers get their zero text.
+void blank_report(Report& r, console::Console& con);
+// The same for one field table (a screen's reset).
+void blank_table(form::FieldValues& values, console::Console& con, int table);
+
+// Writes the report (header, Ctrl-Z, every value and its NUL) beside the old
+// file and renames it over it once complete. Shows "Saving..." on line 24 and
+// the disk-full prompt when the space is short.
+SaveResult save_report(Report& r, console::Console& con, const platform::DosFs& fs, std::string_view path,
+                       const SaveOptions& options = {});
+
+// Loads the report, or starts a blank one when there is none or it cannot be
+// read (a damaged file is announced and kept aside at the first save). A file
+// of an old version ends the program with exit code 1.
+StartResult open_report_at_start(Report& r, console::Console& con, const platform::DosFs& fs,
+                                 std::string_view path);
+
+// Size of the saved file: 129 + every value and its NUL.
+uint64_t report_file_size(const form::FieldValues& values);
+
+// The path, directory kept, with the file's extension replaced by report_ext
+// whose last character is `last` ("K" for the backup).
+std::string companion_path(std::string_view path, std::string_view report_ext, char last);
+inline std::string backup_name(std::string_view path, std::string_view report_ext) {
+  return companion_path(path, report_ext, 'K');
+}
+
+}  // namespace report

@@ -1,0 +1,69 @@
+#pragma once
+// A report of the built-in form on the headless backend, with drive C: mapped to
+// a fresh temporary directory and the report extension "RPT".
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "console/console.h"
+#include "form/field_values.h"
+#include "form/form.h"
+#include "platform/block.h"
+#include "platform/dosfs.h"
+#include "platform/headless.h"
+#include "report/report_file.h"
+
+class ReportTest : public ::testing::Test {
+ protected:
+  ReportTest() : block(platform::Block::in_memory()), headless(video), con(headless, block->settings()) {
+    for (int i = 0; i < 16; ++i) block->settings().colours()[i] = static_cast<uint8_t>(0x10 + i);
+    platform::write_text(block->settings().data() + platform::setting_at::report_ext, 4, "RPT");
+    dir = std::filesystem::temp_directory_path() /
+          ("report_test_" + std::to_string(::getpid()) + "_" + std::to_string(counter()++));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    fs.map_drive('C', dir.string());
+    fs.set_current_drive('C');
+    values.allocate_values();
+  }
+  ~ReportTest() override { std::filesystem::remove_all(dir); }
+
+  static int& counter() {
+    static int n = 0;
+    return n;
+  }
+
+  std::string host(const std::string& name) const { return (dir / name).string(); }
+  std::string read_file(const std::string& name) const {
+    std::ifstream in(host(name), std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  void write_file(const std::string& name, const std::string& bytes) const {
+    std::ofstream out(host(name), std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+  bool exists(const std::string& name) const { return std::filesystem::exists(dir / name); }
+  size_t file_count() const {
+    return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(dir), {}));
+  }
+  int width(int seq) const { return form.field_by_sequence(seq)->width; }
+
+  std::unique_ptr<platform::Block> block;
+  platform::Video video;
+  platform::Headless headless;
+  console::Console con;
+  std::filesystem::path dir;
+  platform::DosFs fs;
+  form::Form form;
+  form::FieldValues values{form};
+  report::Report rep{values};
+};
