@@ -1,7 +1,7 @@
 // KEDGE: the launcher that owns the parameter block and chains the programs.
 #include "launcher/kedge_main.h"
-#include "platform/terminal.h"
+#include "frame/terminal_factory.h"
 
 int main(int argc, char** argv) {
-  return launcher::kedge_main(std::vector<std::string>(argv + 1, argv + argc), platform::open_terminal);
+  return launcher::kedge_main(std::vector<std::string>(argv + 1, argv + argc), frame::open_terminal_backend);
 }
