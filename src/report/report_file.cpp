@@ -92,6 +92,7 @@ uint64_t report_file_size(const form::FieldValues& values) {
 
 LoadResult load_report(Report& r, const platform::DosFs& fs, std::string_view path) {
   if (!fs.exists(path)) return LoadResult::missing;
+  if (fs.is_directory(path)) return LoadResult::unreadable;
   File f(fs.open(path, "rb"));
   if (!f) return LoadResult::unreadable;
   std::setvbuf(f.get(), nullptr, _IOFBF, kStreamBuffer);
@@ -126,6 +127,12 @@ LoadResult load_report(Report& r, const platform::DosFs& fs, std::string_view pa
   for (int seq = 0; seq < r.values.count(); ++seq) r.values.set(seq, texts[static_cast<size_t>(seq)]);
   r.loaded_header = h;
   r.check_matched = check_byte(sum) == h[header_at::check];
+  // A program that saves without moving through the form (TAMSU queuing a
+  // job) writes back the position it loaded.
+  Position at = r.check_matched ? header_position(h) : Position{};
+  r.section = at.section;
+  r.screen = at.screen;
+  r.field = at.field;
   if (r.check_matched) {
     for (int i = 0; i < 3; ++i) r.doc_numbers[i] = doc_number(h, static_cast<DocSlot>(i));
     r.resume = resume_from(h);
@@ -249,7 +256,8 @@ StartResult open_report_at_start(Report& r, console::Console& con, const platfor
 
   r.loaded_header = empty_header();
   blank_report(r, con);
-  if (result != LoadResult::missing) {
+  // A directory of that name is not a damaged report: the save will refuse it.
+  if (result != LoadResult::missing && !fs.is_directory(path)) {
     r.damaged_path = std::string(path);
     r.keep_damaged_as = damaged_keep_name(fs, path);
     std::string text = file_name(path) + " is damaged or not a report; kept as " + file_name(r.keep_damaged_as) +

@@ -83,6 +83,11 @@ TEST_F(ReportTest, FilledReportIsWrittenByteForByteAndReadsBack) {
   EXPECT_TRUE(back.check_matched);
   EXPECT_EQ(back.resume, (report::Position{'O', 1, 2}));
   EXPECT_EQ(report::header_print_state(back.loaded_header), rep.print_state);
+
+  // Saved again without moving through the form, the position stays.
+  back.print_state = report::header_print_state(back.loaded_header);
+  ASSERT_EQ(report::save_report(back, con, fs, kPath), SaveResult::saved);
+  EXPECT_EQ(read_file("SMITH.RPT"), expected);
 }
 
 TEST_F(ReportTest, PrintStateOf75CharactersIsNotStored) {
