@@ -120,18 +120,4 @@ void exit_program(Program& p, int code, const std::string& message) {
   throw platform::ProgramExit(code, message);
 }
 
-bool save_with_retry(Program& p, const std::string& full_name, const std::function<bool()>& save) {
-  console::Console& con = *p.con;
-  while (!save()) {
-    // The trailing "\b" of the prompt puts the cursor back onto its last blank.
-    const std::string prompt = "Error writing " + full_name + ":  A=Abort/R=Retry ";
-    console::put_text(con, 23, 4, prompt, console::colour::message);
-    console::set_cursor(con, 23, 4 + static_cast<int>(prompt.size()) - 1);
-    uint16_t answer = console::get_key_in(con, "AR\r", true);
-    console::put_text(con, 23, 2, std::string(76, ' '), console::colour::background);
-    if (answer == 'A') return false;
-  }
-  return true;
-}
-
 }  // namespace frame

@@ -60,8 +60,4 @@ void find_block(Program& program, uint8_t id);
 // The wait also ends when the keyboard is gone.
 [[noreturn]] void exit_program(Program& program, int code, const std::string& message);
 
-// Repeats the save until it succeeds or the user answers "A" at
-// "Error writing %s:  A=Abort/R=Retry \b". True when saved.
-bool save_with_retry(Program& program, const std::string& full_name, const std::function<bool()>& save);
-
 }  // namespace frame

@@ -81,15 +81,3 @@ TEST(ExitProgram, FatalConsoleErrorsComeThroughExitProgram) {
   EXPECT_EQ(f.keys->text_at(23, 0, 22), "Window Buffer Exceeded");
 }
 
-TEST(SaveWithRetry, RetriesOnRAndEnterAndGivesUpOnA) {
-  Fixture f;
-  int attempts = 0;
-  f.keys->push_keys({'x', 'r', key::Enter, 'a'});
-  EXPECT_FALSE(frame::save_with_retry(*f.program, "C:\\DATA\\X.RPT", [&] { ++attempts; return false; }));
-  EXPECT_EQ(attempts, 3);
-  EXPECT_EQ(f.keys->beeps(), 1);  // the "x"
-  EXPECT_EQ(f.keys->text_at(23, 2, 76), std::string(76, ' '));
-  attempts = 0;
-  f.keys->push_key('R');
-  EXPECT_TRUE(frame::save_with_retry(*f.program, "C:\\X", [&] { return ++attempts == 2; }));
-}
