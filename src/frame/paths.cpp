@@ -41,18 +41,6 @@ platform::PathSlot report_dir_slot(std::string_view name) {
   return is_defaults_report(name) ? platform::PathSlot::def : platform::PathSlot::dat;
 }
 
-std::string companion_extension(std::string_view report_ext, char last) {
-  std::string ext(report_ext.substr(0, 3));
-  if (ext.empty()) return std::string(1, last);
-  ext.back() = last;
-  return ext;
-}
-
-std::string companion_name(std::string_view file_name, std::string_view report_ext, char last) {
-  std::string base(file_name.substr(0, file_name.find('.')));
-  return base + "." + companion_extension(report_ext, last);
-}
-
 std::string report_file_name(std::string_view report_name, std::string_view report_ext) {
   return std::string(report_name) + "." + std::string(report_ext);
 }

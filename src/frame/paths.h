@@ -23,10 +23,6 @@ std::optional<std::string> make_path(const platform::Settings& settings, const p
 bool is_defaults_report(std::string_view report_name);
 platform::PathSlot report_dir_slot(std::string_view report_name);
 
-// "NAME.EXT" with the last character of EXT replaced: K backup, A addendum,
-// P picture, D document stores, S field export, ! photo export.
-std::string companion_extension(std::string_view report_ext, char last);
-std::string companion_name(std::string_view file_name, std::string_view report_ext, char last);
 // Report base name + "." + report_ext.
 std::string report_file_name(std::string_view report_name, std::string_view report_ext);
 

@@ -458,7 +458,8 @@ size_t lzwcWrite(const void* buffer, size_t size, size_t count, LzwcStream* s) {
 int lzwcEof(LzwcStream* s) {
   if (!s || !s->table) return 1;
   if (s->read_mode && (s->emitting || (s->pending && !s->error))) return 0;
-  if (s->end) return 1;
+  // Nothing is decoded after damage, so a loop that reads until the end stops there too.
+  if (s->end || (s->read_mode && s->error)) return 1;
   return s->ops.eof(s->handle) ? 1 : 0;
 }
 

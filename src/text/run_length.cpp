@@ -268,7 +268,7 @@ size_t rlcWrite(const void* buffer, size_t size, size_t count, RlcStream* s) {
 int rlcEof(RlcStream* s) {
   if (!s || !s->handle) return 1;
   if (s->read && s->run_count > 0) return 0;
-  if (s->end) return 1;
+  if (s->end || (s->read && s->error)) return 1;  // nothing is read after a broken run
   return s->ops.eof(s->handle) ? 1 : 0;
 }
 

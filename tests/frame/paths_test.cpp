@@ -1,4 +1,5 @@
 #include "frame/paths.h"
+#include "report/report_file.h"
 
 #include <gtest/gtest.h>
 
@@ -51,9 +52,9 @@ TEST(ReportNames, DefaultsRuleAndCompanions) {
   EXPECT_EQ(frame::report_dir_slot("DeFaUlTs"), PathSlot::def);
   EXPECT_EQ(frame::report_dir_slot("DEFAULT"), PathSlot::dat);
   EXPECT_EQ(frame::report_dir_slot("SMITH"), PathSlot::dat);
-  EXPECT_EQ(frame::companion_name("SMITH.RPT", "RPT", 'K'), "SMITH.RPK");
-  EXPECT_EQ(frame::companion_name("SMITH.RPT", "RPT", '!'), "SMITH.RP!");
-  EXPECT_EQ(frame::companion_extension("RPT", 'D'), "RPD");
+  // Companion files: K backup, A addendum, P picture, D stores, S and ! exports.
+  EXPECT_EQ(report::companion_path("C:\\DATA\\SMITH.RPT", "RPT", 'K'), "C:\\DATA\\SMITH.RPK");
+  EXPECT_EQ(report::companion_path("SMITH.RPT", "RPT", '!'), "SMITH.RP!");
   EXPECT_EQ(frame::report_file_name("SMITH", "RPT"), "SMITH.RPT");
 }
 

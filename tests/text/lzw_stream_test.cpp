@@ -102,6 +102,7 @@ struct Damage {
 TEST_F(LzwcTest, DamagedInputEndsInTheErrorFlag) {
   const Damage cases[] = {
       {"first code names a free entry", bytes({0x00, 0x00}), ""},
+      {"damage with more data behind it", bytes({0x00, 0x00, 0x00, 0x5D, 0x39, 0x79}), ""},
       {"first code is one not built yet", bytes({0x9E, 0x60}), ""},
       {"a later code names a free entry", bytes({0x5D, 0x39, 0x79, 0x00, 0x00, 0x00}), "AB"},
       {"one byte left over", bytes({0x5D, 0x39, 0x79, 0x5D}), "AB"},

@@ -41,6 +41,7 @@ struct RlcTest : ::testing::Test {
     if (!s) return std::nullopt;
     std::string out;
     for (int c; (c = text::rlcGetChar(s)) != -1;) out.push_back(static_cast<char>(c));
+    EXPECT_EQ(text::rlcEof(s), 1);  // also after damage: a loop until the end must stop
     if (error) *error = text::rlcError(s) != 0;
     text::rlcClose(s);
     return out;
