@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "platform/sgr_colours.h"
+
+using platform::cell_look;
+using platform::ColourStyle;
+
+TEST(TerminalColours, CgaOrderIsNotAnsiOrder) {
+  const int expected[8] = {0, 4, 2, 6, 1, 5, 3, 7};  // black blue green cyan red magenta brown grey
+  for (int cga = 0; cga < 8; ++cga) EXPECT_EQ(platform::ansi_colour(cga), expected[cga]) << cga;
+}
+
+TEST(TerminalColours, AttributesBecomeSgr) {
+  struct Case {
+    uint8_t attribute;
+    ColourStyle style;
+    const char* sgr;
+  } cases[] = {
+      {0x07, ColourStyle::Colour16, "\x1b[37;40m"},
+      {0x1E, ColourStyle::Colour16, "\x1b[93;44m"},   // yellow on blue
+      {0x4F, ColourStyle::Colour16, "\x1b[97;41m"},   // white on red
+      {0x36, ColourStyle::Colour16, "\x1b[33;46m"},   // brown on cyan
+      {0x9F, ColourStyle::Colour16, "\x1b[97;104m"},  // blink: bright blue background
+      {0xC0, ColourStyle::Colour16, "\x1b[30;101m"},
+      {0x1E, ColourStyle::Colour8, "\x1b[0;1;33;44m"},
+      {0x9F, ColourStyle::Colour8, "\x1b[0;1;5;37;44m"},
+      {0x07, ColourStyle::Mono, "\x1b[0m"},
+      {0x01, ColourStyle::Mono, "\x1b[0;4m"},    // underline
+      {0x09, ColourStyle::Mono, "\x1b[0;4;1m"},  // bright underline
+      {0x0F, ColourStyle::Mono, "\x1b[0;1m"},    // intense
+      {0x70, ColourStyle::Mono, "\x1b[0;7m"},    // reverse
+      {0xF0, ColourStyle::Mono, "\x1b[0;7;5m"},
+      {0x87, ColourStyle::Mono, "\x1b[0;5m"},
+  };
+  for (const Case& c : cases) {
+    const auto look = cell_look(c.attribute, c.style);
+    EXPECT_EQ(look.sgr, c.sgr) << std::hex << int(c.attribute) << " style " << int(c.style);
+    EXPECT_FALSE(look.blank);
+  }
+}
+
+TEST(TerminalColours, MonochromeInvisibleHidesTheCharacter) {
+  for (uint8_t a : {0x00, 0x08, 0x80, 0x88}) EXPECT_TRUE(cell_look(a, ColourStyle::Mono).blank) << int(a);
+  EXPECT_FALSE(cell_look(0x00, ColourStyle::Colour16).blank);  // black on black is the colours' business
+}
+
+TEST(TerminalColours, StyleFollowsTheEnvironment) {
+  using platform::choose_colour_style;
+  EXPECT_EQ(choose_colour_style("xterm-256color", "", true), ColourStyle::Mono);  // NO_COLOR
+  EXPECT_EQ(choose_colour_style("dumb", "", false), ColourStyle::Mono);
+  EXPECT_EQ(choose_colour_style("", "", false), ColourStyle::Mono);
+  EXPECT_EQ(choose_colour_style("vt100", "", false), ColourStyle::Mono);  // terminfo: no colours
+  EXPECT_EQ(choose_colour_style("xterm-256color", "", false), ColourStyle::Colour16);
+  EXPECT_EQ(choose_colour_style("xterm", "truecolor", false), ColourStyle::Colour16);
+  EXPECT_EQ(choose_colour_style("linux", "", false), ColourStyle::Colour8);
+  EXPECT_EQ(choose_colour_style("screen", "", false), ColourStyle::Colour8);
+  EXPECT_EQ(choose_colour_style("no-such-terminal-256color", "", false), ColourStyle::Colour16);
+}

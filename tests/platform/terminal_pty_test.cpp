@@ -1,0 +1,448 @@
+// The terminal backend driven through a pseudo-terminal: what it writes is read
+// back from the master side and played on a small screen model.
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/cp437.h"
+#include "platform/key_codes.h"
+#include "platform/program_exit.h"
+#include "platform/terminal.h"
+
+namespace {
+
+using platform::kColumns;
+using platform::kRows;
+
+// Plays the subset of sequences the backend sends; anything else fails.
+struct ScreenModel {
+  struct Cell {
+    std::string glyph = " ";
+    std::string sgr;
+  };
+  std::vector<Cell> cells = std::vector<Cell>(kRows * kColumns);
+  int row = 0, col = 0;
+  std::string sgr;
+  bool cursor_visible = true;
+  std::string cursor_shape;
+  bool alternate = false;
+  int bells = 0;
+  std::string unknown;
+
+  void play(const std::string& s) {
+    size_t i = 0;
+    while (i < s.size()) {
+      const unsigned char c = s[i];
+      if (c == 0x1b && i + 1 < s.size() && s[i + 1] == '[') {
+        size_t j = i + 2;
+        while (j < s.size() && (s[j] < 0x40 || s[j] > 0x7e)) ++j;
+        if (j >= s.size()) {
+          unknown += "truncated";
+          return;
+        }
+        control(s.substr(i, j + 1 - i));
+        i = j + 1;
+      } else if (c == '\r') {
+        col = 0, ++i;
+      } else if (c == '\n') {
+        ++row, ++i;
+      } else if (c == '\a') {
+        ++bells, ++i;
+      } else if (c == 0x18) {
+        ++i;
+      } else if (c < 0x20 || c == 0x7f) {
+        unknown += "control";
+        ++i;
+      } else {
+        const size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        if (row >= 0 && row < kRows && col >= 0 && col < kColumns) cells[row * kColumns + col] = {s.substr(i, n), sgr};
+        if (col < kColumns - 1) ++col;  // no wrap: the cursor stays at the margin
+        i += n;
+      }
+    }
+  }
+
+  void control(const std::string& seq) {
+    const char final = seq.back();
+    const std::string params = seq.substr(2, seq.size() - 3);
+    auto number = [&](size_t index, int fallback) {
+      size_t start = 0;
+      for (size_t k = 0; k < index; ++k) start = params.find(';', start) + 1;
+      const int n = std::atoi(params.c_str() + start);
+      return n > 0 ? n : fallback;
+    };
+    if (final == 'H') {
+      row = number(0, 1) - 1;
+      col = params.find(';') == std::string::npos ? 0 : number(1, 1) - 1;
+    } else if (final == 'C') {
+      col = std::min(kColumns - 1, col + number(0, 1));
+    } else if (final == 'm') {
+      sgr = seq;
+    } else if (seq == "\x1b[2J") {
+      for (Cell& cell : cells) cell = {" ", sgr};
+    } else if (seq == "\x1b[?25h" || seq == "\x1b[?25l") {
+      cursor_visible = final == 'h';
+    } else if (seq == "\x1b[?1049h" || seq == "\x1b[?1049l") {
+      alternate = final == 'h';
+    } else if (final == 'q' || seq == "\x1b[?7l" || seq == "\x1b[?7h") {
+      if (final == 'q') cursor_shape = seq;
+    } else {
+      unknown += seq;
+    }
+  }
+
+  // Empty when the model shows exactly what video memory holds.
+  std::string differences(const platform::Video& v, platform::ColourStyle style) const {
+    std::string out;
+    for (int r = 0; r < kRows; ++r)
+      for (int c = 0; c < kColumns; ++c) {
+        const auto look = platform::cell_look(v.attr(r, c), style);
+        const std::string glyph(look.blank ? std::string_view(" ") : platform::cp437_utf8(v.ch(r, c)));
+        const Cell& cell = cells[r * kColumns + c];
+        if (cell.glyph != glyph || cell.sgr != look.sgr)
+          out += "(" + std::to_string(r) + "," + std::to_string(c) + ") ";
+      }
+    return out + unknown;
+  }
+};
+
+class TerminalPty : public testing::Test {
+ protected:
+  void SetUp() override {
+    winsize ws{};
+    ws.ws_row = kRows;
+    ws.ws_col = kColumns;
+    ASSERT_EQ(openpty(&master_, &slave_, nullptr, nullptr, &ws), 0);
+    reader_ = std::thread([this] {
+      while (!stop_) {
+        pollfd p{master_, POLLIN, 0};
+        if (poll(&p, 1, 10) <= 0) continue;
+        char buf[4096];
+        const ssize_t n = ::read(master_, buf, sizeof buf);
+        if (n <= 0) continue;
+        std::lock_guard<std::mutex> lock(mutex_);
+        output_.append(buf, static_cast<size_t>(n));
+        last_ = std::chrono::steady_clock::now();
+      }
+    });
+  }
+
+  void TearDown() override {
+    terminal_.reset();
+    stop_ = true;
+    reader_.join();
+    ::close(master_);
+    ::close(slave_);
+  }
+
+  platform::Terminal& open(platform::TerminalSettings settings = {"xterm-256color", "", false, 50}) {
+    terminal_ = std::make_unique<platform::Terminal>(video_, slave_, slave_, settings);
+    return *terminal_;
+  }
+
+  // Everything written since the last call, once the output has settled.
+  std::string take() {
+    using namespace std::chrono;
+    const auto start = steady_clock::now();
+    for (;;) {
+      std::this_thread::sleep_for(milliseconds(5));
+      std::lock_guard<std::mutex> lock(mutex_);
+      const auto now = steady_clock::now();
+      if (now - std::max(last_, start) > milliseconds(40) || now - start > seconds(3)) {
+        std::string out;
+        out.swap(output_);
+        return out;
+      }
+    }
+  }
+
+  void type(const std::string& bytes) { ASSERT_EQ(::write(master_, bytes.data(), bytes.size()), ssize_t(bytes.size())); }
+
+  void resize(int cols, int rows) {
+    winsize ws{};
+    ws.ws_row = static_cast<unsigned short>(rows);
+    ws.ws_col = static_cast<unsigned short>(cols);
+    ioctl(master_, TIOCSWINSZ, &ws);
+    raise(SIGWINCH);  // the test is not in the pty's session, so no one else sends it
+  }
+
+  // The screen shows every cell of video memory (colour terminal).
+  void expect_in_step(const std::string& written) {
+    model_.play(written);
+    EXPECT_EQ(model_.differences(video_, platform::ColourStyle::Colour16), "");
+  }
+
+  platform::Video video_;
+  std::unique_ptr<platform::Terminal> terminal_;
+  ScreenModel model_;
+  int master_ = -1, slave_ = -1;
+
+ private:
+  std::thread reader_;
+  std::atomic<bool> stop_{false};
+  std::mutex mutex_;
+  std::string output_;
+  std::chrono::steady_clock::time_point last_{};
+};
+
+void fill_form(platform::Video& v) {
+  v.scroll(0, 0, 24, 79, 0, 0x1F);
+  for (int c = 0; c < kColumns; ++c) v.ch(0, c) = 0xCD, v.attr(0, c) = 0x1E;
+  const std::string title = "SMALL RESIDENTIAL INCOME PROPERTY";
+  for (size_t i = 0; i < title.size(); ++i) v.ch(2, 20 + static_cast<int>(i)) = static_cast<uint8_t>(title[i]);
+  for (int c = 30; c < 50; ++c) v.ch(10, c) = '_', v.attr(10, c) = 0x70;
+}
+
+TEST_F(TerminalPty, FullDrawThenOnlyTheChangedCells) {
+  platform::Terminal& t = open();
+  fill_form(video_);
+  t.present();
+  const std::string full = take();
+  EXPECT_NE(full.find("\x1b[?1049h"), std::string::npos);
+  expect_in_step(full);
+
+  video_.ch(12, 40) = 'X';
+  t.present();
+  const std::string one = take();
+  EXPECT_LT(one.size(), 30u) << testing::PrintToString(one);
+  expect_in_step(one);
+
+  const std::string field = "1234 Main Street";
+  for (size_t i = 0; i < field.size(); ++i) video_.ch(10, 30 + static_cast<int>(i)) = static_cast<uint8_t>(field[i]);
+  t.present();
+  const std::string twenty = take();
+  EXPECT_LT(twenty.size(), 40u) << testing::PrintToString(twenty);
+  expect_in_step(twenty);
+
+  t.present();
+  EXPECT_EQ(take(), "");  // nothing changed, nothing sent
+}
+
+TEST_F(TerminalPty, RandomChangesKeepTheScreenInStep) {
+  platform::Terminal& t = open();
+  std::mt19937 random(7);
+  fill_form(video_);
+  t.present();
+  expect_in_step(take());
+  for (int round = 0; round < 30; ++round) {
+    const int changes = static_cast<int>(random() % 40);
+    for (int i = 0; i < changes; ++i) {
+      const int r = static_cast<int>(random() % kRows), c = static_cast<int>(random() % kColumns);
+      if (random() % 2) video_.ch(r, c) = static_cast<uint8_t>(random());
+      if (random() % 3 == 0) video_.attr(r, c) = static_cast<uint8_t>(random());
+    }
+    video_.cursor_row = static_cast<int>(random() % kRows);
+    video_.cursor_col = static_cast<int>(random() % kColumns);
+    t.present();
+    SCOPED_TRACE("round " + std::to_string(round));
+    expect_in_step(take());
+    EXPECT_EQ(model_.row, video_.cursor_row);
+    EXPECT_EQ(model_.col, video_.cursor_col);
+  }
+}
+
+TEST_F(TerminalPty, OutputWaitsForTheNextKeyWait) {
+  platform::Terminal& t = open();
+  t.present();
+  take();
+  video_.ch(5, 5) = 'A';
+  video_.ch(6, 6) = 'B';
+  t.beep();
+  EXPECT_EQ(take(), "");
+  EXPECT_FALSE(t.wait_key_ready(0));
+  const std::string out = take();
+  EXPECT_NE(out.find('A'), std::string::npos);
+  EXPECT_NE(out.find('B'), std::string::npos);
+  EXPECT_NE(out.find('\a'), std::string::npos);
+}
+
+TEST_F(TerminalPty, CursorShapeAndVisibility) {
+  platform::Terminal& t = open();
+  video_.cursor_start = 0, video_.cursor_end = 7;
+  t.present();
+  std::string out = take();
+  EXPECT_NE(out.find("\x1b[1 q"), std::string::npos);  // block
+  EXPECT_NE(out.find("\x1b[?25h"), std::string::npos);
+  video_.cursor_start = 15, video_.cursor_end = 0;
+  t.present();
+  EXPECT_NE(take().find("\x1b[?25l"), std::string::npos);
+  video_.cursor_start = 6, video_.cursor_end = 7;
+  video_.cursor_row = 23, video_.cursor_col = 12;
+  t.present();
+  model_.play(out + take());
+  EXPECT_EQ(model_.cursor_shape, "\x1b[3 q");  // underline
+  EXPECT_TRUE(model_.cursor_visible);
+  EXPECT_EQ(model_.row, 23);
+  EXPECT_EQ(model_.col, 12);
+}
+
+TEST_F(TerminalPty, KeysArriveAsBiosCodes) {
+  platform::Terminal& t = open();
+  termios now{};
+  ASSERT_EQ(tcgetattr(slave_, &now), 0);
+  EXPECT_EQ(now.c_lflag & (ICANON | ECHO | ISIG), 0u);  // Ctrl-C is a key, not a signal
+
+  type("\x1b[1;5P" "a\x03\x1b[17;3~\x0f" "c6");
+  for (uint16_t expected : {key::CtrlF1, uint16_t('a'), uint16_t(3), key::AltF6, key::CtrlF6})
+    EXPECT_EQ(t.read_key(), expected);
+  EXPECT_FALSE(t.key_ready());
+
+  type("\x1b");  // a lone Esc comes through after the short wait
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(t.read_key(), key::Esc);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+
+  type("\x1b[A");
+  EXPECT_TRUE(t.wait_key_ready(1000));
+  EXPECT_TRUE(t.key_ready());
+  EXPECT_EQ(t.read_key(), key::Up);
+  EXPECT_FALSE(t.wait_key_ready(20));
+}
+
+TEST_F(TerminalPty, TooSmallShowsAMessageUntilLargeEnough) {
+  platform::Terminal& t = open();
+  fill_form(video_);
+  t.present();
+  take();
+
+  resize(60, 20);
+  EXPECT_FALSE(t.wait_key_ready(0));
+  const std::string message = take();
+  EXPECT_NE(message.find("The terminal is too small: 60 x 20."), std::string::npos) << message;
+  EXPECT_NE(message.find("Please make it at least 80 x 25."), std::string::npos);
+  EXPECT_EQ(message.find("SMALL RESIDENTIAL"), std::string::npos);
+  EXPECT_TRUE(t.too_small());
+
+  type("q");  // held back while the screen cannot be seen
+  EXPECT_FALSE(t.wait_key_ready(30));
+  video_.ch(1, 1) = 'Z';
+  t.present();
+  EXPECT_EQ(take(), "");
+
+  resize(100, 30);
+  EXPECT_TRUE(t.wait_key_ready(1000));
+  expect_in_step(take());
+  EXPECT_EQ(t.read_key(), 'q');
+}
+
+TEST_F(TerminalPty, DestructionRestoresTheTerminal) {
+  termios before{};
+  ASSERT_EQ(tcgetattr(slave_, &before), 0);
+  open().present();
+  take();
+  terminal_.reset();
+  const std::string out = take();
+  for (const char* seq : {"\x1b[0m", "\x1b[?25h", "\x1b[0 q", "\x1b[?7h", "\x1b[?1049l"})
+    EXPECT_NE(out.find(seq), std::string::npos) << testing::PrintToString(std::string(seq));
+  termios after{};
+  ASSERT_EQ(tcgetattr(slave_, &after), 0);
+  EXPECT_EQ(after.c_lflag, before.c_lflag);
+  EXPECT_EQ(after.c_iflag, before.c_iflag);
+  EXPECT_EQ(after.c_oflag, before.c_oflag);
+}
+
+TEST_F(TerminalPty, SuspendHandsTheTerminalOverAndResumeRedraws) {
+  platform::Terminal& t = open();
+  fill_form(video_);
+  t.present();
+  expect_in_step(take());
+  t.suspend();
+  EXPECT_NE(take().find("\x1b[?1049l"), std::string::npos);
+  termios cooked{};
+  tcgetattr(slave_, &cooked);
+  EXPECT_NE(cooked.c_lflag & ICANON, 0u);
+  t.resume();
+  const std::string back = take();
+  EXPECT_NE(back.find("\x1b[?1049h"), std::string::npos);
+  ScreenModel fresh;
+  fresh.play(back);
+  EXPECT_EQ(fresh.differences(video_, platform::ColourStyle::Colour16), "");
+}
+
+TEST_F(TerminalPty, MonochromeTerminalUsesModeSeven) {
+  platform::Terminal& t = open({"xterm-256color", "", true, 50});
+  EXPECT_EQ(t.colour_style(), platform::ColourStyle::Mono);
+  EXPECT_EQ(video_.mode, 7);
+  video_.ch(0, 0) = 'H', video_.attr(0, 0) = 0x00;  // invisible
+  video_.ch(0, 1) = 'U', video_.attr(0, 1) = 0x01;  // underline
+  t.present();
+  model_.play(take());
+  EXPECT_EQ(model_.differences(video_, platform::ColourStyle::Mono), "");
+  EXPECT_EQ(model_.cells[0].glyph, " ");
+}
+
+TEST_F(TerminalPty, ClosedTerminalEndsTheProgram) {
+  platform::Terminal& t = open();
+  ::close(master_);
+  master_ = ::open("/dev/null", O_RDONLY);  // keeps TearDown's close harmless
+  EXPECT_THROW(t.read_key(), platform::ProgramExit);
+}
+
+// A fatal signal restores the tty before the process dies of it.
+TEST(TerminalSignals, FatalSignalRestoresAndDies) {
+  int master = -1, slave = -1;
+  winsize ws{};
+  ws.ws_row = kRows;
+  ws.ws_col = kColumns;
+  ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, &ws), 0);
+  termios before{};
+  tcgetattr(slave, &before);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    platform::Video video;
+    platform::Terminal t(video, slave, slave, {"xterm-256color", "", false, 50});
+    t.present();
+    raise(SIGTERM);
+    _exit(3);  // not reached
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(WTERMSIG(status), SIGTERM);
+  std::string out;
+  pollfd p{master, POLLIN, 0};
+  char buf[1024];
+  while (poll(&p, 1, 100) > 0) {
+    const ssize_t n = ::read(master, buf, sizeof buf);
+    if (n <= 0) break;
+    out.append(buf, static_cast<size_t>(n));
+  }
+  EXPECT_NE(out.find("\x1b[?1049h"), std::string::npos);
+  EXPECT_NE(out.find("\x1b[?1049l"), std::string::npos);
+  termios after{};
+  tcgetattr(slave, &after);
+  EXPECT_EQ(after.c_lflag, before.c_lflag);
+  ::close(master);
+  ::close(slave);
+}
+
+TEST(TerminalOpen, WithoutATerminalGivesTheMessage) {
+  const int saved = dup(STDIN_FILENO);
+  const int null = ::open("/dev/null", O_RDONLY);
+  dup2(null, STDIN_FILENO);
+  platform::Video video;
+  const platform::TerminalOpening opening = platform::open_terminal(video);
+  dup2(saved, STDIN_FILENO);
+  ::close(null);
+  ::close(saved);
+  EXPECT_EQ(opening.terminal, nullptr);
+  EXPECT_EQ(opening.error, "This program needs a terminal (at least 80 x 25).");
+}
+
+}  // namespace
