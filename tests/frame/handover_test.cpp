@@ -41,7 +41,9 @@ TEST(Handover, CommandsAndMessagesByKey) {
     ASSERT_TRUE(h) << c.key;
     EXPECT_EQ(h->next_command, c.next);
     EXPECT_EQ(h->return_command.has_value(), c.back != nullptr);
-    if (c.back) EXPECT_EQ(*h->return_command, c.back);
+    if (c.back) {
+      EXPECT_EQ(*h->return_command, c.back);
+    }
     EXPECT_EQ(h->message, c.message);
   }
   block->settings().byte(platform::setting_at::use_tandel) = 0;
