@@ -41,7 +41,6 @@ bool g_owned = false;
 bool g_atexit_registered = false;
 
 constexpr int kFatalSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT};
-constexpr int kOtherSignals[] = {SIGWINCH, SIGCONT, SIGTSTP};
 struct sigaction g_previous[NSIG];
 bool g_installed[NSIG] = {};
 
@@ -121,24 +120,19 @@ void uninstall_all() {
     if (!g_installed[sig]) continue;
     g_installed[sig] = false;
     struct sigaction now{};
-    // A handler installed after ours stays.
-    if (sigaction(sig, nullptr, &now) == 0 && now.sa_handler != SIG_DFL && now.sa_handler != SIG_IGN &&
-        (now.sa_handler == on_fatal_signal || now.sa_handler == on_window_change || now.sa_handler == on_continue ||
-         now.sa_handler == on_stop))
+    if (sigaction(sig, nullptr, &now) != 0) continue;
+    const auto h = now.sa_handler;
+    // A handler that somebody installed after ours stays.
+    if (h == on_fatal_signal || h == on_window_change || h == on_continue || h == on_stop)
       sigaction(sig, &g_previous[sig], nullptr);
   }
 }
 
-void append_number(std::string& out, int n) { out += std::to_string(n); }
-
 std::string cursor_position(int row, int col) {
   std::string s = "\x1b[";
   if (row == 0 && col == 0) return s + "H";
-  append_number(s, row + 1);
-  if (col > 0) {
-    s += ';';
-    append_number(s, col + 1);
-  }
+  s += std::to_string(row + 1);
+  if (col > 0) s += ';' + std::to_string(col + 1);
   return s + "H";
 }
 

@@ -137,7 +137,7 @@ class TerminalPty : public testing::Test {
         if (n <= 0) continue;
         std::lock_guard<std::mutex> lock(mutex_);
         output_.append(buf, static_cast<size_t>(n));
-        last_ = std::chrono::steady_clock::now();
+        received_ += n;
       }
     });
   }
@@ -155,19 +155,23 @@ class TerminalPty : public testing::Test {
     return *terminal_;
   }
 
-  // Everything written since the last call, once the output has settled.
-  std::string take() {
+  // Everything written since the last call: as many bytes as the terminal
+  // reports written, or, once it is gone, everything up to the marker.
+  std::string take(const std::string& marker = {}) {
     using namespace std::chrono;
+    const long expected = terminal_ ? terminal_->bytes_written() : -1;
     const auto start = steady_clock::now();
     for (;;) {
-      std::this_thread::sleep_for(milliseconds(5));
-      std::lock_guard<std::mutex> lock(mutex_);
-      const auto now = steady_clock::now();
-      if (now - std::max(last_, start) > milliseconds(40) || now - start > seconds(3)) {
-        std::string out;
-        out.swap(output_);
-        return out;
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const bool done = expected >= 0 ? received_ >= expected : output_.find(marker) != std::string::npos;
+        if (done || steady_clock::now() - start > seconds(5)) {
+          std::string out;
+          out.swap(output_);
+          return out;
+        }
       }
+      std::this_thread::sleep_for(milliseconds(1));
     }
   }
 
@@ -197,7 +201,7 @@ class TerminalPty : public testing::Test {
   std::atomic<bool> stop_{false};
   std::mutex mutex_;
   std::string output_;
-  std::chrono::steady_clock::time_point last_{};
+  long received_ = 0;
 };
 
 void fill_form(platform::Video& v) {
@@ -346,7 +350,7 @@ TEST_F(TerminalPty, DestructionRestoresTheTerminal) {
   open().present();
   take();
   terminal_.reset();
-  const std::string out = take();
+  const std::string out = take("\x1b[?1049l");
   for (const char* seq : {"\x1b[0m", "\x1b[?25h", "\x1b[0 q", "\x1b[?7h", "\x1b[?1049l"})
     EXPECT_NE(out.find(seq), std::string::npos) << testing::PrintToString(std::string(seq));
   termios after{};
