@@ -76,6 +76,9 @@ int run_program(const BackendFactory& make_backend, const std::function<void(Pro
     body(program);
   } catch (const platform::ProgramExit& e) {
     return e.code;
+  } catch (const platform::InputClosed&) {
+    std::fprintf(stderr, "The terminal has closed.\n");
+    return 1;
   }
   return 0;
 }

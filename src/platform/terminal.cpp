@@ -536,7 +536,7 @@ uint16_t Terminal::read_key() {
   present();
   while (keys_.empty()) {
     pump(-1);
-    if (keys_.empty() && input_closed_) throw ProgramExit(1, "The terminal has closed.");
+    if (keys_.empty() && input_closed_) throw InputClosed();
   }
   const uint16_t code = keys_.front();
   keys_.pop_front();

@@ -38,7 +38,7 @@ class Terminal : public Backend {
   ~Terminal() override;
 
   bool key_ready() override;
-  uint16_t read_key() override;  // throws ProgramExit when the terminal has gone
+  uint16_t read_key() override;  // throws InputClosed when the terminal has gone
   bool wait_key_ready(int milliseconds) override;
   void present() override;
   void beep() override;

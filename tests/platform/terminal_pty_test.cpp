@@ -394,7 +394,7 @@ TEST_F(TerminalPty, ClosedTerminalEndsTheProgram) {
   platform::Terminal& t = open();
   ::close(master_);
   master_ = ::open("/dev/null", O_RDONLY);  // keeps TearDown's close harmless
-  EXPECT_THROW(t.read_key(), platform::ProgramExit);
+  EXPECT_THROW(t.read_key(), platform::InputClosed);
 }
 
 // A fatal signal restores the tty before the process dies of it.
