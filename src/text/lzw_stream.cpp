@@ -98,7 +98,7 @@ int PutIndex(LzwcStream& s, int code) {
 }
 
 int single_byte_code(LzwcStream& s, int byte) {
-  int code = FindIndex(s, -1, byte);
+  int code = s.roots[byte];
   if (code < 0) stop_program(s.owner ? s.owner->fatal : FatalExit{}, "Unable to find required index: lzwcPutChar()");
   return code;
 }
@@ -350,6 +350,7 @@ LzwcStream* lzwcOpenWith(Lzwc& lzwc, const char* name, const char* mode, const B
   s->table = std::move(table);
   for (int i = 0; i < s->table_size; ++i) s->table[i] = LzwcEntry{-1, -1, kFree, 0, -1};
   for (int b = 0; b < 256; ++b) AddToTable(*s, -1, b);
+  for (int b = 0; b < 256; ++b) s->roots[b] = static_cast<int16_t>(FindIndex(*s, -1, b));
   return s;
 }
 
@@ -443,16 +444,50 @@ size_t lzwcRead(void* buffer, size_t size, size_t count, LzwcStream* s) {
   return n / size;
 }
 
+// The writer's loop with the current code kept at hand: this is where the
+// time goes when packing.
 size_t lzwcWrite(const void* buffer, size_t size, size_t count, LzwcStream* s) {
-  if (!s || !s->table || !s->write_mode || !buffer || size == 0) return 0;
-  if (lzwcError(s)) return 0;
+  if (!writable(s) || !buffer || size == 0 || count == 0) return 0;
+  if (s->ops.error(s->handle)) return 0;
+  if (count > SIZE_MAX / size) count = SIZE_MAX / size;
   const unsigned char* in = static_cast<const unsigned char*>(buffer);
-  size_t items = 0;
-  for (; items < count; ++items) {
-    for (size_t i = 0; i < size; ++i)
-      if (!writable(s) || put_byte(*s, *in++) == -1) return items;
+  const size_t total = size * count;
+  const LzwcEntry* t = s->table.get();
+  size_t n = 0;
+  if (!s->current) {
+    s->current_code = single_byte_code(*s, in[n++]);
+    s->current = true;
   }
-  return items;
+  int code = s->current_code;
+  while (n < total) {
+    const int byte = in[n];
+    // As FindIndex: a free entry's suffix never equals a byte, so the match
+    // test can come first.
+    int slot = HashIndex(code, byte);
+    for (;;) {
+      const LzwcEntry& e = t[slot];
+      if (e.suffix == byte && e.prefix == code) break;
+      if (e.suffix == kFree || e.next == -1) {
+        slot = -1;
+        break;
+      }
+      slot = e.next;
+    }
+    ++n;
+    if (slot >= 0) {
+      code = slot;
+      continue;
+    }
+    if (PutIndex(*s, code) < 0) {
+      s->error = true;
+      s->current = false;
+      return (n - 1) / size;
+    }
+    AddToTable(*s, code, byte);
+    code = single_byte_code(*s, byte);
+  }
+  s->current_code = code;
+  return n / size;
 }
 
 int lzwcEof(LzwcStream* s) {

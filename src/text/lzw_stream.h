@@ -70,6 +70,7 @@ struct LzwcStream {
   int pending_code = 0;
   bool current = false;
   int current_code = 0;
+  std::array<int16_t, 256> roots{};  // codes of the single bytes, looked up once at open
   Lzwc* owner = nullptr;
 };
 

@@ -1,0 +1,34 @@
+// Feeds arbitrary bytes, as a file on disk, to the compressed-file reader.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "text/compressed_file.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const std::string path = "/dev/shm/cf_fuzz_" + std::to_string(::getpid());
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f || std::fwrite(data, 1, size, f) != size || std::fclose(f) != 0) std::abort();
+
+  text::Cf cf;
+  text::cfInit(cf);
+  text::CfStream* s = text::cfOpen(cf, path.c_str(), "rb");
+  if (!s) std::abort();
+  std::string out;
+  char record[13];
+  for (;;) {
+    size_t n = text::cfRead(record, sizeof record, 1, s);
+    if (n == 0) break;
+    out.append(record, sizeof record);
+  }
+  while (text::cfGetChar(s) != -1) out.push_back('.');
+  if (out.size() > (size / 3 * 2 + 2) * 4096 * 255) std::abort();
+  if (!text::cfEof(s) && !text::cfError(s)) std::abort();
+  text::cfClose(s);
+  text::cfTerm(cf);
+  return 0;
+}
