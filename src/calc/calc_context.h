@@ -1,0 +1,75 @@
+#pragma once
+// The state the calculations work on: the report's fields, the editor's
+// position, the copies taken before an edit, the screen switch and the scratch
+// buffer. The program owns one CalcContext and passes it down; nothing of it
+// is global.
+//
+// What the field editor must do around every dispatcher call:
+//  - keep pos current: screen, section, page, field and stop_count (and
+//    grid_column on the grid screens). During run_field_entry, pos.field is
+//    still the field the cursor comes from (-1 when none); during
+//    run_after_field it is the field being left.
+//  - take pre_edit_copy (and, for a choice group, the other options' texts
+//    into pre_edit_group) when editing of a field begins.
+//  - read pos back afterwards: the grid column focus changes section, page,
+//    screen (the position in the screen list), stop_count, grid_column,
+//    column_first_field, resume_field and start_field.
+//  - after run_after_field returns -2 from a grid, enter the previous screen
+//    on pos.stop_count (the last reachable field of the column moved to).
+// The simplest way is for the editor to keep its position in ctx.pos itself.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "calc/scratch_buffer.h"
+#include "console/console.h"
+#include "form/field_values.h"
+#include "form/form.h"
+
+namespace calc {
+
+struct EditorPosition {
+  int screen = 0;   // position in the screen list (directory index 0-28)
+  char section = 0;  // current section letter; in the market grid that of the column
+  int page = 0;     // screen number within the section, from 0
+  int field = -1;   // field being left (or come from); -1 when none
+  int stop_count = 0;  // of the screen; in a grid narrowed to the column
+  int grid_column = 0;  // 1-4 in the market grid, 2-4 in the rental grid, else 0
+  // First field of the grid column, for the digit jump and the "N" answer of
+  // the end-of-screen question; the editor resets it to 0 after using it.
+  int column_first_field = 0;
+  int resume_field = -1;  // where the editor starts next (-1 = not set)
+  int start_field = -1;
+};
+
+struct CalcContext {
+  CalcContext(console::Console& c, const form::Form& f, form::FieldValues& v) : con(c), form(f), values(v) {}
+
+  console::Console& con;
+  const form::Form& form;
+  form::FieldValues& values;
+
+  EditorPosition pos;
+
+  // A handler tells that the field changed by comparing its text with this.
+  std::string pre_edit_copy;
+  // The other options of a choice group; [0] is the second option's copy.
+  std::array<std::string, 9> pre_edit_group;
+
+  // While 0, no handler writes to the screen; values are still stored.
+  uint16_t display_on = 1;
+  // Set by beep_once; cleared after every after-field pass.
+  bool one_beep = false;
+
+  ScratchBuffer scratch;
+  // Called before the program ends for want of scratch space, so the report
+  // and its addendum file are saved first. The frame installs it.
+  std::function<void()> save_before_fatal;
+
+  // Field-access state: the field table of the screen on show. The
+  // dispatchers refresh it from pos.screen before every handler.
+  int shown_table = -1;
+};
+
+}  // namespace calc
