@@ -1,5 +1,6 @@
 #include "text/lzw_stream.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -15,6 +16,17 @@ void stop_program(const FatalExit& fatal, const std::string& message) {
 namespace {
 
 constexpr int kFree = -1;
+constexpr uint32_t kFreeKey = 0xFFFFFFFFu;
+
+inline uint32_t key_of(int prefix, int byte) { return (static_cast<uint32_t>(prefix + 1) << 8) | static_cast<uint32_t>(byte); }
+
+// HashIndex for a code 0..4095, where the 16-bit shift loses nothing: the
+// rotation needs no mask, and bits 4-15 of the 16-bit product are the top of
+// a 32-bit product with the multiplier moved up 16 bits.
+inline int hash_code(unsigned code, unsigned byte) {
+  unsigned h = ((code << 1) | (code >> 11)) ^ byte;
+  return static_cast<int>((h * (0x9E37u << 16)) >> 20);
+}
 
 void* stdio_open(void*, const char* name, const char* mode) { return std::fopen(name, mode); }
 int stdio_close(void* handle) { return std::fclose(static_cast<std::FILE*>(handle)) == 0 ? 0 : -1; }
@@ -103,13 +115,27 @@ int single_byte_code(LzwcStream& s, int byte) {
   return code;
 }
 
+// FindIndex(code, byte) for a code of the table, where HashIndex takes its
+// short form: the lookup behind every byte written.
+inline int find_child(const LzwcTable& table, int code, unsigned byte) {
+  const uint32_t key = key_of(code, static_cast<int>(byte));
+  int slot = hash_code(static_cast<unsigned>(code), byte);
+  for (;;) {
+    const uint32_t k = table.keys[slot];
+    if (k == key) return slot;
+    const int next = table.entries[slot].next;
+    if (k == kFreeKey || next == -1) return -1;
+    slot = next;
+  }
+}
+
 inline int put_byte(LzwcStream& s, int byte) {
   if (!s.current) {
     s.current_code = single_byte_code(s, byte);
     s.current = true;
     return byte;
   }
-  int found = FindIndex(s, s.current_code, byte);
+  int found = find_child(*s.table, s.current_code, static_cast<unsigned>(byte));
   if (found >= 0) {
     s.current_code = found;
     return byte;
@@ -126,42 +152,44 @@ inline int put_byte(LzwcStream& s, int byte) {
 
 bool writable(const LzwcStream* s) { return s && s->table && s->write_mode && !s->end && !s->error; }
 
-// Reads and decodes the next code, leaving its string ready to hand out from
-// its first byte. Damage sets the error flag, after which nothing more is decoded.
-int GetIndex(LzwcStream& s) {
-  if (s.emitting) stop_program(s.owner ? s.owner->fatal : FatalExit{}, "Invalid call to lzwc:GetIndex()");
+// The next code of the file: the pending second code of a pair, or the first
+// of the next three bytes. -1 at the end, or once the input proved damaged.
+inline int read_code(LzwcStream& s) {
   if (s.error) return -1;
-  int code;
   if (s.pending) {
-    code = s.pending_code;
     s.pending = false;
-  } else {
-    if (s.end) return -1;
-    int b0 = s.ops.get(s.handle);
-    if (b0 < 0) {
-      s.end = true;
-      return -1;
-    }
-    int b1 = s.ops.get(s.handle);
-    if (b1 < 0) {
-      // A writer never leaves one byte over: the file was cut short.
-      s.end = true;
-      s.error = true;
-      return -1;
-    }
-    code = b0 | ((b1 & 0xF0) << 4);
-    int b2 = s.ops.get(s.handle);
-    if (b2 < 0) {
-      s.end = true;
-      if (b1 & 0x0F) s.error = true;  // the filler bits of a last single code are zero
-    } else {
-      s.pending = true;
-      s.pending_code = b2 | ((b1 & 0x0F) << 8);
-    }
+    return s.pending_code;
   }
+  if (s.end) return -1;
+  int b0 = s.ops.get(s.handle);
+  if (b0 < 0) {
+    s.end = true;
+    return -1;
+  }
+  int b1 = s.ops.get(s.handle);
+  if (b1 < 0) {
+    // A writer never leaves one byte over: the file was cut short.
+    s.end = true;
+    s.error = true;
+    return -1;
+  }
+  int b2 = s.ops.get(s.handle);
+  if (b2 < 0) {
+    s.end = true;
+    if (b1 & 0x0F) s.error = true;  // the filler bits of a last single code are zero
+  } else {
+    s.pending = true;
+    s.pending_code = b2 | ((b1 & 0x0F) << 8);
+  }
+  return b0 | ((b1 & 0xF0) << 4);
+}
 
-  LzwcEntry* t = s.table.get();
-  if (s.previous >= 0) {
+// Builds the entry the writer built when it sent this code, then checks that
+// the code names an entry. Entries are only ever added over entries in use,
+// so every string in the table walks back to a single byte.
+inline bool accept_code(LzwcStream& s, int code) {
+  LzwcEntry* t = s.table->entries.data();
+  if (s.previous >= 0 && s.count < s.table_size) {
     // A code not yet in the table is the one the writer built from the
     // previous string and that string's own first byte.
     int byte = t[code].suffix != kFree ? t[code].first : t[s.previous].first;
@@ -169,24 +197,36 @@ int GetIndex(LzwcStream& s) {
   }
   if (t[code].suffix == kFree) {
     s.error = true;
-    return -1;
+    return false;
   }
   s.previous = code;
+  return true;
+}
 
-  int entry = code;
-  int from = -1;
-  for (int steps = 0;; ++steps) {
-    t[entry].link = static_cast<int16_t>(from);
-    int prefix = t[entry].prefix;
-    if (prefix == -1) break;
-    if (prefix < 0 || prefix >= s.table_size || t[prefix].suffix == kFree || steps >= s.table_size) {
-      s.error = true;
-      return -1;
-    }
-    from = entry;
-    entry = prefix;
+// Lays the code's string into out[0..length) from its last byte, walking the
+// prefixes. False if the walk ends early, which a table built by AddToTable
+// never does.
+inline bool lay_string(const LzwcTable& table, int code, unsigned char* out, size_t length) {
+  const LzwcEntry* t = table.entries.data();
+  unsigned char* p = out + length;
+  int e = code;
+  for (; p != out && e >= 0; e = t[e].prefix) *--p = static_cast<unsigned char>(t[e].suffix);
+  return p == out;
+}
+
+// Reads and decodes the next code, leaving its string ready to hand out from
+// its first byte. Damage sets the error flag, after which nothing more is decoded.
+int GetIndex(LzwcStream& s) {
+  if (s.emitting) stop_program(s.owner ? s.owner->fatal : FatalExit{}, "Invalid call to lzwc:GetIndex()");
+  int code = read_code(s);
+  if (code < 0 || !accept_code(s, code)) return -1;
+  int length = s.table->lengths[code];
+  if (!lay_string(*s.table, code, s.table->string.data(), static_cast<size_t>(length))) {
+    s.error = true;
+    return -1;
   }
-  s.emit_position = entry;
+  s.emit_position = 0;
+  s.emit_length = length;
   s.emitting = true;
   return 0;
 }
@@ -195,17 +235,9 @@ bool readable(const LzwcStream* s) { return s && s->table && s->read_mode; }
 
 inline int get_byte(LzwcStream& s) {
   if (!s.emitting && GetIndex(s) < 0) return -1;
-  const LzwcEntry& e = s.table[s.emit_position];
-  if (e.suffix == kFree) {
-    s.error = true;
-    s.emitting = false;
-    return -1;
-  }
-  if (e.link == -1)
-    s.emitting = false;
-  else
-    s.emit_position = e.link;
-  return e.suffix;
+  int byte = s.table->string[s.emit_position++];
+  if (s.emit_position == s.emit_length) s.emitting = false;
+  return byte;
 }
 
 void print_byte(std::FILE* out, int byte) {
@@ -217,9 +249,10 @@ void print_byte(std::FILE* out, int byte) {
 
 void print_string(std::FILE* out, const LzwcStream& s, int code) {
   std::string bytes;
-  for (int e = code; e != -1 && static_cast<int>(bytes.size()) < s.table_size; e = s.table[e].prefix) {
-    if (e < 0 || e >= s.table_size || s.table[e].suffix == kFree) break;
-    bytes.insert(bytes.begin(), static_cast<char>(s.table[e].suffix));
+  const LzwcEntry* t = s.table->entries.data();
+  for (int e = code; e != -1 && static_cast<int>(bytes.size()) < s.table_size; e = t[e].prefix) {
+    if (e < 0 || e >= s.table_size || t[e].suffix == kFree) break;
+    bytes.insert(bytes.begin(), static_cast<char>(t[e].suffix));
   }
   std::fputc('"', out);
   for (unsigned char c : bytes) {
@@ -272,30 +305,35 @@ int HashIndex(int prefix, int byte) {
 }
 
 int FindIndex(const LzwcStream& stream, int prefix, int byte) {
-  const LzwcEntry* t = stream.table.get();
+  const LzwcEntry* t = stream.table->entries.data();
+  const uint32_t* keys = stream.table->keys.data();
+  const uint32_t key = key_of(prefix, byte);
   int s = HashIndex(prefix, byte);
   for (;;) {
-    const LzwcEntry& e = t[s];
-    if (e.suffix == kFree) return -1;
-    if (e.suffix == byte && e.prefix == prefix) return s;
-    if (e.next == -1) return -1;
-    s = e.next;
+    const uint32_t k = keys[s];
+    if (k == key) return s;
+    if (k == kFreeKey) return -1;
+    int next = t[s].next;
+    if (next == -1) return -1;
+    s = next;
   }
 }
 
 void AddToTable(LzwcStream& stream, int prefix, int byte) {
   if (stream.count >= stream.table_size) return;  // frozen
-  LzwcEntry* t = stream.table.get();
+  LzwcTable& table = *stream.table;
+  LzwcEntry* t = table.entries.data();
+  const uint32_t key = key_of(prefix, byte);
   int s = HashIndex(prefix, byte);
   for (;;) {
-    const LzwcEntry& e = t[s];
-    if (e.suffix == kFree) break;
-    if (e.suffix == byte && e.prefix == prefix) return;
-    if (e.next == -1) {
+    const uint32_t k = table.keys[s];
+    if (k == kFreeKey) break;
+    if (k == key) return;
+    if (t[s].next == -1) {
       int probe = s;
       do {
         probe = (probe + 1) % stream.table_size;
-      } while (probe != s && t[probe].suffix != kFree);
+      } while (probe != s && table.keys[probe] != kFreeKey);
       if (probe == s)
         stop_program(stream.owner ? stream.owner->fatal : FatalExit{},
                      "Unable to find available element in lzwc:AddToTable()");
@@ -303,9 +341,11 @@ void AddToTable(LzwcStream& stream, int prefix, int byte) {
       s = probe;
       break;
     }
-    s = e.next;
+    s = t[s].next;
   }
   ++stream.count;
+  table.keys[s] = key;
+  table.lengths[s] = static_cast<uint16_t>(prefix == -1 ? 1 : table.lengths[prefix] + 1);
   LzwcEntry& n = t[s];
   n.suffix = static_cast<int16_t>(byte);
   n.prefix = static_cast<int16_t>(prefix);
@@ -336,7 +376,7 @@ LzwcStream* lzwcOpenWith(Lzwc& lzwc, const char* name, const char* mode, const B
   if (!s) return nullptr;
   // The table comes first, so that a write open never truncates a file it
   // then cannot use.
-  std::unique_ptr<LzwcEntry[]> table(new (std::nothrow) LzwcEntry[kLzwcTableSize]);
+  std::unique_ptr<LzwcTable> table(new (std::nothrow) LzwcTable);
   if (!table) return nullptr;
   void* handle = ops.open(ops.context, name, mode);
   if (!handle) return nullptr;
@@ -348,7 +388,9 @@ LzwcStream* lzwcOpenWith(Lzwc& lzwc, const char* name, const char* mode, const B
   s->read_mode = reading;
   s->write_mode = !reading;
   s->table = std::move(table);
-  for (int i = 0; i < s->table_size; ++i) s->table[i] = LzwcEntry{-1, -1, kFree, 0, -1};
+  s->table->entries.fill(LzwcEntry{-1, -1, kFree, 0});
+  s->table->keys.fill(kFreeKey);
+  s->table->lengths.fill(0);
   for (int b = 0; b < 256; ++b) AddToTable(*s, -1, b);
   for (int b = 0; b < 256; ++b) s->roots[b] = static_cast<int16_t>(FindIndex(*s, -1, b));
   return s;
@@ -415,31 +457,36 @@ size_t lzwcRead(void* buffer, size_t size, size_t count, LzwcStream* s) {
   if (count > SIZE_MAX / size) count = SIZE_MAX / size;
   unsigned char* out = static_cast<unsigned char*>(buffer);
   const size_t total = size * count;
-  const LzwcEntry* t = s->table.get();
+  const LzwcTable& table = *s->table;
   size_t n = 0;
   while (n < total) {
-    if (!s->emitting && GetIndex(*s) < 0) break;
-    int position = s->emit_position;
-    bool damaged = false;
-    while (n < total) {
-      const LzwcEntry& e = t[position];
-      if (e.suffix == kFree) {
-        damaged = true;
+    if (s->emitting) {
+      size_t part = std::min(total - n, static_cast<size_t>(s->emit_length - s->emit_position));
+      std::memcpy(out + n, table.string.data() + s->emit_position, part);
+      n += part;
+      s->emit_position += static_cast<int>(part);
+      if (s->emit_position == s->emit_length) s->emitting = false;
+      continue;
+    }
+    const int code = read_code(*s);
+    if (code < 0 || !accept_code(*s, code)) break;
+    const size_t length = table.lengths[code];
+    if (length > total - n) {
+      // The string runs past the buffer: the rest waits in the stream.
+      if (!lay_string(table, code, s->table->string.data(), length)) {
+        s->error = true;
         break;
       }
-      out[n++] = static_cast<unsigned char>(e.suffix);
-      position = e.link;
-      if (position == -1) break;
+      s->emit_position = 0;
+      s->emit_length = static_cast<int>(length);
+      s->emitting = true;
+      continue;
     }
-    if (damaged) {
+    if (!lay_string(table, code, out + n, length)) {
       s->error = true;
-      s->emitting = false;
       break;
     }
-    if (position == -1)
-      s->emitting = false;
-    else
-      s->emit_position = position;
+    n += length;
   }
   return n / size;
 }
@@ -452,7 +499,7 @@ size_t lzwcWrite(const void* buffer, size_t size, size_t count, LzwcStream* s) {
   if (count > SIZE_MAX / size) count = SIZE_MAX / size;
   const unsigned char* in = static_cast<const unsigned char*>(buffer);
   const size_t total = size * count;
-  const LzwcEntry* t = s->table.get();
+  const LzwcTable& table = *s->table;
   size_t n = 0;
   if (!s->current) {
     s->current_code = single_byte_code(*s, in[n++]);
@@ -460,20 +507,8 @@ size_t lzwcWrite(const void* buffer, size_t size, size_t count, LzwcStream* s) {
   }
   int code = s->current_code;
   while (n < total) {
-    const int byte = in[n];
-    // As FindIndex: a free entry's suffix never equals a byte, so the match
-    // test can come first.
-    int slot = HashIndex(code, byte);
-    for (;;) {
-      const LzwcEntry& e = t[slot];
-      if (e.suffix == byte && e.prefix == code) break;
-      if (e.suffix == kFree || e.next == -1) {
-        slot = -1;
-        break;
-      }
-      slot = e.next;
-    }
-    ++n;
+    const unsigned byte = in[n++];
+    const int slot = find_child(table, code, byte);
     if (slot >= 0) {
       code = slot;
       continue;
@@ -483,8 +518,8 @@ size_t lzwcWrite(const void* buffer, size_t size, size_t count, LzwcStream* s) {
       s->current = false;
       return (n - 1) / size;
     }
-    AddToTable(*s, code, byte);
-    code = single_byte_code(*s, byte);
+    if (s->count < s->table_size) AddToTable(*s, code, static_cast<int>(byte));
+    code = s->roots[byte];
   }
   s->current_code = code;
   return n / size;
@@ -532,7 +567,7 @@ int lzwcDump(LzwcStream* s, std::FILE* out) {
   std::fprintf(out, "Table Size: %d\n", s->table_size);
   std::fprintf(out, "Table: i, (Prefix-Index)  SuffixChar  FirstChar\n");
   for (int i = 0; i < s->table_size; ++i) {
-    const LzwcEntry& e = s->table[i];
+    const LzwcEntry& e = s->table->entries[i];
     if (e.suffix == kFree) continue;
     std::fprintf(out, "%4i (%4i)  ", i, e.prefix);
     print_byte(out, e.suffix);

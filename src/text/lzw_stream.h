@@ -48,7 +48,19 @@ struct LzwcEntry {
   int16_t next;    // next slot of the same collision chain; -1 ends it
   int16_t suffix;  // last byte; -1 marks a free entry
   uint8_t first;   // first byte of the whole string
-  int16_t link;    // decoding only: walks the string from first byte to last
+};
+
+// The dictionary of one stream, allocated at open as one block. Beside each
+// entry: its prefix and suffix in one word, so that a lookup compares once
+// per probe, and the length of its string, so that the reader can lay out a
+// string from its last byte in one walk along the prefixes. The reader lays
+// a string straight into the caller's buffer when it fits, else into
+// `string`, from where it is handed out.
+struct LzwcTable {
+  std::array<LzwcEntry, kLzwcTableSize> entries;
+  std::array<uint32_t, kLzwcTableSize> keys;
+  std::array<uint16_t, kLzwcTableSize> lengths;
+  std::array<uint8_t, kLzwcTableSize> string;
 };
 
 struct Lzwc;
@@ -62,9 +74,10 @@ struct LzwcStream {
   bool write_mode = false;
   uint16_t count = 0;
   int table_size = kLzwcTableSize;
-  std::unique_ptr<LzwcEntry[]> table;  // null while the slot is free
-  bool emitting = false;
+  std::unique_ptr<LzwcTable> table;  // null while the slot is free
+  bool emitting = false;  // reading: bytes of `string` are still to hand out
   int emit_position = 0;
+  int emit_length = 0;
   int previous = -1;
   bool pending = false;
   int pending_code = 0;
