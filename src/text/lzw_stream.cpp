@@ -35,6 +35,12 @@ int stdio_get(void* handle) { return getc_unlocked(static_cast<std::FILE*>(handl
 int stdio_put(int byte, void* handle) {
   return putc_unlocked(byte, static_cast<std::FILE*>(handle)) == EOF ? -1 : byte;
 }
+size_t stdio_read(void* buffer, size_t size, size_t count, void* handle) {
+  return std::fread(buffer, size, count, static_cast<std::FILE*>(handle));
+}
+size_t stdio_write(const void* buffer, size_t size, size_t count, void* handle) {
+  return std::fwrite(buffer, size, count, static_cast<std::FILE*>(handle));
+}
 int stdio_eof(void* handle) { return std::feof(static_cast<std::FILE*>(handle)); }
 int stdio_error(void* handle) { return std::ferror(static_cast<std::FILE*>(handle)); }
 
@@ -55,6 +61,18 @@ int memory_get(void* handle) {
 int memory_put(int byte, void* handle) {
   as_memory(handle).bytes.push_back(static_cast<char>(byte));
   return byte & 0xFF;
+}
+size_t memory_read(void* buffer, size_t size, size_t count, void* handle) {
+  MemoryFile& file = as_memory(handle);
+  if (size == 0) return 0;
+  size_t items = std::min(count, (file.bytes.size() - std::min(file.position, file.bytes.size())) / size);
+  std::memcpy(buffer, file.bytes.data() + file.position, items * size);
+  file.position += items * size;
+  return items;
+}
+size_t memory_write(const void* buffer, size_t size, size_t count, void* handle) {
+  as_memory(handle).bytes.append(static_cast<const char*>(buffer), size * count);
+  return count;
 }
 int memory_eof(void* handle) {
   MemoryFile& file = as_memory(handle);
@@ -281,6 +299,8 @@ ByteStreamOps stdioOperations() {
   ops.put = stdio_put;
   ops.eof = stdio_eof;
   ops.error = stdio_error;
+  ops.read = stdio_read;
+  ops.write = stdio_write;
   return ops;
 }
 
@@ -292,6 +312,8 @@ ByteStreamOps memoryOperations(MemoryFile& file) {
   ops.put = memory_put;
   ops.eof = memory_eof;
   ops.error = memory_error;
+  ops.read = memory_read;
+  ops.write = memory_write;
   ops.context = &file;
   return ops;
 }
@@ -588,6 +610,12 @@ ByteStreamOps lzwcOperations(Lzwc& lzwc) {
   ops.put = [](int byte, void* h) { return lzwcPutChar(byte, static_cast<LzwcStream*>(h)); };
   ops.eof = [](void* h) { return lzwcEof(static_cast<LzwcStream*>(h)); };
   ops.error = [](void* h) { return lzwcError(static_cast<LzwcStream*>(h)); };
+  ops.read = [](void* buffer, size_t size, size_t count, void* h) {
+    return lzwcRead(buffer, size, count, static_cast<LzwcStream*>(h));
+  };
+  ops.write = [](const void* buffer, size_t size, size_t count, void* h) {
+    return lzwcWrite(buffer, size, count, static_cast<LzwcStream*>(h));
+  };
   ops.context = &lzwc;
   return ops;
 }

@@ -27,6 +27,10 @@ struct ByteStreamOps {
   int (*eof)(void* handle) = nullptr;            // nonzero at end of file
   int (*error)(void* handle) = nullptr;          // nonzero after an error
   void* context = nullptr;                       // handed to open
+  // Optional: many bytes in one call, as fread and fwrite. A layer above uses
+  // them, when given, to move its bytes in blocks rather than one by one.
+  size_t (*read)(void* buffer, size_t size, size_t count, void* handle) = nullptr;
+  size_t (*write)(const void* buffer, size_t size, size_t count, void* handle) = nullptr;
 };
 
 // The operations over the C library's buffered files (fopen .. ferror).

@@ -36,10 +36,37 @@ void free_slot(RlcStream& s) {
   s.owner = owner;
 }
 
+constexpr size_t kBlockSize = 4096;
+
+// The inner stream, through the block when there is one.
+inline int get_inner(RlcStream& s) {
+  if (s.block_position < s.block_fill) return s.block[s.block_position++];
+  if (s.block.empty()) return s.ops.get(s.handle);
+  s.block_fill = s.ops.read(s.block.data(), 1, s.block.size(), s.handle);
+  s.block_position = 0;
+  if (s.block_fill == 0) return -1;
+  return s.block[s.block_position++];
+}
+
+inline int inner_eof(RlcStream& s) { return s.block_position < s.block_fill ? 0 : s.ops.eof(s.handle); }
+
+int flush_block(RlcStream& s) {
+  if (s.block_fill == 0) return 0;
+  size_t fill = s.block_fill;
+  s.block_fill = 0;
+  return s.ops.write(s.block.data(), 1, fill, s.handle) == fill ? 0 : -1;
+}
+
+inline int put_inner(RlcStream& s, int byte) {
+  if (s.block.empty()) return s.ops.put(byte, s.handle) == -1 ? -1 : 0;
+  s.block[s.block_fill++] = static_cast<uint8_t>(byte);
+  return s.block_fill == s.block.size() ? flush_block(s) : 0;
+}
+
 bool read_header(RlcStream& s) {
   int bytes[5];
   for (int& b : bytes) {
-    b = s.ops.get(s.handle);
+    b = get_inner(s);
     if (b < 0) return false;
   }
   int digits[4];
@@ -58,7 +85,8 @@ bool read_header(RlcStream& s) {
 bool write_header(RlcStream& s) {
   const char header[] = {'1', '0', 'f', 'f', s.byte_counts ? 'T' : 'F'};
   for (char c : header)
-    if (s.ops.put(static_cast<unsigned char>(c), s.handle) == -1) return false;
+    if (put_inner(s, static_cast<unsigned char>(c)) == -1) return false;
+  if (flush_block(s) < 0) return false;
   s.version = kRlcVersion;
   s.marker = kRlcMarker;
   return true;
@@ -74,17 +102,17 @@ int flush_run(RlcStream& s) {
   const int threshold = s.byte_counts ? kRlcByteThreshold : kRlcHexThreshold;
   if (count < threshold && byte != s.marker) {
     for (int i = 0; i < count; ++i)
-      if (s.ops.put(byte, s.handle) == -1) return -1;
+      if (put_inner(s, byte) == -1) return -1;
     return 0;
   }
-  if (s.ops.put(s.marker, s.handle) == -1) return -1;
+  if (put_inner(s, s.marker) == -1) return -1;
   if (s.byte_counts) {
-    if (s.ops.put(count, s.handle) == -1) return -1;
+    if (put_inner(s, count) == -1) return -1;
   } else {
-    if (s.ops.put(kDigits[count >> 4], s.handle) == -1) return -1;
-    if (s.ops.put(kDigits[count & 0x0F], s.handle) == -1) return -1;
+    if (put_inner(s, kDigits[count >> 4]) == -1) return -1;
+    if (put_inner(s, kDigits[count & 0x0F]) == -1) return -1;
   }
-  return s.ops.put(byte, s.handle) == -1 ? -1 : 0;
+  return put_inner(s, byte) == -1 ? -1 : 0;
 }
 
 bool readable(const RlcStream* s) { return s && s->handle && s->read; }
@@ -94,7 +122,7 @@ bool writable(const RlcStream* s) { return s && s->handle && s->write && !s->err
 // damaged, and nothing after it can be trusted.
 int broken_run(RlcStream& s) {
   s.error = true;
-  if (s.ops.eof(s.handle)) s.end = true;
+  if (inner_eof(s)) s.end = true;
   return -1;
 }
 
@@ -104,24 +132,24 @@ inline int get_byte(RlcStream& s) {
     return s.run_byte;
   }
   if (s.end || s.error) return -1;
-  int c = s.ops.get(s.handle);
+  int c = get_inner(s);
   if (c < 0) {
-    if (s.ops.eof(s.handle)) s.end = true;
+    if (inner_eof(s)) s.end = true;
     return -1;
   }
   if (c != s.marker) return c;
   int count;
   if (s.byte_counts) {
-    count = s.ops.get(s.handle);
+    count = get_inner(s);
     if (count < 0) return broken_run(s);
   } else {
-    int high = hex_value(s.ops.get(s.handle));
+    int high = hex_value(get_inner(s));
     if (high < 0) return broken_run(s);
-    int low = hex_value(s.ops.get(s.handle));
+    int low = hex_value(get_inner(s));
     if (low < 0) return broken_run(s);
     count = high * 16 + low;
   }
-  int byte = s.ops.get(s.handle);
+  int byte = get_inner(s);
   if (byte < 0) return broken_run(s);
   s.run_count = static_cast<int16_t>(count > 0 ? count - 1 : 0);
   s.run_byte = byte;
@@ -171,11 +199,14 @@ RlcStream* rlcOpenWith(Rlc& rlc, const char* name, const char* mode, const ByteS
       break;
     }
   if (!s) return nullptr;
+  std::vector<uint8_t> block;
+  if (reading ? ops.read != nullptr : ops.write != nullptr) block.resize(kBlockSize);
   void* handle = ops.open(ops.context, name, mode);
   if (!handle) return nullptr;
   *s = RlcStream{};
   s->owner = &rlc;
   s->handle = handle;
+  s->block = std::move(block);
   s->ops = ops;
   s->read = reading;
   s->write = !reading;
@@ -198,7 +229,7 @@ int rlcClose(RlcStream* s) {
   if (!s || !s->handle) return -1;
   int result = 0;
   if (s->write) {
-    if (s->error || flush_run(*s) < 0) result = -1;  // an earlier failure lost bytes too
+    if (s->error || flush_run(*s) < 0 || flush_block(*s) < 0) result = -1;  // an earlier failure lost bytes too
   }
   if (s->ops.close(s->handle) < 0) result = -1;
   free_slot(*s);
@@ -269,7 +300,7 @@ int rlcEof(RlcStream* s) {
   if (!s || !s->handle) return 1;
   if (s->read && s->run_count > 0) return 0;
   if (s->end || (s->read && s->error)) return 1;  // nothing is read after a broken run
-  return s->ops.eof(s->handle) ? 1 : 0;
+  return inner_eof(*s) ? 1 : 0;
 }
 
 int rlcError(RlcStream* s) {
@@ -290,7 +321,7 @@ int rlcFlushAll(Rlc& rlc) {
   bool failed = false;
   for (auto& slot : rlc.slots) {
     if (!slot.handle || !slot.write) continue;
-    if (slot.error || flush_run(slot) < 0) {
+    if (slot.error || flush_run(slot) < 0 || flush_block(slot) < 0) {
       slot.error = true;
       failed = true;
     } else {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "text/lzw_stream.h"
 
@@ -31,6 +32,10 @@ struct RlcStream {
   bool byte_counts = true;
   bool read = false;
   bool write = false;
+  // Bytes to or from the inner stream in blocks, when its operations can.
+  std::vector<uint8_t> block;
+  size_t block_position = 0;
+  size_t block_fill = 0;
   Rlc* owner = nullptr;
 };
 
