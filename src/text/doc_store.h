@@ -1,0 +1,90 @@
+#pragma once
+// Store files: the document stores of the fields, the scrap store and block
+// files share one format. Version word 511, a 16-bit signed count, then the
+// documents in number order, each a run of NUL-terminated strings ended by
+// 0x1A. A document of empty strings is a deleted one that keeps its number.
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/console.h"
+#include "platform/dosfs.h"
+
+namespace text {
+
+inline constexpr uint16_t kStoreVersion = 511;
+inline constexpr int kMaxDocs = 512;
+inline constexpr size_t kMaxDocStrings = 10;
+inline constexpr uint8_t kDocEnd = 0x1A;
+inline constexpr size_t kStoreHeaderSize = 4;
+inline constexpr size_t kStoreBuffer = 4096;
+// No string of a document is longer than the edit buffer holds.
+inline constexpr size_t kMaxDocString = 998;
+
+inline constexpr std::string_view kBadVersionMessage = "Error...Bad Document Version Number.";
+
+using Doc = std::vector<std::string>;
+
+enum class StoreStatus {
+  ok,
+  missing,        // no such file
+  open_failed,    // exists (or its directory is missing) but cannot be opened
+  create_failed,  // did not exist and could not be made
+  short_header,
+  bad_version,
+  bad_count,      // the count is negative or past 512
+  no_such_doc,    // number outside 1..count
+  cut_short,      // the file ends inside the documents the count promises
+  full,           // 512 documents already
+  bad_text,       // a string holds NUL or 0x1A, or is longer than 998
+  no_room,        // the disk is full; nothing was moved
+  read_failed,
+  write_failed,
+};
+
+// A deleted document: every string empty.
+bool is_deleted(const Doc& doc);
+
+// The bytes of one document as stored: each string and its NUL, then 0x1A.
+// At most the first 10 strings count.
+std::string encode_doc(const Doc& doc);
+
+// --- The file, without the screen.
+
+// Document n (from 1), at most its first 10 strings, each cut to 998.
+StoreStatus load_doc(const platform::DosFs& fs, std::string_view file, int n, Doc& out);
+// Every document of the store in number order (deleted ones included).
+StoreStatus load_all_docs(const platform::DosFs& fs, std::string_view file, std::vector<Doc>& out);
+
+struct WriteResult {
+  StoreStatus status = StoreStatus::ok;
+  int index = -1;      // number from 0 under which it was written
+  int dos_error = 0;   // for open_failed and create_failed
+};
+// Overwrites document n when 1 <= n <= count, else appends. Creates a missing
+// store. Any failure leaves the documents as they were.
+WriteResult store_doc(const platform::DosFs& fs, std::string_view file, const Doc& doc, int n);
+
+// The count of the header; 0 when the file is missing or not a sound store.
+int count_docs(const platform::DosFs& fs, std::string_view file);
+
+// Moves the bytes from `from` to the end of the file by delta. A growing move
+// first makes the room at the end, so that a full disk fails before anything
+// is overwritten. False, with the reason, on any short read or write.
+bool move_data(std::FILE* f, uint64_t from, int64_t delta, StoreStatus* why = nullptr);
+
+// --- With the screen, as the user meets them.
+
+// null when the document cannot be read; a wrong version shows
+// "Error...Bad Document Version Number." on line 24.
+std::optional<Doc> read_doc(console::Console& con, const platform::DosFs& fs, std::string_view file, int n);
+// The number (from 0) it was written under, -1 on failure, -2 when the store
+// could not be created. An open error shows "write_doc - ERROR #%d" (the DOS
+// error number) on line 24, a wrong version its message; it never ends the
+// program and never beeps: the caller beeps for every failure.
+int write_doc(console::Console& con, const platform::DosFs& fs, std::string_view file, const Doc& doc, int n);
+
+}  // namespace text
