@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "calc/calc_context.h"
 #include "console/console.h"
 #include "form/field_values.h"
 #include "form/form.h"
@@ -61,4 +62,43 @@ class CommandsTest : public ::testing::Test {
   std::filesystem::path dir;
   form::Form form;
   form::FieldValues values{form};
+};
+
+// A grid on show: the market grid (screens 13-16, columns of 33 fields, the
+// subject first) or the rental grid (screen 10, comparables in columns 2-4).
+class GridTest : public CommandsTest {
+ protected:
+  static constexpr int kMarketTable = 13, kRentalTable = 10;
+  static constexpr int kAddress = 0, kPrice = 2, kVacancies = 7, kBaths = 11, kGba = 27, kRentMult = 29;
+
+  // The grid column c (1-4) on show.
+  void show_market(int column) {
+    ctx.pos.screen = 12 + column;
+    ctx.pos.grid_column = column;
+    ctx.pos.section = static_cast<char>('G' + column);
+  }
+  void show_rental(int column) {
+    ctx.pos.screen = 10;
+    ctx.pos.grid_column = column;
+    ctx.pos.section = 'F';
+  }
+  int market_field(int column, int row) const { return (column - 1) * 33 + row; }
+  int rental_field(int column, int row) const { return (column - 2) * 35 + row; }
+  form::FieldRef market(int column, int row) const { return {kMarketTable, market_field(column, row)}; }
+  form::FieldRef rental(int column, int row) const { return {kRentalTable, rental_field(column, row)}; }
+
+  // Distinct values in every typed field of the market grid, "c<col>r<row>"
+  // cut to the width, numbers as their row number.
+  void fill_market() {
+    const auto fields = form.table(kMarketTable);
+    for (int c = 1; c <= 4; ++c)
+      for (int r = 0; r < 33; ++r) {
+        const auto& f = fields[static_cast<size_t>(market_field(c, r))];
+        const std::string text = f.type() == 5 || f.type() == 6 ? std::to_string(c * 10 + r)
+                                                                 : "c" + std::to_string(c) + "r" + std::to_string(r);
+        values.set(market(c, r), text.substr(0, f.width));
+      }
+  }
+
+  calc::CalcContext ctx{con, form, values};
 };
