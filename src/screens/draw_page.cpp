@@ -10,6 +10,7 @@
 #include "form/field_types.h"
 #include "form/screen_directory.h"
 #include "platform/video.h"
+#include "text/text_area.h"
 
 namespace screens {
 
@@ -18,14 +19,6 @@ namespace {
 using console::Console;
 using form::FieldRecord;
 using form::WrapLayout;
-
-// Text values go through the text display, which lays them over the
-// placeholders with word wrap.
-void display_text(Console& con, const WrapLayout& layout, std::string_view value) {
-  // Stand-in until the text area is in place: the value over the first line.
-  console::put_text_n(con, layout.first_row, layout.first_col, value, kValueColour,
-                      std::min<int>(layout.first_part, layout.first_width));
-}
 
 // The last cell of a choice group whose head is field `head`, on the head's row;
 // -1 when the group has no further field there.
@@ -148,7 +141,7 @@ void draw_field(Console& con, const ScreenState& state, const PageTables& page, 
   } else if (form::is_text_like_type(type)) {
     const WrapLayout layout = layout_of(f, page.wraps);
     draw_placeholders(con, layout, state.grid_column == 0);
-    display_text(con, layout, text);
+    text::display_text(con, layout, text);  // over the placeholders, with word wrap
   }
   // Spare fields are not drawn.
 }

@@ -112,6 +112,15 @@ TEST_F(DrawPageTest, ValuesByType) {
   expect_at(12, 23, "______", 6);
 }
 
+TEST_F(DrawPageTest, WrappedValueFollowsItsLayout) {
+  values.set_by_id("A-1-5", std::string(34, 'A') + " Rest");
+  draw(0, 0);
+  expect_at(5, 20, std::string(34, 'A') + " ", 7);
+  expect_at(6, 19, "+", 6);
+  expect_at(6, 20, "Rest", 7);
+  expect_underscores(6, 24, 44);
+}
+
 TEST_F(DrawPageTest, ComputedValuesOverUnderscoresInTheirColour) {
   values.set_by_id("L-1-2", "1,234");
   draw(17, 0);
