@@ -1,0 +1,67 @@
+#pragma once
+// The form, its values and a CalcContext on the headless backend, colours
+// 0x10 + index and the zero texts "0", "N/A", "" and "  --". The backend keeps
+// a copy of the screen as it stood when the first key was read, so a question
+// box can be checked after it is gone.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "calc/calc_context.h"
+#include "calc/field_access.h"
+#include "console/console.h"
+#include "form/field_values.h"
+#include "form/form.h"
+#include "form/screen_directory.h"
+#include "platform/block.h"
+#include "platform/headless.h"
+
+class SnapshotBackend : public platform::Headless {
+ public:
+  using Headless::Headless;
+  uint16_t read_key() override {
+    if (!first_read) first_read = video_;
+    return Headless::read_key();
+  }
+  std::optional<platform::Video> first_read;
+};
+
+class CalcTest : public ::testing::Test {
+ protected:
+  CalcTest() : block(platform::Block::in_memory()), backend(video), con(backend, block->settings()) {
+    for (int i = 0; i < 16; ++i) block->settings().colours()[i] = static_cast<uint8_t>(0x10 + i);
+    const char* zero[4] = {"0", "N/A", "", "  --"};
+    for (int s = 0; s < 4; ++s)
+      std::strcpy(reinterpret_cast<char*>(block->settings().data() + platform::setting_at::zero_texts + s * 16),
+                  zero[s]);
+    values.allocate_values();
+  }
+
+  uint8_t attr(int index) const { return static_cast<uint8_t>(0x10 + index); }
+  void set_byte(size_t offset, uint8_t value) { block->settings().byte(offset) = value; }
+
+  // The editor's position on a screen as it stands when the screen is entered.
+  void enter_screen(int screen, int field = -1) {
+    ctx.pos.screen = screen;
+    ctx.pos.section = form::section_of(screen);
+    ctx.pos.page = form::screen_number_in_section(screen) - 1;
+    ctx.pos.stop_count = form::stop_count(form.field_table(screen));
+    ctx.pos.grid_column = form::grid_column_of(screen);
+    ctx.pos.field = field;
+    calc::refresh_field_access(ctx);
+  }
+
+  void put(std::string_view id, std::string_view text) { ASSERT_TRUE(values.set_by_id(id, text)) << id; }
+  const std::string& get(std::string_view id) { return values.get_by_id(id); }
+
+  std::unique_ptr<platform::Block> block;
+  platform::Video video;
+  SnapshotBackend backend;
+  console::Console con;
+  form::Form form;
+  form::FieldValues values{form};
+  calc::CalcContext ctx{con, form, values};
+};
