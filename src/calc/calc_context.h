@@ -14,6 +14,9 @@
 //  - read pos back afterwards: the grid column focus changes section, page,
 //    screen (the position in the screen list), stop_count, grid_column,
 //    column_first_field, resume_field and start_field.
+//  - in a grid, propose the next stop of the whole table even when it lies
+//    past the column: the column focus decides whether the cursor goes on
+//    into the next column or the screen ends (-1).
 //  - after run_after_field returns -2 from a grid, enter the previous screen
 //    on pos.stop_count (the last reachable field of the column moved to).
 // The simplest way is for the editor to keep its position in ctx.pos itself.

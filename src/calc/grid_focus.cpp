@@ -92,7 +92,7 @@ int column_focus_after_field(CalcContext& ctx, int proposed, int key) {
     }
     if (!previous) return -2;
     const int c = here ? pos.grid_column - 1 : 4;
-    if (c < first_column(*previous)) return -2;
+    if (c < 1 || c < first_column(*previous)) return -2;
     focus_column(ctx, *previous, c);
     // The editor resumes the previous screen on the column's last reachable field.
     pos.stop_count -= 1;
