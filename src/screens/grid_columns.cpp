@@ -48,7 +48,7 @@ bool swap_columns(calc::CalcContext& ctx, uint16_t key, const RecomputeGrid& rec
   const calc::GridPage* page = shown_grid(ctx);
   if (!page) return false;
   const int current = ctx.pos.grid_column;
-  const int named = key - key::Alt1 + 2;  // comparable d is column d + 1
+  const int named = ((key - key::Alt1) >> 8) + 2;  // comparable d is column d + 1
   if (current < 1 || current > 4 || named == current) return false;
 
   // Every value is placed before any is stored, so that a refusal leaves both
@@ -97,7 +97,7 @@ uint16_t jump_to_comparable(calc::CalcContext& ctx, uint16_t key) {
   if (key < key::CtrlF1 || key > key::CtrlF3) return 0;
   const calc::GridPage* page = shown_grid(ctx);
   if (!page) return 0;
-  const int comparable = key - key::CtrlF1;  // 0-2
+  const int comparable = (key - key::CtrlF1) >> 8;  // 0-2
   if (page->grid == calc::kRentalGrid) {
     std::vector<uint16_t> keys{'F'};
     keys.insert(keys.end(), static_cast<size_t>(comparable), key::Tab);
