@@ -79,6 +79,7 @@ void zap_column(calc::CalcContext& ctx, const RecomputeGrid& recompute) {
   const calc::GridPage* page = shown_grid(ctx);
   if (!page) return;
   const int column = ctx.pos.grid_column;
+  ctx.con.numbers = {};  // the flags of an earlier parse must not shape the zero texts
   for (const calc::GridPage* p : pages_of_grid(*page)) {
     for (int row = 0;; ++row) {
       const int field = grid_field(*p, column, row);
