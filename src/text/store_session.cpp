@@ -1,0 +1,85 @@
+#include "text/store_session.h"
+
+#include "console/keyboard.h"
+#include "console/screen_output.h"
+#include "text/doc_groups.h"
+
+namespace text {
+
+std::string doc_store_path(const StoreSession& s, std::string_view field_id) {
+  if (!s.hooks.doc_file || field_id.empty()) return {};
+  return s.hooks.doc_file(doc_store_name(field_id, s.con.settings.report_ext())).value_or(std::string());
+}
+
+std::string scrap_store_path(const StoreSession& s) {
+  if (!s.hooks.doc_file) return {};
+  return s.hooks.doc_file(scrap_store_name(s.con.settings.report_ext())).value_or(std::string());
+}
+
+void clear_status(console::Console& con) {
+  console::put_text(con, kStatusRow, kStatusCol, std::string(kStatusWidth, ' '), kStatusColour);
+}
+
+void store_status(StoreSession& s, StoreKind kind, std::string_view file) {
+  StoreSession::Held& h = s.held(kind);
+  const StatusTexts& texts = kind == StoreKind::documents ? kDocStatus : kScrapStatus;
+  const bool ours = h.claim.held() && h.file == file;
+  if (!ours) {
+    h.claim.release();
+    h.file = std::string(file);
+    h.usable = false;
+    if (file.empty()) {
+      console::put_text(s.con, kStatusRow, kStatusCol, texts.none, kStatusColour);
+      return;
+    }
+    // A store that cannot be locked at all (no lock file can be made beside
+    // it) is used as on a drive of one station.
+    if (h.claim.claim(s.fs, file) == platform::FileClaim::Result::busy) {
+      console::put_text(s.con, kStatusRow, kStatusCol, texts.in_use, kStatusColour);
+      return;
+    }
+  }
+  h.usable = true;
+  console::put_text(s.con, kStatusRow, kStatusCol, s.fs.exists(file) ? texts.available : texts.none, kStatusColour);
+}
+
+void release_store(StoreSession& s, StoreKind kind) {
+  StoreSession::Held& h = s.held(kind);
+  h.claim.release();
+  h.usable = false;
+}
+
+bool store_usable(const StoreSession& s, StoreKind kind) { return s.held(kind).usable; }
+
+std::vector<Doc> recall_docs(StoreSession& s, std::string_view file) {
+  std::vector<Doc> out;
+  const int count = count_docs(s.fs, file);
+  for (int n : s.entry.numbers(count))
+    if (auto doc = read_doc(s.con, s.fs, file, n)) out.push_back(std::move(*doc));
+  return out;
+}
+
+void show_saved(console::Console& con, StoreKind kind, int number) {
+  const std::string text = std::string(kind == StoreKind::documents ? "<Doc saved as " : "<Scrap saved as ") +
+                           std::to_string(number) + ">";
+  clear_status(con);
+  console::put_text(con, kStatusRow, kStatusCol, text, kStatusColour);
+}
+
+int save_doc(StoreSession& s, const Doc& doc) {
+  StoreSession::Held& h = s.documents;
+  if (!h.usable || h.file.empty()) {
+    console::beep(s.con);
+    return 0;
+  }
+  const int n = s.entry.selected > 0 ? s.entry.selected : 0;
+  const int index = write_doc(s.con, s.fs, h.file, doc, n);
+  if (index < 0) {
+    console::beep(s.con);
+    return 0;
+  }
+  show_saved(s.con, StoreKind::documents, index + 1);
+  return index + 1;
+}
+
+}  // namespace text

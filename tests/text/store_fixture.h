@@ -1,0 +1,77 @@
+#pragma once
+// A store directory mapped as drive C (C:\DOCS), a console on the headless
+// backend with colours 0x10 + index, and byte helpers for store files.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "console/console.h"
+#include "platform/block.h"
+#include "platform/dosfs.h"
+#include "platform/headless.h"
+#include "text/doc_store.h"
+
+class StoreTest : public ::testing::Test {
+ protected:
+  StoreTest() : block(platform::Block::in_memory()), headless(video), con(headless, block->settings()) {
+    for (int i = 0; i < 16; ++i) block->settings().colours()[i] = static_cast<uint8_t>(0x10 + i);
+    std::memcpy(block->settings().data() + platform::setting_at::report_ext, "RPT", 4);
+    char tmpl[] = "/tmp/store_test_XXXXXX";
+    root = ::mkdtemp(tmpl);
+    std::filesystem::create_directories(root + "/DOCS");
+    fs.map_drive('C', root);
+    fs.set_current_drive('C');
+  }
+  ~StoreTest() override { std::filesystem::remove_all(root); }
+
+  static uint8_t attr(int index) { return static_cast<uint8_t>(0x10 + index); }
+
+  // A store file image: header with the count, then the documents.
+  static std::string image(int count, std::initializer_list<text::Doc> docs, int version = 511) {
+    std::string s;
+    s += static_cast<char>(version & 0xFF);
+    s += static_cast<char>((version >> 8) & 0xFF);
+    s += static_cast<char>(count & 0xFF);
+    s += static_cast<char>((count >> 8) & 0xFF);
+    for (const auto& d : docs) s += text::encode_doc(d);
+    return s;
+  }
+  static std::string image(std::initializer_list<text::Doc> docs) {
+    return image(static_cast<int>(docs.size()), docs);
+  }
+
+  std::string host(const std::string& name = "A-1-21.RPD") const { return root + "/DOCS/" + name; }
+  std::string contents(const std::string& name = "A-1-21.RPD") const {
+    std::ifstream in(host(name), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  void put(const std::string& data, const std::string& name = "A-1-21.RPD") const {
+    std::ofstream(host(name), std::ios::binary) << data;
+  }
+  // Names in the store directory, lock files left out.
+  std::vector<std::string> files() const {
+    std::vector<std::string> out;
+    for (auto& e : std::filesystem::directory_iterator(root + "/DOCS")) {
+      std::string n = e.path().filename().string();
+      if (n.front() != '.') out.push_back(n);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+
+  const std::string file = "C:\\DOCS\\A-1-21.RPD";
+  std::string root;
+  platform::DosFs fs;
+  std::unique_ptr<platform::Block> block;
+  platform::Video video;
+  platform::Headless headless;
+  console::Console con;
+};
