@@ -13,7 +13,8 @@
 
 namespace screens {
 
-inline constexpr int kGridMessageRow = 24, kGridMessageCol = 50, kGridMessageColour = 6;
+// The editor's message area of line 24 (columns 50-71), in the message colour.
+inline constexpr int kGridMessageRow = 24, kGridMessageCol = 50, kGridMessageColour = 9;
 
 // The grid page on show (ctx.pos.screen), nullptr when none.
 const calc::GridPage* shown_grid(const calc::CalcContext& ctx);
