@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the LZW reader, and the same bytes as plain data
 // through the writer and back.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -38,7 +39,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   text::MemoryFile file;
   text::LzwcStream* w = text::lzwcOpenWith(lzwc, "fuzz", "wb", text::memoryOperations(file));
-  if (text::lzwcWrite(input.data(), 1, input.size(), w) != input.size() || text::lzwcClose(w) != 0) std::abort();
+  // Pieces of varying length, some byte by byte, so that strings cross calls.
+  for (size_t at = 0, piece = 1; at < input.size(); at += piece, piece = piece * 5 % 29 + 1) {
+    size_t part = std::min(piece, input.size() - at);
+    if (piece % 4 == 0) {
+      for (size_t i = 0; i < part; ++i)
+        if (text::lzwcPutChar(static_cast<unsigned char>(input[at + i]), w) == -1) std::abort();
+    } else if (text::lzwcWrite(input.data() + at, 1, part, w) != part) {
+      std::abort();
+    }
+  }
+  if (text::lzwcClose(w) != 0) std::abort();
   r = text::lzwcOpenWith(lzwc, "fuzz", "rb", text::memoryOperations(file));
   std::string back(input.size() + 1, '\0');
   if (text::lzwcRead(back.data(), 1, back.size(), r) != input.size() || text::lzwcError(r)) std::abort();

@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the run-length reader, and the same bytes as plain
 // data through the writer (both count forms) and back.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -35,7 +36,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const char* mode : {"wb", "wa"}) {
     text::MemoryFile file;
     text::RlcStream* w = text::rlcOpenWith(rlc, "fuzz", mode, text::memoryOperations(file));
-    if (text::rlcWrite(input.data(), 1, input.size(), w) != input.size() || text::rlcClose(w) != 0) std::abort();
+    // Pieces of varying length, some byte by byte, so that runs cross calls.
+    for (size_t at = 0, piece = 1; at < input.size(); at += piece, piece = piece * 7 % 23 + 1) {
+      size_t part = std::min(piece, input.size() - at);
+      if (piece % 3 == 0) {
+        for (size_t i = 0; i < part; ++i)
+          if (text::rlcPutChar(static_cast<unsigned char>(input[at + i]), w) == -1) std::abort();
+      } else if (text::rlcWrite(input.data() + at, 1, part, w) != part) {
+        std::abort();
+      }
+    }
+    if (text::rlcClose(w) != 0) std::abort();
     text::RlcStream* r = text::rlcOpenWith(rlc, "fuzz", "r", text::memoryOperations(file));
     std::string back(input.size() + 1, '\0');
     if (text::rlcRead(back.data(), 1, back.size(), r) != input.size() || text::rlcError(r)) std::abort();

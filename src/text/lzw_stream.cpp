@@ -104,10 +104,24 @@ void free_slot(LzwcStream& stream) {
 }
 
 // Two codes in three bytes; the second code's high bits share the middle byte.
+inline void pack_pair(uint8_t* out, int first, int second) {
+  out[0] = static_cast<uint8_t>(first & 0xFF);
+  out[1] = static_cast<uint8_t>(((first >> 4) & 0xF0) | ((second >> 8) & 0x0F));
+  out[2] = static_cast<uint8_t>(second & 0xFF);
+}
+
+int put_bytes(LzwcStream& s, const uint8_t* bytes, size_t count) {
+  if (s.ops.write) return s.ops.write(bytes, 1, count, s.handle) == count ? 0 : -1;
+  for (size_t i = 0; i < count; ++i)
+    if (s.ops.put(bytes[i], s.handle) == -1) return -1;
+  return 0;
+}
+
 int put_pair(LzwcStream& s, int first, int second) {
-  if (s.ops.put(first & 0xFF, s.handle) == -1) return -1;
-  if (s.ops.put(((first >> 4) & 0xF0) | ((second >> 8) & 0x0F), s.handle) == -1) return -1;
-  if (s.ops.put(second & 0xFF, s.handle) == -1) return -1;
+  uint8_t bytes[3];
+  pack_pair(bytes, first, second);
+  for (uint8_t b : bytes)
+    if (s.ops.put(b, s.handle) == -1) return -1;
   return 0;
 }
 
@@ -136,6 +150,7 @@ int single_byte_code(LzwcStream& s, int byte) {
 // FindIndex(code, byte) for a code of the table, where HashIndex takes its
 // short form: the lookup behind every byte written.
 inline int find_child(const LzwcTable& table, int code, unsigned byte) {
+  if (!((table.extended[code] >> (byte & 63)) & 1)) return -1;
   const uint32_t key = key_of(code, static_cast<int>(byte));
   int slot = hash_code(static_cast<unsigned>(code), byte);
   for (;;) {
@@ -367,6 +382,7 @@ void AddToTable(LzwcStream& stream, int prefix, int byte) {
   }
   ++stream.count;
   table.keys[s] = key;
+  if (prefix >= 0) table.extended[prefix] |= uint64_t{1} << (byte & 63);
   table.lengths[s] = static_cast<uint16_t>(prefix == -1 ? 1 : table.lengths[prefix] + 1);
   LzwcEntry& n = t[s];
   n.suffix = static_cast<int16_t>(byte);
@@ -412,6 +428,7 @@ LzwcStream* lzwcOpenWith(Lzwc& lzwc, const char* name, const char* mode, const B
   s->table = std::move(table);
   s->table->entries.fill(LzwcEntry{-1, -1, kFree, 0});
   s->table->keys.fill(kFreeKey);
+  s->table->extended.fill(0);
   s->table->lengths.fill(0);
   for (int b = 0; b < 256; ++b) AddToTable(*s, -1, b);
   for (int b = 0; b < 256; ++b) s->roots[b] = static_cast<int16_t>(FindIndex(*s, -1, b));
@@ -513,8 +530,8 @@ size_t lzwcRead(void* buffer, size_t size, size_t count, LzwcStream* s) {
   return n / size;
 }
 
-// The writer's loop with the current code kept at hand: this is where the
-// time goes when packing.
+// The writer's loop with the current code kept at hand and the code pairs
+// packed into a block of its own: this is where the time goes when packing.
 size_t lzwcWrite(const void* buffer, size_t size, size_t count, LzwcStream* s) {
   if (!writable(s) || !buffer || size == 0 || count == 0) return 0;
   if (s->ops.error(s->handle)) return 0;
@@ -522,6 +539,8 @@ size_t lzwcWrite(const void* buffer, size_t size, size_t count, LzwcStream* s) {
   const unsigned char* in = static_cast<const unsigned char*>(buffer);
   const size_t total = size * count;
   const LzwcTable& table = *s->table;
+  uint8_t block[4095];
+  size_t fill = 0;
   size_t n = 0;
   if (!s->current) {
     s->current_code = single_byte_code(*s, in[n++]);
@@ -535,15 +554,32 @@ size_t lzwcWrite(const void* buffer, size_t size, size_t count, LzwcStream* s) {
       code = slot;
       continue;
     }
-    if (PutIndex(*s, code) < 0) {
-      s->error = true;
-      s->current = false;
-      return (n - 1) / size;
+    // PutIndex(code), into the block.
+    if (!s->pending) {
+      s->pending = true;
+      s->pending_code = code;
+    } else {
+      s->pending = false;
+      pack_pair(block + fill, s->pending_code, code);
+      fill += 3;
+      if (fill == sizeof block) {
+        fill = 0;
+        if (put_bytes(*s, block, sizeof block) < 0) {
+          s->error = true;
+          s->current = false;
+          return 0;  // which of the bytes reached the file is not known
+        }
+      }
     }
     if (s->count < s->table_size) AddToTable(*s, code, static_cast<int>(byte));
     code = s->roots[byte];
   }
   s->current_code = code;
+  if (fill > 0 && put_bytes(*s, block, fill) < 0) {
+    s->error = true;
+    s->current = false;
+    return 0;
+  }
   return n / size;
 }
 

@@ -1,7 +1,10 @@
 #include "text/run_length.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace text {
 
@@ -92,13 +95,9 @@ bool write_header(RlcStream& s) {
   return true;
 }
 
-// Writes out the run collected so far.
-int flush_run(RlcStream& s) {
-  int count = s.run_count;
-  int byte = s.run_byte;
-  s.run_count = 0;
-  s.run_byte = 0;
-  if (count <= 0) return 0;
+// Writes out a run: plain bytes when it is short and not of the marker,
+// else marker, count, byte.
+inline int put_run(RlcStream& s, int byte, int count) {
   const int threshold = s.byte_counts ? kRlcByteThreshold : kRlcHexThreshold;
   if (count < threshold && byte != s.marker) {
     for (int i = 0; i < count; ++i)
@@ -113,6 +112,15 @@ int flush_run(RlcStream& s) {
     if (put_inner(s, kDigits[count & 0x0F]) == -1) return -1;
   }
   return put_inner(s, byte) == -1 ? -1 : 0;
+}
+
+// Writes out the run collected so far.
+int flush_run(RlcStream& s) {
+  int count = s.run_count;
+  int byte = s.run_byte;
+  s.run_count = 0;
+  s.run_byte = 0;
+  return count > 0 ? put_run(s, byte, count) : 0;
 }
 
 bool readable(const RlcStream* s) { return s && s->handle && s->read; }
@@ -285,15 +293,83 @@ size_t rlcRead(void* buffer, size_t size, size_t count, RlcStream* s) {
   return n / size;
 }
 
+// How many leading bytes stand for themselves as runs of one: each differs
+// from the byte after it and is not the marker. The last byte is never
+// counted, since its run may go on. Eight bytes at a time where it can.
+size_t literal_span(const unsigned char* p, size_t length, int marker) {
+  size_t i = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr uint64_t ones = 0x0101010101010101u;
+    constexpr uint64_t highs = 0x8080808080808080u;
+    const uint64_t markers = ones * static_cast<uint64_t>(marker);
+    auto zero_bytes = [](uint64_t v) { return (v - ones) & ~v & highs; };
+    for (; i + 9 <= length; i += 8) {
+      uint64_t x, y;
+      std::memcpy(&x, p + i, 8);
+      std::memcpy(&y, p + i + 1, 8);
+      // The lowest flagged byte is exact; flags above it may be false.
+      uint64_t stop = zero_bytes(x ^ y) | zero_bytes(x ^ markers);
+      if (stop) return i + static_cast<size_t>(std::countr_zero(stop) / 8);
+    }
+  }
+  while (i + 1 < length && p[i] != p[i + 1] && p[i] != marker) ++i;
+  return i;
+}
+
+// As rlcPutChar byte by byte, but each run of equal bytes is measured in one
+// go; only a run that may go on in the next call is kept back.
 size_t rlcWrite(const void* buffer, size_t size, size_t count, RlcStream* s) {
-  if (!writable(s) || !buffer || size == 0) return 0;
+  if (!writable(s) || !buffer || size == 0 || count == 0) return 0;
   if (s->ops.error(s->handle)) return 0;
+  if (count > SIZE_MAX / size) count = SIZE_MAX / size;
   const unsigned char* in = static_cast<const unsigned char*>(buffer);
-  size_t items = 0;
-  for (; items < count; ++items)
-    for (size_t i = 0; i < size; ++i)
-      if (s->error || put_byte(*s, *in++) == -1) return items;
-  return items;
+  const size_t total = size * count;
+  size_t n = 0;
+  bool ok = true;
+  if (s->run_count > 0) {
+    while (n < total && in[n] == s->run_byte && s->run_count < kRlcMaxRun) {
+      ++s->run_count;
+      ++n;
+    }
+    if (n < total || s->run_count >= kRlcMaxRun) ok = flush_run(*s) == 0;
+  }
+  while (ok && n < total) {
+    if (!s->block.empty()) {
+      size_t plain = literal_span(in + n, total - n, s->marker);
+      while (ok && plain > 0) {
+        size_t part = std::min(plain, s->block.size() - s->block_fill);
+        std::memcpy(s->block.data() + s->block_fill, in + n, part);
+        s->block_fill += part;
+        n += part;
+        plain -= part;
+        if (s->block_fill == s->block.size()) ok = flush_block(*s) == 0;
+      }
+      if (!ok) break;
+    }
+    const int byte = in[n];
+    const size_t limit = std::min(total - n, static_cast<size_t>(kRlcMaxRun));
+    size_t run = 1;
+    while (run < limit && in[n + run] == byte) ++run;
+    n += run;
+    if (n == total && run < static_cast<size_t>(kRlcMaxRun)) {
+      s->run_byte = byte;
+      s->run_count = static_cast<int16_t>(run);
+      break;
+    }
+    if (run < static_cast<size_t>(kRlcByteThreshold) && byte != s->marker &&
+        s->block_fill + run < s->block.size()) {
+      // Plain bytes, the common case, straight into the block.
+      uint8_t* block = s->block.data();
+      for (size_t i = 0; i < run; ++i) block[s->block_fill++] = static_cast<uint8_t>(byte);
+      continue;
+    }
+    ok = put_run(*s, byte, static_cast<int>(run)) == 0;
+  }
+  if (!ok) {
+    s->error = true;
+    return 0;  // which of the bytes reached the inner stream is not known
+  }
+  return n / size;
 }
 
 int rlcEof(RlcStream* s) {
