@@ -3,44 +3,15 @@
 #include <cstdio>
 
 #include "platform/key_codes.h"
+#include "screens/form_capabilities.h"
 
 namespace frame {
 
 namespace {
 
-struct HeaderText {
-  const char* header;
-  const char* text;
-};
-
-constexpr HeaderText kScanDefinitions[] = {{"URA:", "URAR.SCF"}};
-constexpr HeaderText kAnalysisCommands[] = {
-    {"URA:", "QV_&LTYPE&.COM &DATPATH&&FILE& QVURR.TXT &PP3& VIEW"},
-    {"1073:", "QV73_&LTYPE&.COM &DATPATH&&FILE& QVCNR.TXT &PP3& VIEW"},
-};
-
-template <size_t N>
-const char* lookup(const HeaderText (&table)[N], const std::string& header) {
-  for (const HeaderText& row : table)
-    if (header == row.header) return row.text;
-  return nullptr;
-}
-
 std::string location(platform::Settings s, platform::PathSlot slot) { return s.path_drive(slot) + s.path_dir(slot); }
 
-std::string review_file(const std::string& report_path) {
-  size_t dot = report_path.rfind('.');
-  size_t slash = report_path.find_last_of("\\:");
-  std::string base = (dot == std::string::npos || (slash != std::string::npos && dot < slash))
-                         ? report_path
-                         : report_path.substr(0, dot);
-  return base + ".$R$";
-}
-
 }  // namespace
-
-const char* scan_definition_for(const std::string& header) { return lookup(kScanDefinitions, header); }
-const char* analysis_command_for(const std::string& header) { return lookup(kAnalysisCommands, header); }
 
 std::optional<Handover> compose_handover(platform::Settings s, const HandoverInput& in) {
   using platform::PathSlot;
@@ -63,15 +34,15 @@ std::optional<Handover> compose_handover(platform::Settings s, const HandoverInp
       h.message = in.key == key::AltE ? "Loading Comps Export Program..." : "Loading Comps Import Program...";
       return h;
     case key::AltI: {
-      const char* scf = scan_definition_for(in.form_header);
+      auto scf = screens::scan_definition(in.form_header);
       if (!scf) return std::nullopt;
-      h.next_command = form_dir + "SKENDA.EXE /i:" + scf + " /o:" + in.report_path;
+      h.next_command = form_dir + "SKENDA.EXE /i:" + std::string(*scf) + " /o:" + in.report_path;
       h.message = "Loading ScanForm Program...";
       return h;
     }
     case key::AltR: {
       char text[128];
-      std::snprintf(text, sizeof text, "PELO.EXE %s /S:3 /B /A1:%d /A2:%d /A3:%d", review_file(in.report_path).c_str(),
+      std::snprintf(text, sizeof text, "PELO.EXE %s /S:3 /B /A1:%d /A2:%d /A3:%d", in.review_path.c_str(),
                     s.colour(7), s.colour(2), s.colour(5));
       h.next_command = text;
       h.message = "On-Screen Quilvane...Please Wait...";

@@ -20,6 +20,7 @@ struct HandoverInput {
   uint16_t key = 0;             // last key of the main loop
   std::string report;           // base name
   std::string report_path;      // full DOS file name of the report
+  std::string review_path;      // REPORT.$R$ in dat_path
   std::string form_header;      // "1025:"
   char section = 'A';           // current section letter (data service)
 };
@@ -27,10 +28,5 @@ struct HandoverInput {
 // The command lines and message for the key (texts and formats of the block
 // routines); nullopt when the form offers no such target.
 std::optional<Handover> compose_handover(platform::Settings settings, const HandoverInput& input);
-
-// The scan-definition name of a form header, or nullptr.
-const char* scan_definition_for(const std::string& form_header);
-// The review analysis command of a form header, or nullptr.
-const char* analysis_command_for(const std::string& form_header);
 
 }  // namespace frame

@@ -36,7 +36,7 @@ TEST(Handover, CommandsAndMessagesByKey) {
       {key::Esc, "tandel.exe", nullptr, "Loading File Selector..."},
   };
   for (auto& c : cases) {
-    frame::HandoverInput in{c.key, "SMITH", "C:\\DATA\\SMITH.RPT", "1025:", 'H'};
+    frame::HandoverInput in{c.key, "SMITH", "C:\\DATA\\SMITH.RPT", "", "1025:", 'H'};
     auto h = frame::compose_handover(block->settings(), in);
     ASSERT_TRUE(h) << c.key;
     EXPECT_EQ(h->next_command, c.next);
@@ -47,16 +47,16 @@ TEST(Handover, CommandsAndMessagesByKey) {
     EXPECT_EQ(h->message, c.message);
   }
   block->settings().byte(platform::setting_at::use_tandel) = 0;
-  EXPECT_EQ(frame::compose_handover(block->settings(), {key::F3, "X", "", "1025:", 'A'})->next_command, "kx.exe");
+  EXPECT_EQ(frame::compose_handover(block->settings(), {key::F3, "X", "", "", "1025:", 'A'})->next_command, "kx.exe");
 }
 
 TEST(Handover, ScanAndReviewOnlyForTheirHeaders) {
   auto block = installation_block();
-  EXPECT_FALSE(frame::compose_handover(block->settings(), {key::AltI, "X", "C:\\DATA\\X.RPT", "1025:", 'A'}));
-  auto scan = frame::compose_handover(block->settings(), {key::AltI, "X", "C:\\DATA\\X.RPT", "URA:", 'A'});
+  EXPECT_FALSE(frame::compose_handover(block->settings(), {key::AltI, "X", "C:\\DATA\\X.RPT", "", "1025:", 'A'}));
+  auto scan = frame::compose_handover(block->settings(), {key::AltI, "X", "C:\\DATA\\X.RPT", "", "URA:", 'A'});
   ASSERT_TRUE(scan);
   EXPECT_EQ(scan->next_command, "C:\\BIN\\SKENDA.EXE /i:URAR.SCF /o:C:\\DATA\\X.RPT");
-  auto review = frame::compose_handover(block->settings(), {key::AltR, "X", "C:\\DATA\\X.RPT", "URA:", 'A'});
+  auto review = frame::compose_handover(block->settings(), {key::AltR, "X", "C:\\DATA\\X.RPT", "C:\\DATA\\X.$R$", "URA:", 'A'});
   ASSERT_TRUE(review);
   EXPECT_EQ(review->next_command, "PELO.EXE C:\\DATA\\X.$R$ /S:3 /B /A1:21 /A2:6 /A3:15");
   EXPECT_TRUE(review->keep_review_file);
