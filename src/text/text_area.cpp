@@ -180,7 +180,9 @@ bool redraw_text(Console& con, TextArea& area, int from, bool full) {
   const std::string& t = area.text;
   const int n = static_cast<int>(t.size());
   const int margin = std::min(area.right_margin, kLastColumn);
-  const int first_part = part_holding(flow, parts, std::max(0, from - 1));
+  // A change at `from` can move the 10 characters before it to another row:
+  // start with the part that holds the character before those.
+  const int first_part = part_holding(flow, parts, std::max(0, from - 11));
   auto colour_of = [&](int index) {
     return index == area.marks.start || index == area.marks.end ? kMarkColour : kTextColour;
   };
