@@ -154,11 +154,10 @@ inline int find_child(const LzwcTable& table, int code, unsigned byte) {
   const uint32_t key = key_of(code, static_cast<int>(byte));
   int slot = hash_code(static_cast<unsigned>(code), byte);
   for (;;) {
-    const uint32_t k = table.keys[slot];
-    if (k == key) return slot;
-    const int next = table.entries[slot].next;
-    if (k == kFreeKey || next == -1) return -1;
-    slot = next;
+    const LzwcProbe probe = table.probes[slot];
+    if (probe.key == key) return slot;
+    if (probe.key == kFreeKey || probe.next == -1) return -1;
+    slot = probe.next;
   }
 }
 
@@ -342,17 +341,14 @@ int HashIndex(int prefix, int byte) {
 }
 
 int FindIndex(const LzwcStream& stream, int prefix, int byte) {
-  const LzwcEntry* t = stream.table->entries.data();
-  const uint32_t* keys = stream.table->keys.data();
+  const LzwcProbe* probes = stream.table->probes.data();
   const uint32_t key = key_of(prefix, byte);
   int s = HashIndex(prefix, byte);
   for (;;) {
-    const uint32_t k = keys[s];
-    if (k == key) return s;
-    if (k == kFreeKey) return -1;
-    int next = t[s].next;
-    if (next == -1) return -1;
-    s = next;
+    const LzwcProbe probe = probes[s];
+    if (probe.key == key) return s;
+    if (probe.key == kFreeKey || probe.next == -1) return -1;
+    s = probe.next;
   }
 }
 
@@ -360,28 +356,30 @@ void AddToTable(LzwcStream& stream, int prefix, int byte) {
   if (stream.count >= stream.table_size) return;  // frozen
   LzwcTable& table = *stream.table;
   LzwcEntry* t = table.entries.data();
+  LzwcProbe* probes = table.probes.data();
   const uint32_t key = key_of(prefix, byte);
   int s = HashIndex(prefix, byte);
   for (;;) {
-    const uint32_t k = table.keys[s];
-    if (k == kFreeKey) break;
-    if (k == key) return;
-    if (t[s].next == -1) {
-      int probe = s;
+    const LzwcProbe probe = probes[s];
+    if (probe.key == kFreeKey) break;
+    if (probe.key == key) return;
+    if (probe.next == -1) {
+      int free = s;
       do {
-        probe = (probe + 1) % stream.table_size;
-      } while (probe != s && table.keys[probe] != kFreeKey);
-      if (probe == s)
+        free = (free + 1) % stream.table_size;
+      } while (free != s && probes[free].key != kFreeKey);
+      if (free == s)
         stop_program(stream.owner ? stream.owner->fatal : FatalExit{},
                      "Unable to find available element in lzwc:AddToTable()");
-      t[s].next = static_cast<int16_t>(probe);
-      s = probe;
+      t[s].next = static_cast<int16_t>(free);
+      probes[s].next = free;
+      s = free;
       break;
     }
-    s = t[s].next;
+    s = probe.next;
   }
   ++stream.count;
-  table.keys[s] = key;
+  probes[s] = LzwcProbe{key, -1};
   if (prefix >= 0) table.extended[prefix] |= uint64_t{1} << (byte & 63);
   table.lengths[s] = static_cast<uint16_t>(prefix == -1 ? 1 : table.lengths[prefix] + 1);
   LzwcEntry& n = t[s];
@@ -427,7 +425,7 @@ LzwcStream* lzwcOpenWith(Lzwc& lzwc, const char* name, const char* mode, const B
   s->write_mode = !reading;
   s->table = std::move(table);
   s->table->entries.fill(LzwcEntry{-1, -1, kFree, 0});
-  s->table->keys.fill(kFreeKey);
+  s->table->probes.fill(LzwcProbe{kFreeKey, -1});
   s->table->extended.fill(0);
   s->table->lengths.fill(0);
   for (int b = 0; b < 256; ++b) AddToTable(*s, -1, b);
@@ -547,6 +545,9 @@ size_t lzwcWrite(const void* buffer, size_t size, size_t count, LzwcStream* s) {
     s->current = true;
   }
   int code = s->current_code;
+  bool pending = s->pending;
+  int pending_code = s->pending_code;
+  bool frozen = s->count >= s->table_size;
   while (n < total) {
     const unsigned byte = in[n++];
     const int slot = find_child(table, code, byte);
@@ -555,26 +556,32 @@ size_t lzwcWrite(const void* buffer, size_t size, size_t count, LzwcStream* s) {
       continue;
     }
     // PutIndex(code), into the block.
-    if (!s->pending) {
-      s->pending = true;
-      s->pending_code = code;
+    if (!pending) {
+      pending = true;
+      pending_code = code;
     } else {
-      s->pending = false;
-      pack_pair(block + fill, s->pending_code, code);
+      pending = false;
+      pack_pair(block + fill, pending_code, code);
       fill += 3;
       if (fill == sizeof block) {
         fill = 0;
         if (put_bytes(*s, block, sizeof block) < 0) {
           s->error = true;
           s->current = false;
+          s->pending = false;
           return 0;  // which of the bytes reached the file is not known
         }
       }
     }
-    if (s->count < s->table_size) AddToTable(*s, code, static_cast<int>(byte));
+    if (!frozen) {
+      AddToTable(*s, code, static_cast<int>(byte));
+      frozen = s->count >= s->table_size;
+    }
     code = s->roots[byte];
   }
   s->current_code = code;
+  s->pending = pending;
+  s->pending_code = pending_code;
   if (fill > 0 && put_bytes(*s, block, fill) < 0) {
     s->error = true;
     s->current = false;

@@ -54,15 +54,24 @@ struct LzwcEntry {
   uint8_t first;   // first byte of the whole string
 };
 
+// What a lookup reads of an entry, in one load: prefix and suffix as one
+// key, and the entry's next.
+struct LzwcProbe {
+  uint32_t key;
+  int32_t next;
+};
+
 // The dictionary of one stream, allocated at open as one block. Beside each
-// entry: its prefix and suffix in one word, so that a lookup compares once
-// per probe, and the length of its string, so that the reader can lay out a
-// string from its last byte in one walk along the prefixes. The reader lays
-// a string straight into the caller's buffer when it fits, else into
-// `string`, from where it is handed out.
+// entry: its probe; a mask with bit (b & 63) set once some entry extends it
+// by a byte b, so that most failing lookups end before the hash is walked;
+// and the length of its string, so that the reader can lay out a string
+// from its last byte in one walk along the prefixes. The reader lays a
+// string straight into the caller's buffer when it fits, else into `string`,
+// from where it is handed out. AddToTable keeps them all in step.
 struct LzwcTable {
   std::array<LzwcEntry, kLzwcTableSize> entries;
-  std::array<uint32_t, kLzwcTableSize> keys;
+  std::array<LzwcProbe, kLzwcTableSize> probes;
+  std::array<uint64_t, kLzwcTableSize> extended;
   std::array<uint16_t, kLzwcTableSize> lengths;
   std::array<uint8_t, kLzwcTableSize> string;
 };

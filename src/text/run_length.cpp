@@ -286,6 +286,26 @@ size_t rlcRead(void* buffer, size_t size, size_t count, RlcStream* s) {
   const size_t total = size * count;
   size_t n = 0;
   while (n < total) {
+    if (s->run_count > 0) {
+      size_t part = std::min(total - n, static_cast<size_t>(s->run_count));
+      std::memset(out + n, s->run_byte, part);
+      n += part;
+      s->run_count = static_cast<int16_t>(s->run_count - part);
+      continue;
+    }
+    if (s->block_position < s->block_fill) {
+      // Plain bytes up to the next marker, as they stand in the block.
+      const uint8_t* from = s->block.data() + s->block_position;
+      size_t part = std::min(total - n, s->block_fill - s->block_position);
+      if (const void* marker = std::memchr(from, s->marker, part))
+        part = static_cast<size_t>(static_cast<const uint8_t*>(marker) - from);
+      if (part > 0) {
+        std::memcpy(out + n, from, part);
+        n += part;
+        s->block_position += part;
+        continue;
+      }
+    }
     int c = get_byte(*s);
     if (c < 0) break;
     out[n++] = static_cast<unsigned char>(c);
