@@ -7,13 +7,13 @@
 namespace text {
 
 std::string doc_store_path(const StoreSession& s, std::string_view field_id) {
-  if (!s.hooks.doc_file || field_id.empty()) return {};
-  return s.hooks.doc_file(doc_store_name(field_id, s.con.settings.report_ext())).value_or(std::string());
+  if (!s.services.doc_file || field_id.empty()) return {};
+  return s.services.doc_file(doc_store_name(field_id, s.con.settings.report_ext())).value_or(std::string());
 }
 
 std::string scrap_store_path(const StoreSession& s) {
-  if (!s.hooks.doc_file) return {};
-  return s.hooks.doc_file(scrap_store_name(s.con.settings.report_ext())).value_or(std::string());
+  if (!s.services.doc_file) return {};
+  return s.services.doc_file(scrap_store_name(s.con.settings.report_ext())).value_or(std::string());
 }
 
 void clear_status(console::Console& con) {
@@ -51,10 +51,10 @@ void release_store(StoreSession& s, StoreKind kind) {
 
 bool store_usable(const StoreSession& s, StoreKind kind) { return s.held(kind).usable; }
 
-std::vector<Doc> recall_docs(StoreSession& s, std::string_view file) {
+std::vector<Doc> recall_docs(StoreSession& s, const NumberEntry& entry, std::string_view file) {
   std::vector<Doc> out;
   const int count = count_docs(s.fs, file);
-  for (int n : s.entry.numbers(count))
+  for (int n : entry.numbers(count))
     if (auto doc = read_doc(s.con, s.fs, file, n)) out.push_back(std::move(*doc));
   return out;
 }
@@ -66,13 +66,13 @@ void show_saved(console::Console& con, StoreKind kind, int number) {
   console::put_text(con, kStatusRow, kStatusCol, text, kStatusColour);
 }
 
-int save_doc(StoreSession& s, const Doc& doc) {
+int save_doc(StoreSession& s, const NumberEntry& entry, const Doc& doc) {
   StoreSession::Held& h = s.documents;
   if (!h.usable || h.file.empty()) {
     console::beep(s.con);
     return 0;
   }
-  const int n = s.entry.selected > 0 ? s.entry.selected : 0;
+  const int n = entry.selected > 0 ? entry.selected : 0;
   const int index = write_doc(s.con, s.fs, h.file, doc, n);
   if (index < 0) {
     console::beep(s.con);

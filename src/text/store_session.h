@@ -1,8 +1,9 @@
 #pragma once
 // The program-wide state of the document and scrap stores: which store of
 // each kind is in view, whether this station holds it (a real lock, so that
-// two programs on one installation never write one store at once), the
-// number entry, and the hooks the frame installs.
+// two programs on one installation never write one store at once), and the
+// services the frame installs. The number entry belongs to the protocol run and
+// is passed in.
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,10 +16,9 @@
 #include "platform/process.h"
 #include "text/doc_store.h"
 #include "text/number_entry.h"
+#include "text/store_protocol.h"  // StoreKind
 
 namespace text {
-
-enum class StoreKind { documents, scraps };
 
 // The status texts, 22 columns each, on row 24 from column 50 in colour index 6.
 inline constexpr int kStatusRow = 24, kStatusCol = 50, kStatusWidth = 22, kStatusColour = 6;
@@ -28,7 +28,7 @@ struct StatusTexts {
 inline constexpr StatusTexts kDocStatus = {"Documents available   ", "No documents available", "Documents in use      "};
 inline constexpr StatusTexts kScrapStatus = {"Scraps available      ", "No scraps available   ", "Scraps in use         "};
 
-struct StoreHooks {
+struct StoreServices {
   // A file name composed in doc_path, and one beside the print program
   // (make_path belongs to the frame, which installs both). nullopt when the
   // name does not fit.
@@ -46,8 +46,7 @@ struct StoreSession {
 
   console::Console& con;
   const platform::DosFs& fs;
-  StoreHooks hooks;
-  NumberEntry entry;
+  StoreServices services;
 
   struct Held {
     std::string file;          // the store in view
@@ -78,12 +77,12 @@ bool store_usable(const StoreSession& s, StoreKind kind);
 
 // For the field editor: the documents named by the number entry, in the order
 // typed; numbers outside 1..count are left out.
-std::vector<Doc> recall_docs(StoreSession& s, std::string_view file);
+std::vector<Doc> recall_docs(StoreSession& s, const NumberEntry& entry, std::string_view file);
 // For the field editor: writes the field or group as document n of the entry
 // (new when none is selected) and shows "<Doc saved as %d>"; beeps instead
 // when the store is not usable or the write fails. Returns the number from 1,
 // or 0.
-int save_doc(StoreSession& s, const Doc& doc);
+int save_doc(StoreSession& s, const NumberEntry& entry, const Doc& doc);
 
 // "<Doc saved as %d>" or "<Scrap saved as %d>" in the status place.
 void show_saved(console::Console& con, StoreKind kind, int number);

@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <set>
+
 #include "store_fixture.h"
 #include "text/doc_groups.h"
 #include "text/number_entry.h"
@@ -168,6 +170,36 @@ TEST_F(DocStoreTest, AFullDiskLeavesTheStoreWhole) {
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(contents(), before);
+}
+
+// Two programs saving into one store at once: every document arrives whole.
+TEST_F(DocStoreTest, TwoProcessesAppendingNeverCorruptTheStore) {
+  auto append = [&](char who) {
+    for (int i = 0; i < 100; ++i)
+      if (text::store_doc(fs, file, {std::string(1, who) + std::to_string(i), std::string(300, who)}, 0).index < 0)
+        return 1;
+    return 0;
+  };
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) _exit(append('b'));
+  EXPECT_EQ(append('a'), 0);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  std::vector<Doc> docs;
+  ASSERT_EQ(text::load_all_docs(fs, file, docs), StoreStatus::ok);
+  ASSERT_EQ(docs.size(), 200u);
+  std::set<std::string> names;
+  for (const Doc& d : docs) {
+    ASSERT_EQ(d.size(), 2u);
+    EXPECT_EQ(d[1], std::string(300, d[0][0]));
+    names.insert(d[0]);
+  }
+  EXPECT_EQ(names.size(), 200u);
+  // Header, then per writer 10 names of 2 and 90 of 3 characters, each document
+  // 303 bytes more: nothing torn, nothing doubled.
+  EXPECT_EQ(contents().size(), 4u + 2 * (10 * 305 + 90 * 306));
 }
 
 TEST_F(DocStoreTest, MoveDataShiftsTheRestOfTheFile) {

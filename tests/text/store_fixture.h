@@ -19,6 +19,34 @@
 #include "platform/headless.h"
 #include "text/doc_store.h"
 
+// Keeps the screen as it was each time a key was read, so that a test can look
+// into a window that is gone by the time the call returns.
+class RecordingHeadless : public platform::Headless {
+ public:
+  using platform::Headless::Headless;
+  uint16_t read_key() override {
+    seen.push_back(video_);
+    return platform::Headless::read_key();
+  }
+  // The text at row, col when key k (from 0; -1 the last) was read.
+  std::string seen_text(int k, int row, int col, int length) const {
+    const platform::Video& v = shot(k);
+    std::string out;
+    for (int i = 0; i < length && col + i < platform::kColumns; ++i) out += static_cast<char>(v.ch(row, col + i));
+    return out;
+  }
+  uint8_t seen_attr(int k, int row, int col) const { return shot(k).attr(row, col); }
+  std::string seen_dump(int k) const {
+    std::string out;
+    for (int row = 0; row < platform::kRows; ++row) out += seen_text(k, row, 0, platform::kColumns) + "\n";
+    return out;
+  }
+  std::vector<platform::Video> seen;
+
+ private:
+  const platform::Video& shot(int k) const { return seen.at(k < 0 ? seen.size() + k : static_cast<size_t>(k)); }
+};
+
 class StoreTest : public ::testing::Test {
  protected:
   StoreTest() : block(platform::Block::in_memory()), headless(video), con(headless, block->settings()) {
@@ -72,6 +100,6 @@ class StoreTest : public ::testing::Test {
   platform::DosFs fs;
   std::unique_ptr<platform::Block> block;
   platform::Video video;
-  platform::Headless headless;
+  RecordingHeadless headless;
   console::Console con;
 };
