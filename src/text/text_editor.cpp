@@ -7,6 +7,7 @@
 #include "console/screen_output.h"
 #include "console/text_utils.h"
 #include "platform/key_codes.h"
+#include "report/help_viewer.h"
 #include "text/editor_keys.h"
 
 namespace text {
@@ -481,7 +482,7 @@ std::string edit_text(Console& con, Editor& ed, int start, bool one_line) {
   a.cursor = std::clamp(start, 0, size_of(a.text));
   ed.exchange = Exchange::none;
   ed.flags.full = false;
-  show_insert_mode(con);
+  if (!one_line) show_insert_mode(con);
   Session(con, ed, one_line).run();
   return a.text;
 }
@@ -499,6 +500,10 @@ int insert_date(Console& con, std::string& text, int cursor, const platform::Dat
   if (size_of(text) + kDateLength > kLastTypingIndex) text.resize(kLastTypingIndex - kDateLength);
   text.insert(static_cast<size_t>(cursor), stamp);
   return cursor + kDateLength;
+}
+
+void install_help(Editor& ed, Console& con, const platform::DosFs& fs) {
+  ed.hooks.help = [&con, &fs](int page) { report::show_help(con, fs, report::kHelpFile, page); };
 }
 
 void show_insert_mode(Console& con) {

@@ -10,6 +10,7 @@
 
 #include "console/console.h"
 #include "platform/clock.h"
+#include "platform/dosfs.h"
 #include "text/store_protocol.h"
 #include "text/text_area.h"
 
@@ -83,9 +84,12 @@ inline constexpr int kAddendumHelpPage = 4;
 
 // Edits the area's text from the start index until a key ends the edit; that
 // key is pushed back with unget_key (none when an addendum line went full).
-// One-line mode switches off the store keys and the addendum commands.
-// Returns the edit text.
+// One-line mode switches off the store keys and the addendum commands; other
+// edits show the typing mode at row 24 as they start. Returns the edit text.
 std::string edit_text(console::Console& con, Editor& ed, int start, bool one_line);
+
+// Alt-H shows the pages of the help file.
+void install_help(Editor& ed, console::Console& con, const platform::DosFs& fs);
 
 // Inserts today's date ("%2d/%2d/%2s": month, day, the year's last two digits)
 // at the cursor and returns the new cursor. Beeps, changing nothing, when the
