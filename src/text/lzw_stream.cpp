@@ -364,16 +364,16 @@ void AddToTable(LzwcStream& stream, int prefix, int byte) {
     if (probe.key == kFreeKey) break;
     if (probe.key == key) return;
     if (probe.next == -1) {
-      int free = s;
+      int spare = s;
       do {
-        free = (free + 1) % stream.table_size;
-      } while (free != s && probes[free].key != kFreeKey);
-      if (free == s)
+        spare = (spare + 1) % stream.table_size;
+      } while (spare != s && probes[spare].key != kFreeKey);
+      if (spare == s)
         stop_program(stream.owner ? stream.owner->fatal : FatalExit{},
                      "Unable to find available element in lzwc:AddToTable()");
-      t[s].next = static_cast<int16_t>(free);
-      probes[s].next = free;
-      s = free;
+      t[s].next = static_cast<int16_t>(spare);
+      probes[s].next = spare;
+      s = spare;
       break;
     }
     s = probe.next;

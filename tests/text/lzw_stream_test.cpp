@@ -29,11 +29,18 @@ std::string bytes(std::initializer_list<int> list) {
 struct LzwcTest : ::testing::Test {
   void SetUp() override { text::lzwcInit(lzwc); }
 
-  std::string encode(const std::string& data) {
+  // Whole, or byte by byte through a file that takes one byte at a time.
+  std::string encode(const std::string& data, bool by_byte = false) {
     MemoryFile file;
-    LzwcStream* s = text::lzwcOpenWith(lzwc, "mem", "wb", text::memoryOperations(file));
+    text::ByteStreamOps ops = text::memoryOperations(file);
+    if (by_byte) ops.write = nullptr;
+    LzwcStream* s = text::lzwcOpenWith(lzwc, "mem", "wb", ops);
     EXPECT_NE(s, nullptr);
-    EXPECT_EQ(text::lzwcWrite(data.data(), 1, data.size(), s), data.size());
+    if (by_byte) {
+      for (unsigned char c : data) EXPECT_EQ(text::lzwcPutChar(c, s), c);
+    } else {
+      EXPECT_EQ(text::lzwcWrite(data.data(), 1, data.size(), s), data.size());
+    }
     EXPECT_EQ(text::lzwcClose(s), 0);
     return file.bytes;
   }
@@ -80,6 +87,7 @@ TEST_F(LzwcTest, SmallInputsCodeToTheirExactBytesAndBack) {
   for (const Vector& v : kVectors) {
     SCOPED_TRACE(v.what);
     EXPECT_EQ(encode(v.plain), v.coded);
+    EXPECT_EQ(encode(v.plain, true), v.coded);
     bool error = true;
     EXPECT_EQ(decode(v.coded, &error), v.plain);
     EXPECT_FALSE(error);
@@ -151,6 +159,7 @@ TEST_F(LzwcTest, LongInputsFreezeTheDictionaryOnBothSidesAndStillRoundTrip) {
     ASSERT_EQ(text::lzwcWrite(data.data(), 1, data.size(), w), data.size());
     EXPECT_EQ(w->count, 4096);
     ASSERT_EQ(text::lzwcClose(w), 0);
+    EXPECT_EQ(encode(data, true), file.bytes);  // the block writer and the byte writer agree
 
     LzwcStream* r = text::lzwcOpenWith(lzwc, "mem", "rb", text::memoryOperations(file));
     std::string back(data.size() + 10, '\0');

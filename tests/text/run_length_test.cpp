@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -25,11 +26,19 @@ std::string bytes(std::initializer_list<int> list) {
 struct RlcTest : ::testing::Test {
   void SetUp() override { text::rlcInit(rlc); }
 
-  std::string encode(const std::string& data, const char* mode) {
+  // In pieces of `piece` bytes (whole when 0), over an inner stream that
+  // takes blocks or, with by_byte, one byte at a time.
+  std::string encode(const std::string& data, const char* mode, size_t piece = 0, bool by_byte = false) {
     MemoryFile file;
-    RlcStream* s = text::rlcOpenWith(rlc, "mem", mode, text::memoryOperations(file));
+    text::ByteStreamOps ops = text::memoryOperations(file);
+    if (by_byte) ops.write = nullptr;
+    RlcStream* s = text::rlcOpenWith(rlc, "mem", mode, ops);
     EXPECT_NE(s, nullptr);
-    EXPECT_EQ(text::rlcWrite(data.data(), 1, data.size(), s), data.size());
+    if (piece == 0) piece = data.size() + 1;
+    for (size_t at = 0; at < data.size(); at += piece) {
+      size_t part = std::min(piece, data.size() - at);
+      EXPECT_EQ(text::rlcWrite(data.data() + at, 1, part, s), part);
+    }
     EXPECT_EQ(text::rlcClose(s), 0);
     return file.bytes;
   }
@@ -83,6 +92,8 @@ TEST_F(RlcTest, RunsAreCodedAtTheirThresholdsAndLimits) {
     SCOPED_TRACE(v.what);
     std::string header = v.mode[1] == 'a' ? kHexHeader : kByteHeader;
     EXPECT_EQ(encode(v.plain, v.mode), header + v.coded);
+    EXPECT_EQ(encode(v.plain, v.mode, 1, true), header + v.coded);  // runs that span calls
+    EXPECT_EQ(encode(v.plain, v.mode, 2), header + v.coded);
     bool error = true;
     EXPECT_EQ(decode(header + v.coded, &error), v.plain);
     EXPECT_FALSE(error);
