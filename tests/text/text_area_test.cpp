@@ -15,14 +15,14 @@ namespace {
 using form::WrapLayout;
 using text::TextArea;
 
-struct PartSpec {
+struct LineSpan {
   int row, col, length;
 };
 
 struct ConvertCase {
   const char* name;
   WrapLayout layout;
-  std::vector<PartSpec> parts;  // two per entry
+  std::vector<LineSpan> parts;  // two per entry
   int margin;
 };
 
@@ -45,7 +45,6 @@ TEST_P(ConvertTest, BuildsTheLineTable) {
   const ConvertCase& c = GetParam();
   TextArea area;
   text::SCREEN_CONVERT(con, area, c.layout);
-  std::vector<PartSpec> got;
   ASSERT_EQ(area.lines.size() * 2, c.parts.size());
   for (size_t i = 0; i < c.parts.size(); ++i) {
     const text::LinePart& p = area.lines[i / 2].parts[i % 2];
