@@ -15,6 +15,8 @@
 #include "text/doc_groups.h"
 #include "text/doc_print.h"
 #include "text/store_rewrite.h"
+#include "text/text_area.h"
+#include "text/text_editor.h"
 
 namespace text {
 
@@ -85,6 +87,22 @@ std::vector<std::string> flow(std::string_view text, const std::vector<int>& row
     text.remove_prefix(take);
   }
   return out;
+}
+
+// The find string in a one-line field of the text editor: Enter accepts, Esc
+// gives nothing; any other key that ends the edit beeps and editing goes on.
+std::optional<std::string> edit_find_line(console::Console& con, int row, int col, int width) {
+  Editor ed;
+  const auto w = static_cast<uint16_t>(width);
+  SCREEN_CONVERT(con, ed.area, form::WrapLayout{w, static_cast<uint8_t>(row), static_cast<uint8_t>(col), w, w, 0, 0, 0, 0});
+  INIT_TEXT(con, ed.area, "");
+  for (;;) {
+    std::string typed = edit_text(con, ed, ed.area.cursor, true);
+    const uint16_t key = console::get_key(con);
+    if (key == key::Enter) return typed;
+    if (key == key::Esc) return std::nullopt;
+    console::beep(con);
+  }
 }
 
 struct Browser {
@@ -163,8 +181,8 @@ struct Browser {
   struct Box {
     Browser& b;
     console::Rect rect;
-    Box(Browser& browser, std::string_view title) : b(browser) {
-      rect = {9, 18, 14, 62};
+    Box(Browser& browser, std::string_view title, int left = 18, int right = 62) : b(browser) {
+      rect = {9, left, 14, right};
       console::save_window(b.con, {rect.top, rect.left, rect.bottom + 1, rect.right + 1});
       console::framed_window(b.con, rect.left, rect.top, rect.right, rect.bottom, title, kWindowColour);
     }
@@ -242,14 +260,11 @@ struct Browser {
 
   void find(bool ask) {
     if (ask || search.empty()) {
-      if (!s.services.edit_line) {
-        console::beep(con);
-        return;
-      }
-      Box box(*this, "");
+      Box box(*this, "", 10, 69);  // room for the prompt and 40 characters
       box.line(0, kFindPrompt);
-      const auto typed = s.services.edit_line(con, box.rect.top + 2, box.rect.left + 3 + static_cast<int>(kFindPrompt.size()),
-                                           static_cast<int>(kFindLength));
+      const int row = box.rect.top + 2, col = box.rect.left + 3 + static_cast<int>(kFindPrompt.size());
+      const int width = static_cast<int>(kFindLength);
+      const auto typed = s.services.edit_line ? s.services.edit_line(con, row, col, width) : edit_find_line(con, row, col, width);
       search = typed ? typed->substr(0, kFindLength) : std::string();
       if (search.empty()) return;
     }

@@ -38,6 +38,7 @@ struct StoreServices {
   // platform::run_child runs it.
   std::function<platform::ChildResult(const std::vector<std::string>& argv)> run;
   // A one-line text of `width` characters edited at row, col; nullopt for Esc.
+  // Default: the text editor in one-line mode.
   std::function<std::optional<std::string>(console::Console& con, int row, int col, int width)> edit_line;
 };
 

@@ -196,6 +196,17 @@ TEST_F(BrowseTest, FindHighlightsTheNextMatchWithoutRegardToCase) {
   EXPECT_EQ(asked, 1);
 }
 
+TEST_F(BrowseTest, TheFindStringIsTypedInAOneLineField) {
+  put(image({{"Oak"}, {"Elm"}, {"10 Main St"}}));
+  browse(text::field_view(form, "A-1-7"), {'F', 'x', key::Esc, 'F', 'm', 'A', 'i', 'N', key::Tab, key::Enter, key::Esc});
+  EXPECT_EQ(headless.seen_text(1, 11, 12, 17), "Doc Find String: ");
+  EXPECT_EQ(headless.seen_text(9, 11, 29, 5), "mAiN_");  // the typed text, the field's room after it
+  const int l = left(40);
+  EXPECT_EQ(headless.seen_attr(-1, 6, l + 1), attr(2));  // the third document was found
+  EXPECT_EQ(headless.seen_attr(3, 6, l + 1), attr(1));   // Esc searched for nothing
+  EXPECT_EQ(headless.beeps(), 1);                        // Tab in the field
+}
+
 TEST_F(BrowseTest, PrintStartsTheDocumentPrintingProgramWithTheStore) {
   put(image({{"A"}}));
   std::filesystem::create_directories(root + "/BIN");
