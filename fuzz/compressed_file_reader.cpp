@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   while (text::cfGetChar(s) != -1) out.push_back('.');
   if (out.size() > (size / 3 * 2 + 2) * 4096 * 255) std::abort();
-  if (!text::cfEof(s) && !text::cfError(s)) std::abort();
+  if (!text::cfEof(s)) std::abort();
+  if (text::cfRead(record, 1, sizeof record, s) != 0 || text::cfGetChar(s) != -1) std::abort();
   text::cfClose(s);
   text::cfTerm(cf);
   return 0;

@@ -35,6 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Every code names at most one string of at most 4096 bytes.
   if (out.size() > (size / 3 * 2 + 2) * 4096) std::abort();
   if (!text::lzwcEof(r)) std::abort();
+  // Once reading has stopped, it stays stopped.
+  if (text::lzwcRead(buffer, 1, sizeof buffer, r) != 0 || text::lzwcGetChar(r) != -1) std::abort();
   text::lzwcClose(r);
 
   text::MemoryFile file;

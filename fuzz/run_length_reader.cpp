@@ -30,6 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     // A run of at most 255 copies takes at least three coded bytes.
     if (out.size() > size * 85 + 3) std::abort();
+    // Once reading has stopped, it stays stopped.
+    if (text::rlcRead(buffer, 1, sizeof buffer, r) != 0 || text::rlcGetChar(r) != -1 || !text::rlcEof(r)) std::abort();
     text::rlcClose(r);
   }
 

@@ -293,7 +293,7 @@ size_t rlcRead(void* buffer, size_t size, size_t count, RlcStream* s) {
       s->run_count = static_cast<int16_t>(s->run_count - part);
       continue;
     }
-    if (s->block_position < s->block_fill) {
+    if (s->block_position < s->block_fill && !s->error) {
       // Plain bytes up to the next marker, as they stand in the block.
       const uint8_t* from = s->block.data() + s->block_position;
       size_t part = std::min(total - n, s->block_fill - s->block_position);

@@ -51,6 +51,8 @@ struct RlcTest : ::testing::Test {
     std::string out;
     for (int c; (c = text::rlcGetChar(s)) != -1;) out.push_back(static_cast<char>(c));
     EXPECT_EQ(text::rlcEof(s), 1);  // also after damage: a loop until the end must stop
+    char rest[8];
+    EXPECT_EQ(text::rlcRead(rest, 1, sizeof rest, s), 0u);
     if (error) *error = text::rlcError(s) != 0;
     text::rlcClose(s);
     return out;
