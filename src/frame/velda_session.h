@@ -1,0 +1,42 @@
+#pragma once
+// Everything VELDA owns for its run, built once at start-up.
+#include <string>
+
+#include "calc/calc_context.h"
+#include "form/field_values.h"
+#include "form/form.h"
+#include "frame/program.h"
+#include "report/report_file.h"
+#include "screens/editor_state.h"
+#include "screens/form_session.h"
+#include "text/store_session.h"
+
+namespace frame {
+
+struct VeldaSession {
+  explicit VeldaSession(Program& p);
+  VeldaSession(const VeldaSession&) = delete;
+  VeldaSession& operator=(const VeldaSession&) = delete;
+
+  Program& program;
+  form::Form form;
+  form::FieldValues values{form};
+  report::Report report{values};
+  calc::CalcContext calc;
+  screens::EditorState editor;
+  text::StoreSession stores;
+  screens::FormSession session;
+
+  std::string version_stamp;
+  std::string report_name;
+  std::string report_path;  // full DOS file name, by the DEFAULTS rule
+  bool editing = false;     // the memory-failure path saves only while set
+
+  // Saves the report with the retry prompt; `backup` turns the previous file
+  // into the backup once the new one is complete.
+  report::SaveResult save_report_with_retry(bool backup);
+  // F2 and autosave: the report without the retry prompt.
+  report::SaveResult save_report_now();
+};
+
+}  // namespace frame
