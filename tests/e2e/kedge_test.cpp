@@ -24,6 +24,16 @@ TEST(Kedge, FileSelectorCreatesAReportThatVeldaOpensAndHandsBack) {
   EXPECT_EQ(s.wait_exit(), 0);
 }
 
+TEST(Kedge, InitInstallsTheDefaultDataFiles) {
+  E2eInstallation inst;
+  ASSERT_TRUE(inst.ok);
+  for (const char* name : {"KEDGE.INI", "FORM.HLP", "RPT_MAP.FMI", "CUSTOM.SMP"})
+    EXPECT_TRUE(std::filesystem::exists(inst.dir / name)) << name;
+  // The sample custom form is not active until the user names it so.
+  EXPECT_FALSE(std::filesystem::exists(inst.dir / "CUSTOM.FRM"));
+  EXPECT_EQ(std::filesystem::file_size(inst.dir / "FORM.HLP") % 4008, 0u);
+}
+
 TEST(Kedge, InvalidReportNamesNeverReachAProgram) {
   E2eInstallation inst;
   ASSERT_TRUE(inst.ok);
