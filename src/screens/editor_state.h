@@ -27,6 +27,10 @@ struct EditorState {
   int cursor_screen = -1;  // the field text_cursor belongs to
   int cursor_field = -1;
 
+  // The message area of line 24 survives the next key once: a screen that
+  // opens on its question reads a key the user never typed.
+  bool keep_message = false;
+
   // The user chose to view a finished review analysis (the review hand-over).
   bool view_review = false;
 };

@@ -2,10 +2,23 @@
 
 #include <string>
 
+#include "calc/dispatch.h"
 #include "console/keyboard.h"
 #include "console/screen_output.h"
+#include "form/screen_directory.h"
+#include "text/store_hooks.h"
 
 namespace screens {
+
+FormSession::FormSession(console::Console& c, const platform::DosFs& f, report::Report& r, calc::CalcContext& k,
+                         EditorState& e, text::StoreSession& d)
+    : con(c), fs(f), form(k.form), values(r.values), report(r), calc(k), state(e), stores(d) {
+  text::connect_store_hooks(stores, editor, form,
+                            [this] { return form::field_id(calc.pos.screen, calc.pos.field); });
+  text::install_help(editor, con, fs);
+  screen.run_display_hooks = [this](int page, char section) { calc::run_display_hooks(calc, page, section); };
+  comps.save = [this] { return save_now(*this).overall(); };
+}
 
 SaveOutcome save_now(FormSession& s) {
   SaveOutcome out;

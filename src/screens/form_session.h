@@ -15,10 +15,12 @@
 #include "platform/dosfs.h"
 #include "report/report_file.h"
 #include "report/report_header.h"
+#include "screens/comps_exchange.h"
 #include "screens/editor_state.h"
 #include "screens/grid_columns.h"
 #include "screens/screen_state.h"
 #include "text/store_session.h"
+#include "text/text_editor.h"
 
 namespace screens {
 
@@ -34,8 +36,8 @@ struct FormHooks {
   std::function<report::SaveResult()> save_report_now;
   // The addendum file; false when it could not be written.
   std::function<bool()> save_addendum;
-  // Alt-A: the addendum section of the field (its place in the addendum
-  // field list).
+  // Alt-A on a check field: the addendum section of the field (its place in
+  // the addendum field list).
   std::function<void(int addendum_index)> addendum_open;
   // Alt-=: the calculator on the field's text; true when the text now holds
   // the total to keep.
@@ -51,9 +53,12 @@ struct FormHooks {
 };
 
 struct FormSession {
+  // Connects the text editor's store keys to the stores, for the field on
+  // show, and its help key to the help file.
   FormSession(console::Console& c, const platform::DosFs& f, report::Report& r, calc::CalcContext& k,
-              EditorState& e, text::StoreSession& d)
-      : con(c), fs(f), form(k.form), values(r.values), report(r), calc(k), state(e), stores(d) {}
+              EditorState& e, text::StoreSession& d);
+  FormSession(const FormSession&) = delete;
+  FormSession& operator=(const FormSession&) = delete;
 
   console::Console& con;
   const platform::DosFs& fs;
@@ -63,11 +68,15 @@ struct FormSession {
   calc::CalcContext& calc;
   EditorState& state;
   text::StoreSession& stores;
+  // The one text editor of the form screens. Its Alt-A (the addendum of a
+  // text field) goes through editor.hooks.addendum.
+  text::Editor editor;
 
-  ScreenState screen;                          // the report name, the addendum query
+  ScreenState screen;                              // the report name, the addendum query
   std::string_view form_header = report::kFormId;  // of the report being edited
-  std::string review_path;                     // the review file, in dat_path
+  std::string review_path;                         // the review file, in dat_path
   FormHooks hooks;
+  CompsExchange comps;  // Alt-C and Alt-E, for forms with a comparables program
 };
 
 struct SaveOutcome {
