@@ -130,11 +130,14 @@ int ScreenLoop::start_field(int arrived) const {
     start = pos_.start_field;
     pos_.start_field = -1;
   }
-  // A grid screen opens on its own column, unless entered from below.
+  // Each screen of the market grid opens on its own column (the rental grid's
+  // columns share one screen), unless entered from below.
   if (const calc::GridPage* g = calc::grid_page_of_screen(pos_.screen);
-      g && arrived != -1 && pos_.grid_column >= 1 && pos_.grid_column <= 4 &&
-      calc::column_of(*g, start) != pos_.grid_column)
-    start = g->column_start[static_cast<size_t>(pos_.grid_column - 1)];
+      g && arrived != -1 && pos_.grid_column >= 1 && pos_.grid_column <= 4) {
+    const int column = calc::column_of(*g, start);
+    if (g->grid == calc::kRentalGrid ? column == 0 : column != pos_.grid_column)
+      start = g->column_start[static_cast<size_t>(pos_.grid_column - 1)];
+  }
   return std::clamp(start, 0, static_cast<int>(fields_.size()));
 }
 

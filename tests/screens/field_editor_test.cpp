@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/grid_pages.h"
 #include "editor_fixture.h"
 #include "form/field_types.h"
 #include "form/screen_directory.h"
@@ -277,6 +278,63 @@ TEST_F(FieldEditorTest, DocumentSavedFromAGroupAndRecalledIntoIt) {
   EXPECT_EQ(report.doc_numbers[report::doc_lender], 1);
   EXPECT_EQ(calc.pos.field, 22);  // past the group
   EXPECT_EQ(at(17, 17, 10), "FIRST BANK");
+}
+
+// The market grid: four screens of one table, each column a screen of its own.
+TEST_F(FieldEditorTest, GridColumnsAreWalkedAsScreens) {
+  struct Case {
+    char section;
+    int start;
+    std::vector<uint16_t> keys;
+    int screen;
+    int field;
+  };
+  const Case cases[] = {
+      {'I', 0, {}, 14, 33},                      // a comparable opens on its own column
+      {'I', 33, {key::Up}, 13, 28},              // up to the subject's last reachable field
+      {'L', 0, {key::Up}, 16, 127},              // up from L-1 into comparable #3
+      {'H', 28, {key::Enter, 'Y'}, 14, 33},      // past a column's end, on to the next
+      {'H', 0, {key::Tab}, 14, 33},              // along the row into the next column
+      {'H', 0, {key::PgDn}, 17, 0},              // the whole grid pages as one screen
+      {'J', 66, {key::PgUp}, 12, 0},
+      {'L', 5, {key::PgUp}, 13, 0},              // back onto the subject column
+      {'I', 40, {key::CtrlF3}, 16, 99},          // straight to comparable #3
+      {'G', 0, {key::Up}, 10, 104},              // up from the rent schedule into the rental grid
+      {'F', 104, {key::Enter, 'Y'}, 11, 0},      // past its last column, on to the rent schedule
+  };
+  for (const Case& c : cases) {
+    for (uint16_t k : c.keys) headless.push_key(k);
+    EXPECT_EQ(walk(c.section, c.start, {key::F1}), key::F1);
+    EXPECT_EQ(calc.pos.screen, c.screen) << c.section << c.start;
+    EXPECT_EQ(calc.pos.field, c.field) << c.section << c.start;
+    const std::string id = form::field_id(c.screen, c.field);
+    EXPECT_EQ(at(0, 0, id.size()), id) << c.section << c.start;
+    EXPECT_EQ(headless.keys_left(), 0u);
+  }
+}
+
+TEST_F(FieldEditorTest, RentalGridColumnsShareOneScreen) {
+  const calc::GridPage* rental = calc::grid_page_of_screen(10);
+  ASSERT_NE(rental, nullptr);
+  const int last = calc::reachable_end(form, *rental, 2) - 1;
+  EXPECT_EQ(walk('F', last, {key::Enter, key::F1}), key::F1);
+  EXPECT_EQ(calc.pos.screen, 10);
+  EXPECT_EQ(calc.pos.field, 35);
+  EXPECT_EQ(calc.pos.grid_column, 3);
+}
+
+TEST_F(FieldEditorTest, ZapClearsTheScreenAndComesBackToTheField) {
+  set_value(kA1, 1, "SMITH");
+  set_value(kB1, 1, "X");
+  walk('A', 3, {key::AltZ, 'Y', key::F1});
+  EXPECT_EQ(value(kA1, 1), "");
+  EXPECT_EQ(value(kB1, 1), "X");
+  EXPECT_EQ(calc.pos.screen, kA1);
+  EXPECT_EQ(calc.pos.field, 3);
+
+  set_value(kA1, 1, "SMITH");
+  walk('A', 3, {key::AltZ, key::Enter, key::F1});  // the question's default is no
+  EXPECT_EQ(value(kA1, 1), "SMITH");
 }
 
 TEST_F(FieldEditorTest, PreEditCopyHoldsTheWholeOfALongValue) {
