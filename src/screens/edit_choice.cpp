@@ -80,6 +80,12 @@ class Group {
   }
 
   // As the screen draws it: a head text covers the choices it runs over.
+  // Only the further choices, the head's text left as it is.
+  void clear_choices() const {
+    for (int k = 2; k <= c_; ++k) set(k, "");
+    redraw();
+  }
+
   void redraw() const {
     if (head().type() == form::kChoiceOrText) blank_head_area();
     const PageTables page{{}, f_.fields, {}};
@@ -188,7 +194,12 @@ int edit_choice(const ChoiceFields& f, int a, uint16_t k, int c) {
   }
 
   if (type == form::kChoiceOrText) {
-    g.clear();
+    // A text of the head is kept to be edited (the moving keys would have
+    // nothing to move in otherwise); a mark is one of the choices.
+    if (g.get(1).size() >= 2)
+      g.clear_choices();
+    else
+      g.clear();
     if (!listed(kNotQueuedKeys, k)) console::unget_key(f.con, k);
     if (f.edit_head_text) f.edit_head_text(a);
     g.redraw();

@@ -182,6 +182,16 @@ TEST_F(EditChoiceTest, RatingHeadTakesAFreeTextStartedByTheKey) {
   for (int k = 0; k < 4; ++k) EXPECT_EQ(cell(kB2, kShopping + k), "_");
 }
 
+TEST_F(EditChoiceTest, RatingTextIsKeptToBeEdited) {
+  set_value(kB2, kShopping, "Good");
+  set_value(kB2, kShopping + 3, "X");
+  std::string given;
+  head_text = [&](int head) { given = values.get(form::FieldRef{form::table_of(kB2), head}); };
+  EXPECT_EQ(press(kB2, kShopping, key::Right), kShopping);
+  EXPECT_EQ(given, "Good");
+  EXPECT_EQ(group(kB2, kShopping), (std::vector<std::string>{"Good", "", "", ""}));
+}
+
 TEST_F(EditChoiceTest, RatingAnswerReplacesATextWithOneMark) {
   set_value(kB2, kShopping, "Very good");
   EXPECT_EQ(press(kB2, kShopping, '1'), kShopping + 4);
