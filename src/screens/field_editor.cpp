@@ -153,9 +153,9 @@ void ScreenLoop::enter(int i) {
   for (size_t k = 0; k < s_.calc.pre_edit_group.size(); ++k)
     s_.calc.pre_edit_group[k] = static_cast<int>(k) + 1 < c ? value(i + static_cast<int>(k) + 1) : std::string();
 
-  if (s_.state.cursor_screen != table_ || s_.state.cursor_field != i) {
+  if (s_.state.cursor_table != table_ || s_.state.cursor_field != i) {
     s_.state.text_cursor = 0;
-    s_.state.cursor_screen = table_;
+    s_.state.cursor_table = table_;
     s_.state.cursor_field = i;
   }
   pos_.field = i;
