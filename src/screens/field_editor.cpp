@@ -442,7 +442,7 @@ int edit_form_section(FormSession& s, char section, bool extra_screens, bool men
     }
 
     const PageTables page = page_tables(s.form, pos.screen);
-    result = edit_screen(s, page.fields, page.wraps, menu_mode, result == -1 ? -1 : result);
+    result = edit_screen(s, page.fields, page.wraps, menu_mode, result);
     upward_stop = pos.stop_count;
 
     if (result == key::AltZ) {
