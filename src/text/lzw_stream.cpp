@@ -537,7 +537,7 @@ size_t lzwcWrite(const void* buffer, size_t size, size_t count, LzwcStream* s) {
   const unsigned char* in = static_cast<const unsigned char*>(buffer);
   const size_t total = size * count;
   const LzwcTable& table = *s->table;
-  uint8_t block[4095];
+  uint8_t block[3 * 5461];  // whole pairs, and more than a C library buffer holds
   size_t fill = 0;
   size_t n = 0;
   if (!s->current) {
