@@ -1,22 +1,244 @@
 #include "frame/form_main.h"
 
+#include "console/screen_output.h"
+#include "console/text_utils.h"
+#include "console/yes_no.h"
+#include "frame/handover.h"
 #include "frame/launcher_block.h"
+#include "frame/paths.h"
 #include "frame/program_start.h"
+#include "frame/section_menu.h"
+#include "frame/velda_session.h"
+#include "platform/key_codes.h"
+#include "report/custom_form.h"
+#include "report/help_viewer.h"
+#include "screens/exit_warning.h"
+#include "screens/question_windows.h"
+#include "screens/field_editor.h"
 
 namespace frame {
+
+namespace {
+
+constexpr const char* kReportSections = "ABCDEFGHIJKLMO";
+constexpr const char* kExtraSections = "NPQRRRST";
+
+bool in_set(uint16_t k, const char* set) { return k > 0 && k < 128 && console::find_in_set(k, set) != 0; }
+
+bool ends_work(uint16_t k) {
+  switch (k) {
+    case key::F3:
+    case key::AltC:
+    case key::AltM:
+    case key::AltI:
+    case key::AltR:
+    case key::AltE:
+    case key::AltP:
+    case key::Esc:
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::string upper(std::string s) {
+  for (auto& c : s) c = static_cast<char>(console::to_upper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// Keeps the position that every save writes in step with the editor.
+void note_position(VeldaSession& v) {
+  const calc::EditorPosition& pos = v.calc.pos;
+  v.report.section = pos.section;
+  v.report.screen = pos.page;
+  v.report.field = pos.field;
+}
+
+void install_hooks(VeldaSession& v) {
+  console::Console& con = *v.program.con;
+  screens::FormHooks& h = v.session.hooks;
+  h.save_report_now = [&v] {
+    note_position(v);
+    return v.save_report_now();
+  };
+  h.save_addendum = [] { return true; };  // the addendum file joins with the addendum writer
+  h.help = [&v, &con](int page) { report::show_help(con, v.program.fs, report::kHelpFile, page); };
+  v.calc.save_before_fatal = [&v] {
+    note_position(v);
+    v.save_report_now();
+  };
+}
+
+SectionMenuHooks menu_hooks(VeldaSession& v) {
+  console::Console& con = *v.program.con;
+  SectionMenuHooks hooks;
+  hooks.save_now = [&v] { screens::show_save_result(v.session, screens::save_now(v.session)); };
+  hooks.exit_warning = [&v, &con] {
+    return screens::exit_warning(con, [&v] { return screens::save_now(v.session).overall(); }) == 1;
+  };
+  hooks.help = [&v, &con] { report::show_help(con, v.program.fs, report::kHelpFile, report::help_page::section_menu); };
+  hooks.set_save_flag = [&v](bool on) { v.editor.save_flag = on; };
+  return hooks;
+}
+
+// The section menu after F1 or Shift-F1, until a key that the main loop acts on.
+uint16_t menu_round(VeldaSession& v, uint16_t key_in, bool& menu_first) {
+  calc::EditorPosition& pos = v.calc.pos;
+  screens::EditorState& ed = v.editor;
+  bool shifted = key_in == key::ShiftF1;
+  struct Remembered {
+    char section;
+    int page, field;
+  } remembered{pos.section, pos.page, pos.field};
+  if (pos.section > 'O') menu_first = true;
+  const SectionMenuHooks hooks = menu_hooks(v);
+  uint16_t k;
+  for (;;) {
+    k = section_menu(*v.program.con, v.version_stamp, hooks);
+    if (menu_first && in_set(k, kReportSections)) {
+      // The chosen section from its first screen and field.
+      remembered = {static_cast<char>(k), 0, 0};
+      pos.field = -1;
+      k = key::F4;
+      menu_first = false;
+    } else if (in_set(k, kReportSections) || in_set(k, kExtraSections)) {
+      pos.field = -1;
+      ed.resume_screen = 0;
+      pos.resume_field = 0;
+      ed.resume_flag = true;
+      bool extra = shifted || in_set(k, kExtraSections);
+      v.editing = true;
+      k = static_cast<uint16_t>(screens::edit_form_section(v.session, static_cast<char>(k), extra, true));
+    }
+    if (k == key::AltR || k == key::AltE || k == key::AltI || k == key::AltC || k == key::AltM || k == key::AltP ||
+        k == key::F3 || k == key::F4)
+      break;
+  }
+  // The next edit starts where F1 was pressed.
+  ed.resume_section = remembered.section;
+  ed.resume_screen = remembered.page;
+  pos.resume_field = remembered.field < 0 ? 0 : remembered.field;
+  pos.section = remembered.section;
+  return k;
+}
+
+// The save at the end of the work. False when it did not happen and the user
+// chose to go back to the report rather than leave it unsaved.
+bool final_save(VeldaSession& v) {
+  Program& program = v.program;
+  v.editing = false;
+  if (!v.editor.save_flag) return true;
+  note_position(v);
+  v.session.hooks.save_addendum();
+  const bool backup = program.settings().backup_on_save() && program.fs.exists(v.report_path);
+  if (v.save_report_with_retry(backup) == report::SaveResult::saved) return true;
+  uint16_t answer = console::ask_yes_no(*program.con, 23, 0, "Report NOT saved - leave it anyway <Y/N>? N",
+                                        console::colour::prompt, false);
+  console::put_text(*program.con, 23, 0, std::string(79, ' '), console::colour::background);
+  return answer == console::kYes;
+}
+
+[[noreturn]] void hand_over(VeldaSession& v, uint16_t last_key) {
+  Program& program = v.program;
+  HandoverInput in{last_key, v.report_name, v.report_path, v.session.review_path,
+                   std::string(v.session.form_header), v.calc.pos.section};
+  auto handover = compose_handover(program.settings(), in);
+  if (!handover) {
+    in.key = key::F3;
+    handover = compose_handover(program.settings(), in);
+  }
+  if (!write_next_command(program.block_ptr(), handover->next_command) ||
+      (handover->return_command && !write_return_command(program.block_ptr(), *handover->return_command))) {
+    write_next_command(program.block_ptr(), program.settings().use_tandel() ? "tandel.exe" : "kx.exe");
+    exit_program(program, 1, "Command line too long for the launcher: " + handover->next_command);
+  }
+  if (!handover->keep_review_file && !v.session.review_path.empty()) program.fs.remove(v.session.review_path);
+  if (last_key == key::AltR) {
+    console::put_text(*program.con, 24, 0, handover->message, console::colour::message);
+    console::set_cursor(*program.con, 24, 40);
+    exit_program(program, 0, "");
+  }
+  exit_program(program, 0, handover->message);
+}
+
+}  // namespace
 
 void form_main(Program& program, const std::vector<std::string>& args) {
   program.restore_cursor_on_exit = true;
   StartState start = start_program(program);
-  (void)start;
+  console::Console& con = *program.con;
+  VeldaSession v(program);
+  v.version_stamp = start.version_stamp;
+  calc::EditorPosition& pos = v.calc.pos;
+  screens::EditorState& ed = v.editor;
+  pos.grid_column = 0;
+  ed.autosave_counter = program.settings().autosave_screens();
+  ed.resume_section = 0;
+  ed.resume_screen = 0;
+  pos.resume_field = -1;
+  pos.start_field = -1;
+  ed.resume_flag = false;
+  ed.save_flag = true;
+
   if (args.empty()) exit_program(program, 0, "Loading Previous Program...");
-  const std::string& report = args[0];
-  check_report_name(program, report);
-  // The form screens join here; until then VELDA goes straight back to the
-  // file selector.
-  const std::string selector = program.settings().use_tandel() ? "tandel.exe" : "kx.exe";
-  write_next_command(program.block_ptr(), selector);
-  exit_program(program, 0, "Loading File Selector...");
+  v.report_name = args[0];
+  check_report_name(program, v.report_name);
+  const std::string mode = args.size() > 1 ? upper(args[1]) : "";
+  v.session.screen.report_name = v.report_name;
+  if (auto review = make_path(program.settings(), program.fs, platform::PathSlot::dat,
+                              screens::review_file_name(v.report_name)))
+    v.session.review_path = *review;
+  report::load_custom_form(v.form, con, program.fs);
+  auto path = make_path(program.settings(), program.fs, report_dir_slot(v.report_name),
+                        report_file_name(v.report_name, program.settings().report_ext()));
+  if (!path) exit_program(program, 1, "Report path too long: " + v.report_name);
+  v.report_path = *path;
+  pos.field = -1;
+  install_hooks(v);
+
+  const bool existing = report::open_report_at_start(v.report, con, program.fs, v.report_path) ==
+                        report::StartResult::existing;
+  bool menu_first = false;
+  uint16_t start_key = 'A';
+  if (existing && mode != "CREATE") {
+    start_key = key::Enter;
+    menu_first = !v.report.resume.has_value();
+  }
+  if (start_key == 'A') {
+    pos.section = 'A';
+  } else if (!menu_first) {
+    ed.resume_section = v.report.resume->section;
+    ed.resume_screen = v.report.resume->screen;
+    pos.resume_field = v.report.resume->field;
+    ed.resume_flag = true;
+    pos.section = v.report.resume->section;
+  } else {
+    pos.section = 'A';
+  }
+
+  uint16_t last = 0;
+  try {
+    for (;;) {
+      while (!ends_work(last)) {
+        v.editing = true;
+        last = menu_first ? key::ShiftF1
+                          : static_cast<uint16_t>(screens::edit_form_section(v.session, pos.section, false, false));
+        if (last == key::F1 || last == key::ShiftF1) last = menu_round(v, last, menu_first);
+        if (last == key::F4) ed.resume_flag = true;
+      }
+      if (final_save(v)) break;
+      last = 0;
+      menu_first = true;
+    }
+  } catch (const platform::InputClosed&) {
+    // The terminal is gone: keep the work, as the memory-failure path does.
+    v.editing = false;
+    note_position(v);
+    v.session.hooks.save_addendum();
+    v.save_report_now();
+    throw;
+  }
+  hand_over(v, last);
 }
 
 }  // namespace frame

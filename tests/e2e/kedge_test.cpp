@@ -15,8 +15,12 @@ TEST(Kedge, FileSelectorCreatesAReportThatVeldaOpensAndHandsBack) {
   ASSERT_TRUE(s.wait_for("New report name:")) << s.screen();
   s.send("smith");
   s.send(xterm::Enter);
-  // VELDA runs on SMITH and hands back to the file selector.
-  s.pump(300);
+  // VELDA opens the new report on A-1; leaving it hands back to the file selector.
+  ASSERT_TRUE(s.wait_for("**** LENDER INFORMATION ****")) << s.screen();
+  EXPECT_NE(s.row(0).find("SMITH"), std::string::npos);
+  s.send(xterm::Esc);
+  ASSERT_TRUE(s.wait_for("Exit Without Saving?")) << s.screen();
+  s.send("y");
   ASSERT_TRUE(s.wait_for("KEDGE - Select a Report")) << s.screen();
   s.send(xterm::Esc);
   ASSERT_TRUE(s.wait_for("Leave KEDGE <Y/N>? Y")) << s.screen();

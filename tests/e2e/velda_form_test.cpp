@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "e2e_fixture.h"
+#include "form/field_values.h"
+#include "form/form.h"
+#include "platform/dosfs.h"
+#include "pty_session.h"
+#include "report/report_file.h"
+
+namespace {
+
+// Reads a report file of the installation back into field values.
+struct SavedReport {
+  form::Form form;
+  form::FieldValues values{form};
+  report::Report report{values};
+  bool loaded = false;
+  explicit SavedReport(const std::filesystem::path& dir) {
+    values.allocate_values();
+    platform::DosFs fs;
+    fs.map_drive('C', dir.string());
+    loaded = report::load_report(report, fs, "C:\\DATA\\SMITH.RPT") == report::LoadResult::loaded;
+  }
+  std::string value(const char* id) const { return values.get_by_id(id); }
+};
+
+const std::string kAltP = "\x1bp", kF1 = "\x1bOP", kF2 = "\x1bOQ";
+
+// Starts KEDGE directly on SMITH and waits for the first field of A-1.
+std::unique_ptr<PtySession> open_smith(const E2eInstallation& inst) {
+  auto s = std::make_unique<PtySession>(std::vector<std::string>{inst.program("kedge"), "--install", inst.dir.string(), "SMITH"},
+                                        inst.env(), inst.dir.string());
+  return s;
+}
+
+}  // namespace
+
+TEST(VeldaForm, ANewReportOpensOnA1AndF2SavesWhatWasTyped) {
+  E2eInstallation inst;
+  ASSERT_TRUE(inst.ok);
+  auto s = open_smith(inst);
+  ASSERT_TRUE(s->wait_for("**** LENDER INFORMATION ****")) << s->screen();
+  ASSERT_TRUE(s->wait_for("A-1-1")) << s->screen();
+  s->send("F-101\r");
+  s->send("JONES\r");
+  for (int i = 0; i < 8; ++i) s->send("\r");  // to the sale price
+  s->send("250k\r");
+  s->send("\r\r");  // date of sale, loan term
+  s->send("2");     // the second property right; "Other" (A-1-17) is skipped
+  ASSERT_TRUE(s->wait_for("A-1-18")) << s->screen();
+  s->send(kF2);
+  s->pump(500);
+  SavedReport saved(inst.dir);
+  ASSERT_TRUE(saved.loaded);
+  EXPECT_EQ(saved.value("A-1-1"), "F-101");
+  EXPECT_EQ(saved.value("A-1-2"), "JONES");
+  EXPECT_EQ(saved.value("A-1-11"), "         250K");
+  EXPECT_EQ(saved.value("A-1-14"), "");
+  EXPECT_EQ(saved.value("A-1-15"), "X");
+  EXPECT_EQ(saved.value("A-1-16"), "");
+  // The header: form id, version, the saved position (A, screen 0, field 17).
+  std::ifstream file(inst.dir / "DATA" / "SMITH.RPT", std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(file)), {});
+  ASSERT_GT(bytes.size(), 129u);
+  EXPECT_EQ(bytes.substr(0, 6), std::string("1025:\0", 6));
+  EXPECT_EQ(bytes[6], 5);
+  EXPECT_EQ(bytes.substr(18, 3), std::string("A\0\x11", 3));
+  EXPECT_EQ(bytes[128], 26);
+  EXPECT_EQ(bytes.size(), report::report_file_size(saved.values));
+
+  // Esc then Y leaves without saving what came after F2.
+  s->send("LATER\r");
+  s->send("\x1b");
+  ASSERT_TRUE(s->wait_for("Exit Without Saving?")) << s->screen();
+  s->send("y");
+  ASSERT_TRUE(s->wait_for("KEDGE - Select a Report")) << s->screen();
+  SavedReport again(inst.dir);
+  EXPECT_EQ(again.value("A-1-18"), "");
+
+  // Opening it again comes back to the field where it was saved.
+  s->send("\x1b[B");  // DEFAULTS, then SMITH
+  s->send("\r");
+  ASSERT_TRUE(s->wait_for("A-1-18")) << s->screen();
+}
+
+TEST(VeldaForm, AltPOnTheMenuPrintsAndComesBackToTheSameReport) {
+  E2eInstallation inst;
+  ASSERT_TRUE(inst.ok);
+  auto s = open_smith(inst);
+  ASSERT_TRUE(s->wait_for("A-1-1")) << s->screen();
+  s->send("F-202\r");
+  s->send(kF1);
+  ASSERT_TRUE(s->wait_for("Please Make a Selection")) << s->screen();
+  s->send(kAltP);
+  // TAMSU runs and hands back; VELDA opens SMITH again where it was left.
+  ASSERT_TRUE(s->wait_for("A-1-2", 15000)) << s->screen();
+  SavedReport saved(inst.dir);
+  ASSERT_TRUE(saved.loaded);
+  EXPECT_EQ(saved.value("A-1-1"), "F-202");
+}
