@@ -10,7 +10,12 @@
 #include "text/compressed_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::string path = "/dev/shm/cf_fuzz_" + std::to_string(::getpid());
+  // One scratch file per process, removed when the process ends.
+  static const struct Scratch {
+    std::string path = "/dev/shm/cf_fuzz_" + std::to_string(::getpid());
+    ~Scratch() { std::remove(path.c_str()); }
+  } scratch;
+  const std::string& path = scratch.path;
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (!f || std::fwrite(data, 1, size, f) != size || std::fclose(f) != 0) std::abort();
 
