@@ -1,5 +1,7 @@
 #include "frame/form_main.h"
 
+#include <new>
+
 #include "console/screen_output.h"
 #include "console/text_utils.h"
 #include "console/yes_no.h"
@@ -216,6 +218,8 @@ void form_main(Program& program, const std::vector<std::string>& args) {
     pos.section = 'A';
   }
 
+  if ((mode == "DRAW" || mode == "APEX") && v.sketch_import) v.sketch_import(mode);
+
   uint16_t last = 0;
   try {
     for (;;) {
@@ -230,6 +234,14 @@ void form_main(Program& program, const std::vector<std::string>& args) {
       last = 0;
       menu_first = true;
     }
+  } catch (const std::bad_alloc&) {
+    // Out of memory: keep the report, then end with code 8.
+    if (v.editing) {
+      note_position(v);
+      v.session.hooks.save_addendum();
+      v.save_report_with_retry(false);
+    }
+    exit_program(program, 8, "\a\r\nMemory allocation error.\r\nmalloc()=0, size=0\n");
   } catch (const platform::InputClosed&) {
     // The terminal is gone: keep the work, as the memory-failure path does.
     v.editing = false;

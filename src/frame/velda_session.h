@@ -1,5 +1,6 @@
 #pragma once
 // Everything VELDA owns for its run, built once at start-up.
+#include <functional>
 #include <string>
 
 #include "calc/calc_context.h"
@@ -31,6 +32,8 @@ struct VeldaSession {
   std::string report_name;
   std::string report_path;  // full DOS file name, by the DEFAULTS rule
   bool editing = false;     // the memory-failure path saves only while set
+  // Restarted after a sketch program ("DRAW" or "APEX"): takes its results in.
+  std::function<void(const std::string& mode)> sketch_import;
 
   // Saves the report with the retry prompt; `backup` turns the previous file
   // into the backup once the new one is complete.
