@@ -1,0 +1,144 @@
+#include "frame/form_main.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "frame/launcher_block.h"
+#include "platform/headless.h"
+#include "platform/key_codes.h"
+#include "platform/program_exit.h"
+
+namespace {
+
+// An installation on a temporary drive C: and a block file that the
+// environment names, as KEDGE leaves them for VELDA.
+struct VeldaRun : ::testing::Test {
+  std::filesystem::path root =
+      std::filesystem::temp_directory_path() / ("form_main_" + std::to_string(getpid()) + "_" + std::to_string(rand()));
+  std::unique_ptr<platform::Block> block;
+  platform::Video video;
+  platform::Headless* keys = nullptr;
+  std::unique_ptr<frame::Program> program;
+  std::string screen_at_exit;
+
+  void SetUp() override {
+    std::filesystem::create_directories(root / "DATA");
+    std::filesystem::create_directories(root / "DOCS");
+    block = platform::Block::create_file((root / "BLOCK").string());
+    uint8_t* b = block->data();
+    b[platform::block_at::signature] = platform::kSignature;
+    b[platform::block_at::program_id] = platform::kProgramId;
+    auto s = block->settings();
+    s.set_path(platform::PathSlot::dat, "C:", "\\DATA\\");
+    s.set_path(platform::PathSlot::def, "C:", "\\DATA\\");
+    s.set_path(platform::PathSlot::doc, "C:", "\\DOCS\\");
+    s.set_path(platform::PathSlot::form_program, "C:", "\\BIN\\");
+    s.set_program_file(platform::PathSlot::form_program, "VELDA.EXE");
+    s.set_path(platform::PathSlot::print_program, "C:", "\\BIN\\");
+    s.set_program_file(platform::PathSlot::print_program, "TAMSU.EXE");
+    platform::write_text(s.data() + platform::setting_at::report_ext, 4, "RPT");
+    s.byte(platform::setting_at::use_tandel) = 1;
+    for (int i = 0; i < 16; ++i) s.colours()[i] = static_cast<uint8_t>(0x10 + i);
+    setenv(platform::kBlockEnv, (root / "BLOCK").c_str(), 1);
+    setenv("KEDGE_DRIVES", ("C=" + root.string()).c_str(), 1);
+    setenv("KEDGE_CWD", "C:\\", 1);
+    fresh_program();
+  }
+  void TearDown() override {
+    unsetenv(platform::kBlockEnv);
+    unsetenv("KEDGE_DRIVES");
+    unsetenv("KEDGE_CWD");
+    std::filesystem::remove_all(root);
+  }
+  void fresh_program() {
+    auto backend = std::make_unique<platform::Headless>(video);
+    keys = backend.get();
+    program = std::make_unique<frame::Program>(std::move(backend), &video);
+  }
+  // Runs VELDA to its end; the exit code.
+  int run(std::vector<std::string> args) {
+    try {
+      frame::form_main(*program, args);
+    } catch (const platform::ProgramExit& e) {
+      screen_at_exit = keys->dump();
+      return e.code;
+    }
+    return -1;
+  }
+  std::string next() { return frame::read_next_command(block.get()); }
+  std::string back() { return frame::read_return_command(block.get()); }
+  bool saved() { return std::filesystem::exists(root / "DATA" / "SMITH.RPT"); }
+  std::string line(int row) { return keys->row_text(row); }
+};
+
+}  // namespace
+
+TEST_F(VeldaRun, WithoutAReportNameItGoesBackAndWritesNoSlot) {
+  frame::write_next_command(block.get(), "untouched");
+  EXPECT_EQ(run({}), 0);
+  EXPECT_EQ(line(23).substr(0, 27), "Loading Previous Program...");
+  EXPECT_EQ(next(), "untouched");
+}
+
+TEST_F(VeldaRun, ABadReportNameEndsWithCodeOne) {
+  keys->push_key(key::Enter);
+  EXPECT_EQ(run({"../x"}), 1);
+  EXPECT_FALSE(std::filesystem::exists(root / "x.RPT"));
+}
+
+TEST_F(VeldaRun, EscYLeavesWithoutSavingAndF3InTheWarningSaves) {
+  keys->push_text("F-1\r");
+  keys->push_keys({key::Esc, 'Y'});
+  EXPECT_EQ(run({"SMITH"}), 0);
+  EXPECT_FALSE(saved());
+  EXPECT_EQ(next(), "tandel.exe");
+  EXPECT_NE(screen_at_exit.find("Loading File Selector..."), std::string::npos);
+
+  fresh_program();
+  keys->push_text("F-1\r");
+  keys->push_keys({key::Esc, key::F3});
+  EXPECT_EQ(run({"SMITH"}), 0);
+  EXPECT_TRUE(saved());
+}
+
+TEST_F(VeldaRun, MenuF4ReturnsToTheFieldAndAltPHandsOverToPrinting) {
+  keys->push_text("F-1\r");                   // A-1-1, now on A-1-2
+  keys->push_keys({key::F1, key::F4});         // the menu, and back
+  keys->push_keys({key::F1, key::AltP});
+  EXPECT_EQ(run({"SMITH"}), 0);
+  EXPECT_TRUE(saved());
+  EXPECT_EQ(next(), "C:\\BIN\\TAMSU.EXE SMITH");
+  EXPECT_EQ(back(), "C:\\BIN\\VELDA.EXE SMITH");
+  EXPECT_NE(screen_at_exit.find("Loading Print Program..."), std::string::npos);
+
+  // Started again on it, VELDA opens on the field where it was left.
+  fresh_program();
+  keys->push_keys({key::Esc, 'Y'});
+  EXPECT_EQ(run({"SMITH"}), 0);
+  EXPECT_EQ(screen_at_exit.substr(0, 5), "A-1-2");
+}
+
+TEST_F(VeldaRun, CreateStartsOnSectionAEvenForAnExistingReport) {
+  keys->push_text("F-1\r");
+  keys->push_keys({key::Esc, key::F3});
+  ASSERT_EQ(run({"SMITH"}), 0);
+  fresh_program();
+  keys->push_keys({key::Esc, 'Y'});
+  EXPECT_EQ(run({"SMITH", "create"}), 0);
+  EXPECT_EQ(screen_at_exit.substr(0, 5), "A-1-1");
+}
+
+TEST_F(VeldaRun, AFailedFinalSaveAsksBeforeLeavingTheReportUnsaved) {
+  program->fs.fail_write_after = 0;
+  keys->push_text("F-1\r");
+  keys->push_keys({key::F1, key::F3});   // F3 on the menu: save and leave
+  keys->push_keys({'A'});                // at "Error writing ...": give up
+  keys->push_keys({'N'});                // do not leave: back to the menu
+  keys->push_keys({key::F3, 'A', 'Y'});  // try again, give up, leave knowingly
+  EXPECT_EQ(run({"SMITH"}), 0);
+  EXPECT_FALSE(saved());
+  EXPECT_EQ(next(), "tandel.exe");
+}
