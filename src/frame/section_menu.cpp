@@ -64,8 +64,8 @@ constexpr console::Rect kMenuFrames[] = {{3, 1, 19, 37}, {3, 42, 19, 78}, {20, 1
 // Lines between the sections of each page, and the grid's columns.
 constexpr console::Divider kMenuDividers[] = {
     {5, 1, 1, 36},  {8, 1, 1, 36},  {12, 1, 1, 36}, {15, 1, 1, 36},                  // page 1
-    {5, 42, 1, 36}, {8, 42, 1, 36}, {12, 42, 1, 36}, {15, 42, 1, 36}, {17, 42, 1, 36},  // page 2
-    {8, 52, 2, 5},  {8, 61, 2, 5},  {8, 70, 2, 5},                                    // grid columns
+    {5, 42, 1, 36}, {9, 42, 1, 36}, {12, 42, 1, 36}, {15, 42, 1, 36}, {17, 42, 1, 36},  // page 2
+    {9, 52, 2, 4},  {9, 61, 2, 4},  {9, 70, 2, 4},                                    // grid columns
 };
 
 constexpr const char* kSections = "ABCDEFGHIJKLMO";
