@@ -1,21 +1,17 @@
 #include "report/custom_form.h"
 
 #include <cstdio>
-#include <memory>
 #include <string>
 
 #include "console/number_format.h"
 #include "console/text_utils.h"
 #include "form/field_types.h"
 #include "form/screen_directory.h"
+#include "platform/file_handle.h"
 
 namespace report {
 
 namespace {
-
-struct FileCloser {
-  void operator()(FILE* f) const { std::fclose(f); }
-};
 
 struct TypeWord {
   std::string_view word;
@@ -106,7 +102,7 @@ void apply_custom_line(form::Form& form, console::Console& con, int k, std::stri
 }
 
 bool load_custom_form(form::Form& form, console::Console& con, const platform::DosFs& fs) {
-  std::unique_ptr<FILE, FileCloser> f(fs.open(kCustomFormFile, "rb"));
+  platform::FileHandle f(fs.open(kCustomFormFile, "rb"));
   if (!f) f.reset(fs.open(kCustomFormFallback, "rb"));
   if (!f) return false;
   form.reset_custom();

@@ -1,21 +1,17 @@
 #include "report/help_viewer.h"
 
 #include <cstdio>
-#include <memory>
 #include <vector>
 
 #include "console/keyboard.h"
 #include "console/screen_output.h"
 #include "console/windows.h"
+#include "platform/file_handle.h"
 #include "platform/key_codes.h"
 
 namespace report {
 
 namespace {
-
-struct FileCloser {
-  void operator()(FILE* f) const { std::fclose(f); }
-};
 
 bool read_page(FILE* f, long page, std::vector<uint8_t>& buf) {
   if (std::fseek(f, page * static_cast<long>(kHelpPageSize), SEEK_SET) != 0) return false;
@@ -29,7 +25,7 @@ void show_help(console::Console& con, const platform::DosFs& fs, std::string_vie
   console::save_window(con, screen);
   console::set_cursor_shape(con, 15, 0);
 
-  std::unique_ptr<FILE, FileCloser> f(fs.open(file, "rb"));
+  platform::FileHandle f(fs.open(file, "rb"));
   if (!f) {
     console::beep(con);
   } else {

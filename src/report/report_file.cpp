@@ -3,7 +3,6 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <vector>
 
 #include "console/keyboard.h"
@@ -11,6 +10,7 @@
 #include "console/screen_output.h"
 #include "console/windows.h"
 #include "form/field_types.h"
+#include "platform/file_handle.h"
 #include "report/check_byte.h"
 
 namespace report {
@@ -19,11 +19,6 @@ namespace {
 
 constexpr size_t kStreamBuffer = 4096;
 constexpr std::string_view kResumeSections = "ABCDEFGHIJKLMO";
-
-struct FileCloser {
-  void operator()(FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<FILE, FileCloser>;
 
 size_t name_start(std::string_view path) {
   size_t cut = path.find_last_of("\\/:");
@@ -93,7 +88,7 @@ uint64_t report_file_size(const form::FieldValues& values) {
 LoadResult load_report(Report& r, const platform::DosFs& fs, std::string_view path) {
   if (!fs.exists(path)) return LoadResult::missing;
   if (fs.is_directory(path)) return LoadResult::unreadable;
-  File f(fs.open(path, "rb"));
+  platform::FileHandle f(fs.open(path, "rb"));
   if (!f) return LoadResult::unreadable;
   std::setvbuf(f.get(), nullptr, _IOFBF, kStreamBuffer);
 

@@ -1,17 +1,13 @@
 #include "report/version_stamp.h"
 
 #include <cstdio>
-#include <memory>
 
 #include "console/text_utils.h"
+#include "platform/file_handle.h"
 
 namespace report {
 
 namespace {
-
-struct FileCloser {
-  void operator()(FILE* f) const { std::fclose(f); }
-};
 
 // One whole line, however long; false at the end of the file.
 bool read_line(FILE* f, std::string& line) {
@@ -32,7 +28,7 @@ std::string form_map_name(std::string_view report_ext) {
 
 std::string load_version_stamp(const platform::DosFs& fs, std::string_view report_ext) {
   std::string stamp(kDefaultVersionStamp);
-  std::unique_ptr<FILE, FileCloser> f(fs.open(form_map_name(report_ext), "rb"));
+  platform::FileHandle f(fs.open(form_map_name(report_ext), "rb"));
   if (!f) return stamp;
   int c;
   while ((c = std::fgetc(f.get())) != EOF && c != 26) {

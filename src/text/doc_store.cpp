@@ -8,18 +8,12 @@
 
 #include "console/windows.h"
 #include "platform/dos_error.h"
+#include "platform/file_handle.h"
 #include "platform/file_lock.h"
 
 namespace text {
 
 namespace {
-
-struct Closer {
-  std::FILE* f;
-  ~Closer() {
-    if (f) std::fclose(f);
-  }
-};
 
 struct Header {
   uint16_t version = 0;
@@ -170,7 +164,7 @@ StoreStatus load_doc(const platform::DosFs& fs, std::string_view file, int n, Do
   out.clear();
   auto lf = platform::open_locked(fs, file, "rb", platform::LockMode::shared);
   if (!lf) return open_status(lf.error);
-  Closer closer{lf.file};
+  platform::FileHandle closer(lf.file);
   Header h;
   if (StoreStatus s = read_header(lf.file, h); s != StoreStatus::ok) return s;
   if (n < 1 || n > h.count) return StoreStatus::no_such_doc;
@@ -186,7 +180,7 @@ StoreStatus load_all_docs(const platform::DosFs& fs, std::string_view file, std:
   out.clear();
   auto lf = platform::open_locked(fs, file, "rb", platform::LockMode::shared);
   if (!lf) return open_status(lf.error);
-  Closer closer{lf.file};
+  platform::FileHandle closer(lf.file);
   Header h;
   if (StoreStatus s = read_header(lf.file, h); s != StoreStatus::ok) return s;
   Scanner scan(lf.file, kStoreHeaderSize);
@@ -206,7 +200,7 @@ StoreStatus load_all_docs(const platform::DosFs& fs, std::string_view file, std:
 int count_docs(const platform::DosFs& fs, std::string_view file) {
   auto lf = platform::open_locked(fs, file, "rb", platform::LockMode::shared);
   if (!lf) return 0;
-  Closer closer{lf.file};
+  platform::FileHandle closer(lf.file);
   Header h;
   return read_header(lf.file, h) == StoreStatus::ok ? h.count : 0;
 }
@@ -271,7 +265,7 @@ WriteResult store_doc(const platform::DosFs& fs, std::string_view file, const Do
     r.dos_error = lf.error == ENOENT ? platform::dos_error::path_not_found : platform::dos_error_of(lf.error);
     return r;
   }
-  Closer closer{lf.file};
+  platform::FileHandle closer(lf.file);
   std::FILE* f = lf.file;
   uint64_t size;
   if (!file_size(f, size)) {
@@ -283,8 +277,7 @@ WriteResult store_doc(const platform::DosFs& fs, std::string_view file, const Do
     if (!write_header(f, 0) || std::fflush(f) != 0) {
       r.status = StoreStatus::write_failed;
       if (lf.created) {
-        std::fclose(f);
-        closer.f = nullptr;
+        closer.reset();
         fs.remove(file);
       }
       return r;
@@ -353,8 +346,7 @@ WriteResult store_doc(const platform::DosFs& fs, std::string_view file, const Do
     r.index = -1;
     return r;
   }
-  const int closed = std::fclose(f);
-  closer.f = nullptr;
+  const int closed = std::fclose(closer.release());
   if (closed != 0) {
     r.status = StoreStatus::write_failed;
     r.index = -1;

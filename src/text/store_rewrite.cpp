@@ -8,19 +8,13 @@
 #include <vector>
 
 #include "console/text_utils.h"
+#include "platform/file_handle.h"
 #include "platform/file_lock.h"
 #include "text/doc_store.h"
 
 namespace text {
 
 namespace {
-
-struct Closer {
-  std::FILE* f;
-  ~Closer() {
-    if (f) std::fclose(f);
-  }
-};
 
 // Where a document lies in the store, and what sorts it.
 struct Item {
@@ -114,7 +108,7 @@ RewriteResult rewrite(const platform::DosFs& fs, std::string_view file, bool sor
     r.error = rewrite_error::cannot_open;
     return r;
   }
-  Closer closer{lf.file};
+  platform::FileHandle closer(lf.file);
   std::vector<Item> items;
   r.error = scan_store(lf.file, sort ? compare_length : 0, items);
   if (r.error != rewrite_error::none) return r;
