@@ -139,6 +139,8 @@ int run_launcher(Installation& inst, const LauncherOptions& options, LauncherUi&
     platform::ChildResult result = platform::run_child(target.argv, env, inst.dir);
     ui.after_child();
     if (!result.started) ui.message("Cannot start " + target.argv[0] + ".");
+    else if (result.exit_code >= 128)
+      ui.message(target.dos_name + " ended unexpectedly (signal " + std::to_string(result.exit_code - 128) + ").");
     std::string next = frame::read_next_command(block.get());
     command = next.empty() ? selector : next;
   }

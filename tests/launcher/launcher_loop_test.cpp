@@ -111,3 +111,16 @@ TEST(LauncherLoop, AProgramThatWritesNothingLeadsToTheSelectorNotALoop) {
   EXPECT_EQ(std::filesystem::file_size(log), 2u);  // velda ran once
   EXPECT_EQ(ui.selector_calls, 1);
 }
+
+TEST(LauncherLoop, AProgramKilledBySignalIsReported) {
+  FakeBin bin;
+  bin.script("velda", "kill -SEGV $$");
+  std::string message;
+  auto inst = launcher::open_installation((bin.dir / "inst").string(), true, message);
+  ASSERT_TRUE(inst) << message;
+  RecordingUi ui;
+  launcher::LauncherOptions opt{bin.dir.string(), std::string("R1"), 10};
+  EXPECT_EQ(launcher::run_launcher(*inst, opt, ui), 0);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_NE(ui.messages[0].find("ended unexpectedly (signal 11)"), std::string::npos) << ui.messages[0];
+}
