@@ -70,6 +70,24 @@ int scan_store(std::FILE* f, size_t key_length, std::vector<Item>& items) {
   return rewrite_error::none;
 }
 
+// The key character; a document without text sorts as its terminator.
+uint8_t lead(const Item& item) { return item.key.empty() ? kDocEnd : static_cast<uint8_t>(item.key[0]); }
+
+bool sorts_after(const Item& a, const Item& b) {
+  return std::lexicographical_compare(b.key.begin(), b.key.end(), a.key.begin(), a.key.end(),
+                                      [](char x, char y) { return static_cast<uint8_t>(x) < static_cast<uint8_t>(y); });
+}
+
+// Items i < j of [from, to) are exchanged whenever j must come first. Not
+// stable: the order in which documents of equal text come out follows these
+// exchanges.
+template <class Before>
+void exchange_sort(std::vector<const Item*>& v, size_t from, size_t to, Before j_first) {
+  for (size_t i = from; i < to; ++i)
+    for (size_t j = i + 1; j < to; ++j)
+      if (j_first(v[i], v[j])) std::swap(v[i], v[j]);
+}
+
 // Writes the kept documents in the given order beside the store and renames
 // the result over it.
 int write_store(const platform::DosFs& fs, std::string_view file, std::FILE* src, const std::vector<const Item*>& order,
@@ -112,18 +130,22 @@ RewriteResult rewrite(const platform::DosFs& fs, std::string_view file, bool sor
   std::vector<Item> items;
   r.error = scan_store(lf.file, sort ? compare_length : 0, items);
   if (r.error != rewrite_error::none) return r;
-  std::vector<const Item*> order;
-  for (const Item& item : items)
-    if (!item.empty) order.push_back(&item);
+  std::vector<const Item*> all;
+  for (const Item& item : items) all.push_back(&item);
   if (sort) {
-    // Both passes at once: the key character leads the compared text.
     if (progress) progress(1, 0);
-    std::stable_sort(order.begin(), order.end(), [](const Item* a, const Item* b) {
-      return std::lexicographical_compare(a->key.begin(), a->key.end(), b->key.begin(), b->key.end(),
-                                          [](char x, char y) { return static_cast<uint8_t>(x) < static_cast<uint8_t>(y); });
-    });
+    exchange_sort(all, 0, all.size(), [](const Item* a, const Item* b) { return lead(*b) < lead(*a); });
     if (progress) progress(2, 0);
+    for (size_t run = 0; run < all.size();) {
+      size_t end = run + 1;
+      while (end < all.size() && lead(*all[end]) == lead(*all[run])) ++end;
+      exchange_sort(all, run, end, [](const Item* a, const Item* b) { return sorts_after(*a, *b); });
+      run = end;
+    }
   }
+  std::vector<const Item*> order;
+  for (const Item* item : all)
+    if (!item->empty) order.push_back(item);
   const int pass = sort ? 3 : 1;
   r.error = write_store(fs, file, lf.file, order, pass, progress);
   if (r.error == rewrite_error::none) r.count = static_cast<int>(order.size());

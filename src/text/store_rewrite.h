@@ -30,7 +30,7 @@ RewriteResult renumber_store(const platform::DosFs& fs, std::string_view file, c
 
 // Orders the documents that hold text by their first non-empty character and
 // then by their text from there (compare_length + 1 characters), without
-// regard to case; equal ones keep their order. Passes 1 and 2 sort, pass 3
+// regard to case, each pass an exchange sort. Passes 1 and 2 sort, pass 3
 // copies.
 RewriteResult alphabetize_store(const platform::DosFs& fs, std::string_view file, size_t compare_length,
                                 const RewriteProgress& progress = {});

@@ -248,11 +248,28 @@ TEST_F(DocStoreTest, AlphabetizingIgnoresCaseAndDropsDeletedDocuments) {
   EXPECT_EQ(contents(), image({{"Apple"}, {"apple"}, {"apricot"}, {"avocado"}, {"banana"}, {"Cherry"}, {"", "zeta"}}));
 }
 
-// Only the first compare_length + 1 characters sort; beyond them the order stays.
+// Only the first compare_length + 1 characters sort. Each pass is an
+// exchange sort (i < j swapped when j comes first), so documents that compare
+// equal come out in the order those exchanges leave them.
 TEST_F(DocStoreTest, AlphabetizingComparesTheFieldLengthPlusOne) {
-  put(image({{"abcZ"}, {"abcA"}, {"abB"}}));
-  ASSERT_EQ(text::alphabetize_store(fs, file, 2).error, 0);
-  EXPECT_EQ(contents(), image({{"abB"}, {"abcZ"}, {"abcA"}}));
+  struct Case {
+    std::string before, after;
+    size_t length;
+  } cases[] = {
+      {image({{"abcA"}, {"abcZ"}, {"abB"}}), image({{"abB"}, {"abcZ"}, {"abcA"}}), 2},
+      {image({{"abcZ"}, {"abcA"}, {"abB"}}), image({{"abB"}, {"abcA"}, {"abcZ"}}), 2},
+      // Pass 1 exchanges "Apple" with the first "Bank", which then follows the second.
+      {image({{"Bank", "1 Main"}, {"bank", "2 Oak"}, {"Apple", ""}}),
+       image({{"Apple", ""}, {"bank", "2 Oak"}, {"Bank", "1 Main"}}), 10},
+      // A deleted document takes part in pass 1 (it sorts first) and so moves the others too.
+      {image({{"b"}, {"B", "2"}, {"", ""}, {"a"}}), image({{"a"}, {"b"}, {"B", "2"}}), 10},
+      {image({{"b"}, {"B", "2"}, {"a"}}), image({{"a"}, {"B", "2"}, {"b"}}), 10},
+  };
+  for (const auto& c : cases) {
+    put(c.before);
+    ASSERT_EQ(text::alphabetize_store(fs, file, c.length).error, 0);
+    EXPECT_EQ(contents(), c.after);
+  }
 }
 
 TEST_F(DocStoreTest, RenumberingAStoreOfDeletedDocumentsRemovesIt) {
