@@ -9,6 +9,7 @@
 #include "platform/key_codes.h"
 #include "report/help_viewer.h"
 #include "text/editor_keys.h"
+#include "text/store_session.h"
 
 namespace text {
 
@@ -119,11 +120,15 @@ class Session {
         return;
       }
       const int chosen = ed_.hooks.store.browse_docs(kind);
-      entry.clear();
       if (chosen > 0) {
-        entry.text = std::to_string(chosen);
+        // The numbers typed in the window stay: each of them is recalled.
+        if (entry.first() != chosen) {
+          entry.clear();
+          entry.text = std::to_string(chosen);
+        }
         entry.selected = chosen;
       } else {
+        entry.clear();
         entry.selected = kSelectedLeft;
       }
     }
@@ -172,9 +177,7 @@ class Session {
       console::beep(con_);
       return;
     }
-    char text[32];
-    std::snprintf(text, sizeof text, "<Scrap saved as %d>", index + 1);
-    console::put_text(con_, kStoreMessageRow, kStoreMessageCol, text, kStoreMessageColour);
+    show_saved(con_, StoreKind::scraps, index + 1);
   }
 
   // --- Cursor movement.
@@ -415,6 +418,7 @@ class Session {
         const int at = a_.cursor;
         a_.cursor = insert_date(con_, a_.text, a_.cursor, ed_.today());
         redraw(at);
+        if (addendum() && size() >= a_.total) end_full();
         return;
       }
       case EditKey::addendum:

@@ -7,11 +7,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "console/keyboard.h"
 #include "platform/key_codes.h"
 #include "store_fixture.h"
 #include "text/doc_print.h"
 #include "text/store_hooks.h"
 #include "text/store_session.h"
+#include "text/text_editor.h"
 
 namespace {
 
@@ -297,6 +299,35 @@ TEST_F(BrowseTest, TheEditorReachesTheScrapStoreThroughItsHooks) {
   EXPECT_EQ(ed.hooks.store.read_scrap(2), std::nullopt);
   ed.hooks.store.store_status(StoreKind::documents);
   EXPECT_EQ(s.documents.file, file);
+}
+
+// F6 Enter opens the window; the numbers typed there are the ones recalled.
+TEST_F(BrowseTest, EveryNumberTypedInTheWindowIsRecalled) {
+  put(image({{"one", "1"}, {"two", "2"}, {"three", "3"}}));
+  text::Editor ed;
+  text::connect_store_hooks(s, ed, form, [] { return std::string("A-1-21"); });
+  text::SCREEN_CONVERT(con, ed.area, {40, 3, 10, 40, 40, 0, 0, 0, 0});
+  text::INIT_TEXT(con, ed.area, "abc");
+  headless.push_keys({key::F6, key::Enter, '3', ',', '1', key::Enter});
+  EXPECT_EQ(text::edit_text(con, ed, 0, false), "abc");
+  EXPECT_EQ(console::get_key(con), key::F6);
+  EXPECT_EQ(ed.exchange, text::Exchange::recall);
+  EXPECT_EQ(ed.protocol.entry.text, "3,1");
+  EXPECT_EQ(ed.protocol.entry.selected, 3);
+  EXPECT_EQ(text::recall_docs(s, ed.protocol.entry, file), (std::vector<Doc>{{"three", "3"}, {"one", "1"}}));
+}
+
+// The saved message takes the whole status place, whatever stood there.
+TEST_F(BrowseTest, TheScrapSavedMessageReplacesTheStatus) {
+  text::Editor ed;
+  text::connect_store_hooks(s, ed, form, [] { return std::string("A-1-21"); });
+  text::SCREEN_CONVERT(con, ed.area, {40, 3, 10, 40, 40, 0, 0, 0, 0});
+  text::INIT_TEXT(con, ed.area, "abcdef");
+  headless.push_keys({key::AltF6, key::Right, key::AltF6, key::Enter, key::Enter});
+  text::edit_text(con, ed, 0, false);
+  EXPECT_EQ(headless.seen_text(1, 24, 50, 22), "No scraps available   ");
+  EXPECT_EQ(headless.text_at(24, 50, 22), "<Scrap saved as 1>    ");
+  EXPECT_EQ(contents("SCRAP.RPD"), image({{"ab"}}));
 }
 
 TEST(DocPrint, DocumentsArePrintedUnderTheirNumbers) {

@@ -235,6 +235,15 @@ TEST_F(EditorTest, OnAnAddendumLineTheFullLineEndsTheEditWithoutAKey) {
   expect_at(text::kColumnRow, text::kColumnCol, "Column: 77", text::kColumnColour);
 }
 
+TEST_F(EditorTest, ADateThatFillsAnAddendumLineEndsTheEditToo) {
+  ed.flags.addendum_line = true;
+  prepare({78, 14, 1, 78, 78, 0, 0, 0, 0}, std::string(70, 'a'));
+  EXPECT_EQ(edit({key::AltT, 'x'}, 70), 0);
+  EXPECT_TRUE(ed.flags.full);
+  EXPECT_EQ(result, std::string(70, 'a') + " 3/ 7/24");
+  EXPECT_EQ(headless.keys_left(), 1u);
+}
+
 TEST_F(EditorTest, TabRulerTakesOnlyStopLetters) {
   ed.flags.tab_ruler = true;
   const std::string dots(78, static_cast<char>(text::kRulerBlank));
