@@ -30,7 +30,9 @@ void show_help(console::Console& con, const platform::DosFs& fs, std::string_vie
     console::beep(con);
   } else {
     long pages = static_cast<long>(fs.file_size(file).value_or(0) / kHelpPageSize);
-    long page = first_page >= 0 && first_page < pages ? first_page : 0;
+    // Only a page beyond the count falls back to the first; the page just past
+    // the end is tried, and its failed read beeps.
+    long page = first_page >= 0 && first_page <= pages ? first_page : 0;
     std::vector<uint8_t> buf(kHelpPageSize);
     for (;;) {
       if (!read_page(f.get(), page, buf)) {

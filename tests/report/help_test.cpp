@@ -80,8 +80,7 @@ TEST_F(HelpViewerTest, PagesStayWithinBounds) {
   const Case cases[] = {
       {0, {}, "FIRST"},
       {1, {}, "SECOND"},
-      {2, {}, "FIRST"},  // no such page: the first
-      {5, {}, "FIRST"},
+      {5, {}, "FIRST"},  // beyond the count: the first
       {-1, {}, "FIRST"},
       {0, {key::PgDn}, "SECOND"},
       {0, {key::Down, key::Down, key::PgDn}, "SECOND"},
@@ -110,6 +109,17 @@ TEST_F(HelpViewerTest, AnyOtherKeyRestoresTheScreen) {
   EXPECT_EQ(con.depth, 0);
   EXPECT_EQ(video.cursor_start, 0);
   EXPECT_EQ(video.cursor_end, 7);
+}
+
+TEST_F(HelpViewerTest, ThePageJustPastTheEndBeepsAndRestores) {
+  install(report::build_help_file(two_pages()).bytes);
+  console::put_text(con, 5, 5, "underneath", 7);
+  auto before = video.cells;
+  report::show_help(con, fs, "FORM.HLP", 2);
+  EXPECT_EQ(headless.beeps(), 1);
+  EXPECT_EQ(video.cells, before);
+  EXPECT_EQ(con.depth, 0);
+  EXPECT_EQ(headless.keys_left(), 0u);
 }
 
 TEST_F(HelpViewerTest, MissingOrShortFileBeepsAndRestores) {
