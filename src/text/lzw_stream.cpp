@@ -161,13 +161,150 @@ inline int find_child(const LzwcTable& table, int code, unsigned byte) {
   }
 }
 
+inline uint32_t index_key(unsigned prefix, unsigned byte) { return (prefix << 20) | (byte << 12); }
+
+inline bool index_free(uint32_t slot) { return (slot >> 20) == (slot & 0xFFF); }
+
+// One table xors, the other adds: with both alike, strings of a few bytes
+// would chase each other round the same small circles.
+inline unsigned index_slot(const LzwcIndex& index, int table, unsigned prefix, unsigned byte) {
+  return table == 0 ? prefix ^ index.mix[0][byte] : prefix + index.mix[1][byte];
+}
+
+uint64_t splitmix(uint64_t& state) {
+  uint64_t z = (state += 0x9E3779B97F4A7C15u);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+  return z ^ (z >> 31);
+}
+
+// Empties both tables under a new mix. A free slot holds the string of
+// prefix 0 or 1 and byte 0 whose slot it is not, so no lookup matches it.
+void index_clear(LzwcIndex& index) {
+  uint64_t state = index.seed++;
+  for (uint16_t& m : index.mix[0]) m = static_cast<uint16_t>(splitmix(state) % kLzwcIndexSlots);
+  for (uint16_t& m : index.mix[1]) m = static_cast<uint16_t>(splitmix(state) % (kLzwcIndexSlots - kLzwcTableSize));
+  for (int t = 0; t < 2; ++t)
+    for (unsigned h = 0; h < static_cast<unsigned>(kLzwcIndexSlots); ++h) {
+      const unsigned p = h == index_slot(index, t, 0, 0) ? 1 : 0;
+      index.slots[t][h] = index_key(p, 0) | p;
+    }
+}
+
+// Puts a string into one of its two slots, moving the strings in the way to
+// their other slots. False when that goes round in circles: one string is
+// then out, and the index must be built again under a new mix.
+bool index_place(LzwcIndex& index, uint32_t entry) {
+  const unsigned prefix = entry >> 20, byte = (entry >> 12) & 0xFF;
+  for (int t = 0; t < 2; ++t) {
+    uint32_t& slot = index.slots[t][index_slot(index, t, prefix, byte)];
+    if (index_free(slot)) {
+      slot = entry;
+      return true;
+    }
+  }
+  for (int moves = 0; moves < 64; ++moves)
+    for (int t = 0; t < 2; ++t) {
+      std::swap(index.slots[t][index_slot(index, t, entry >> 20, (entry >> 12) & 0xFF)], entry);
+      if (index_free(entry)) return true;
+    }
+  return false;
+}
+
+// Builds the index from every string of two bytes or more in the table. A
+// few mixes fail only by a freak; after that the writer does without.
+void index_build(LzwcStream& s) {
+  const LzwcEntry* t = s.table->entries.data();
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    index_clear(*s.index);
+    bool placed = true;
+    for (int code = 0; code < s.table_size && placed; ++code)
+      if (t[code].suffix != kFree && t[code].prefix >= 0)
+        placed = index_place(*s.index, index_key(static_cast<unsigned>(t[code].prefix),
+                                                 static_cast<unsigned>(t[code].suffix)) | static_cast<unsigned>(code));
+    if (placed) return;
+  }
+  s.index.reset();
+}
+
+// The xor with the key leaves the code, below 4096, only in the slot that holds it.
+inline int index_find(const LzwcIndex& index, unsigned code, unsigned byte) {
+  const uint32_t key = index_key(code, byte);
+  const uint32_t a = index.slots[0][index_slot(index, 0, code, byte)] ^ key;
+  const uint32_t b = index.slots[1][index_slot(index, 1, code, byte)] ^ key;
+  const uint32_t found = std::min(a, b);
+  return found < 4096 ? static_cast<int>(found) : -1;
+}
+
+inline int lookup(const LzwcStream& s, int code, unsigned byte) {
+  if (s.index) return index_find(*s.index, static_cast<unsigned>(code), byte);
+  return find_child(*s.table, code, byte);
+}
+
+// Once the dictionary is frozen, the string that starts at a given byte is
+// the same whatever came before it. So a run of input is cut into lanes, and
+// each lane is coded as if a string started at its first byte, all lanes in
+// one loop: the lookups of one byte and the next wait on each other, those
+// of different lanes do not. Whether a byte extends the string in hand is
+// what no branch predictor guesses, so nothing branches on it.
+constexpr int kLanes = 4;
+constexpr size_t kLaneBytes = 2048;
+
+struct Lane {
+  unsigned code;  // the string in hand
+  size_t sent;    // codes[0..sent), ended before starts[1..sent]
+  uint16_t codes[kLaneBytes + 1];
+  uint16_t starts[kLaneBytes + 2];  // offsets in the run where the lane's strings start
+};
+
+// One byte at offset at: the string in hand grows by it, or is recorded and
+// a string starts at it.
+inline void lane_step(const LzwcIndex& index, const int16_t* roots, const unsigned char* run, size_t at,
+                      unsigned& code, size_t& sent, uint16_t* codes, uint16_t* starts) {
+  const unsigned byte = run[at];
+  const uint32_t key = index_key(code, byte);
+  const uint32_t found = std::min(index.slots[0][index_slot(index, 0, code, byte)] ^ key,
+                                  index.slots[1][index_slot(index, 1, code, byte)] ^ key);
+  const unsigned root = static_cast<unsigned>(roots[byte]);
+  codes[sent] = static_cast<uint16_t>(code);
+  starts[sent + 1] = static_cast<uint16_t>(at);
+  sent += found >= 4096;
+  code = __builtin_expect_with_probability(found < 4096, 1, 0.5) ? found : root;
+}
+
+// Lane j covers run[edges[j]..edges[j+1]); lane 0 goes on from the string in
+// hand, the others start a string at their first byte.
+template <int W>
+void code_lanes(const LzwcIndex& index, const int16_t* roots, const unsigned char* run, const size_t* edges,
+                unsigned in_hand, Lane* lanes) {
+  unsigned code[W];
+  size_t sent[W];
+  size_t from[W];
+  for (int j = 0; j < W; ++j) {
+    from[j] = j == 0 ? edges[0] : edges[j] + 1;
+    code[j] = j == 0 ? in_hand : static_cast<unsigned>(roots[run[edges[j]]]);
+    sent[j] = 0;
+    lanes[j].starts[0] = static_cast<uint16_t>(edges[j]);
+  }
+  size_t steps = edges[1] - from[0];
+  for (int j = 1; j < W; ++j) steps = std::min(steps, edges[j + 1] - from[j]);
+  for (size_t t = 0; t < steps; ++t)
+    for (int j = 0; j < W; ++j) lane_step(index, roots, run, from[j] + t, code[j], sent[j], lanes[j].codes, lanes[j].starts);
+  for (int j = 0; j < W; ++j) {
+    for (size_t at = from[j] + steps; at < edges[j + 1]; ++at)
+      lane_step(index, roots, run, at, code[j], sent[j], lanes[j].codes, lanes[j].starts);
+    lanes[j].code = code[j];
+    lanes[j].sent = sent[j];
+  }
+}
+
 inline int put_byte(LzwcStream& s, int byte) {
   if (!s.current) {
     s.current_code = single_byte_code(s, byte);
     s.current = true;
     return byte;
   }
-  int found = find_child(*s.table, s.current_code, static_cast<unsigned>(byte));
+  int found = lookup(s, s.current_code, static_cast<unsigned>(byte));
   if (found >= 0) {
     s.current_code = found;
     return byte;
@@ -366,7 +503,7 @@ void AddToTable(LzwcStream& stream, int prefix, int byte) {
     if (probe.next == -1) {
       int spare = s;
       do {
-        spare = (spare + 1) % stream.table_size;
+        spare = spare + 1 == stream.table_size ? 0 : spare + 1;
       } while (spare != s && probes[spare].key != kFreeKey);
       if (spare == s)
         stop_program(stream.owner ? stream.owner->fatal : FatalExit{},
@@ -387,6 +524,10 @@ void AddToTable(LzwcStream& stream, int prefix, int byte) {
   n.prefix = static_cast<int16_t>(prefix);
   n.first = prefix == -1 ? static_cast<uint8_t>(byte) : t[prefix].first;
   n.next = -1;
+  if (stream.index && prefix >= 0 &&
+      !index_place(*stream.index, index_key(static_cast<unsigned>(prefix), static_cast<unsigned>(byte)) |
+                                      static_cast<unsigned>(s)))
+    index_build(stream);
 }
 
 void lzwcInit(Lzwc& lzwc) {
@@ -414,6 +555,12 @@ LzwcStream* lzwcOpenWith(Lzwc& lzwc, const char* name, const char* mode, const B
   // then cannot use.
   std::unique_ptr<LzwcTable> table(new (std::nothrow) LzwcTable);
   if (!table) return nullptr;
+  std::unique_ptr<LzwcIndex> index;
+  if (!reading) {
+    index.reset(new (std::nothrow) LzwcIndex);
+    if (!index) return nullptr;
+    index_clear(*index);
+  }
   void* handle = ops.open(ops.context, name, mode);
   if (!handle) return nullptr;
 
@@ -424,6 +571,7 @@ LzwcStream* lzwcOpenWith(Lzwc& lzwc, const char* name, const char* mode, const B
   s->read_mode = reading;
   s->write_mode = !reading;
   s->table = std::move(table);
+  s->index = std::move(index);
   s->table->entries.fill(LzwcEntry{-1, -1, kFree, 0});
   s->table->probes.fill(LzwcProbe{kFreeKey, -1});
   s->table->extended.fill(0);
@@ -536,57 +684,99 @@ size_t lzwcWrite(const void* buffer, size_t size, size_t count, LzwcStream* s) {
   if (count > SIZE_MAX / size) count = SIZE_MAX / size;
   const unsigned char* in = static_cast<const unsigned char*>(buffer);
   const size_t total = size * count;
-  const LzwcTable& table = *s->table;
   uint8_t block[3 * 5461];  // whole pairs, and more than a C library buffer holds
   size_t fill = 0;
+  bool pending = s->pending;
+  int pending_code = s->pending_code;
+  // PutIndex(code), into the block.
+  auto send = [&](int code) {
+    if (!pending) {
+      pending = true;
+      pending_code = code;
+      return true;
+    }
+    pending = false;
+    pack_pair(block + fill, pending_code, code);
+    fill += 3;
+    if (fill < sizeof block) return true;
+    fill = 0;
+    return put_bytes(*s, block, sizeof block) == 0;
+  };
+  auto fail = [&] {
+    s->error = true;
+    s->current = false;
+    s->pending = false;
+    return size_t{0};  // which of the bytes reached the file is not known
+  };
   size_t n = 0;
   if (!s->current) {
     s->current_code = single_byte_code(*s, in[n++]);
     s->current = true;
   }
   int code = s->current_code;
-  bool pending = s->pending;
-  int pending_code = s->pending_code;
-  bool frozen = s->count >= s->table_size;
-  while (n < total) {
+  // Byte by byte while strings are added, and for good if the index is lost.
+  while (n < total && !(s->index && s->count >= s->table_size)) {
     const unsigned byte = in[n++];
-    const int slot = find_child(table, code, byte);
+    const int slot = lookup(*s, code, byte);
     if (slot >= 0) {
       code = slot;
       continue;
     }
-    // PutIndex(code), into the block.
-    if (!pending) {
-      pending = true;
-      pending_code = code;
-    } else {
-      pending = false;
-      pack_pair(block + fill, pending_code, code);
-      fill += 3;
-      if (fill == sizeof block) {
-        fill = 0;
-        if (put_bytes(*s, block, sizeof block) < 0) {
-          s->error = true;
-          s->current = false;
-          s->pending = false;
-          return 0;  // which of the bytes reached the file is not known
+    if (!send(code)) return fail();
+    AddToTable(*s, code, static_cast<int>(byte));
+    code = s->roots[byte];
+  }
+  // The dictionary is frozen: a run at a time in lanes, which are then
+  // joined. The true coding, arrived at a lane's first byte with a string in
+  // hand, goes on byte by byte until it starts a string where the lane did;
+  // from there on the lane's codes are its codes. Where that never happens,
+  // it has coded the whole lane itself.
+  Lane lanes[kLanes];
+  while (n < total) {
+    const unsigned char* run = in + n;
+    const size_t length = std::min(total - n, kLanes * kLaneBytes);
+    const int count = length < 64 * kLanes ? 1 : kLanes;
+    size_t edges[kLanes + 1];
+    for (int j = 0; j <= count; ++j) edges[j] = length * static_cast<size_t>(j) / static_cast<size_t>(count);
+    if (count == 1)
+      code_lanes<1>(*s->index, s->roots.data(), run, edges, static_cast<unsigned>(code), lanes);
+    else
+      code_lanes<kLanes>(*s->index, s->roots.data(), run, edges, static_cast<unsigned>(code), lanes);
+    n += length;
+    for (size_t k = 0; k < lanes[0].sent; ++k)
+      if (!send(lanes[0].codes[k])) return fail();
+    code = static_cast<int>(lanes[0].code);
+    size_t at = edges[1];  // the true coding has come this far
+    for (int j = 1; j < count; ++j) {
+      const Lane& lane = lanes[j];
+      size_t start = 0;  // the lane's first string not before `at`
+      bool joined = false;
+      for (; at < edges[j + 1]; ++at) {
+        const unsigned byte = run[at];
+        const int found = index_find(*s->index, static_cast<unsigned>(code), byte);
+        if (found >= 0) {
+          code = found;
+          continue;
+        }
+        if (!send(code)) return fail();
+        code = s->roots[byte];
+        while (start <= lane.sent && lane.starts[start] < at) ++start;
+        if (start <= lane.sent && lane.starts[start] == at) {
+          joined = true;
+          break;
         }
       }
+      if (!joined) continue;
+      for (size_t k = start; k < lane.sent; ++k)
+        if (!send(lane.codes[k])) return fail();
+      code = static_cast<int>(lane.code);
+      at = edges[j + 1];
     }
-    if (!frozen) {
-      AddToTable(*s, code, static_cast<int>(byte));
-      frozen = s->count >= s->table_size;
-    }
-    code = s->roots[byte];
   }
   s->current_code = code;
   s->pending = pending;
   s->pending_code = pending_code;
-  if (fill > 0 && put_bytes(*s, block, fill) < 0) {
-    s->error = true;
-    s->current = false;
-    return 0;
-  }
+  if (fill > 0 && put_bytes(*s, block, fill) < 0) return fail();
   return n / size;
 }
 

@@ -76,6 +76,18 @@ struct LzwcTable {
   std::array<uint8_t, kLzwcTableSize> string;
 };
 
+// The writer's own second index of the same dictionary, for strings of two
+// bytes or more. A string sits in one of its two slots, one per table, so a
+// lookup is two loads side by side and never a walk along a chain. A slot
+// holds prefix code (bits 20-31), last byte (12-19) and code (0-11); a free
+// slot holds a string whose slot it is not, with its prefix as its code.
+inline constexpr int kLzwcIndexSlots = 8192;
+struct LzwcIndex {
+  std::array<std::array<uint32_t, kLzwcIndexSlots>, 2> slots;
+  std::array<std::array<uint16_t, 256>, 2> mix;  // by byte: prefix xor mix[0], prefix + mix[1]
+  uint64_t seed = 0;                              // of the mix; a new one when a string finds no slot
+};
+
 struct Lzwc;
 
 struct LzwcStream {
@@ -88,6 +100,7 @@ struct LzwcStream {
   uint16_t count = 0;
   int table_size = kLzwcTableSize;
   std::unique_ptr<LzwcTable> table;  // null while the slot is free
+  std::unique_ptr<LzwcIndex> index;  // writing; null once it could not be built
   bool emitting = false;  // reading: bytes of `string` are still to hand out
   int emit_position = 0;
   int emit_length = 0;

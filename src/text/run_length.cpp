@@ -39,7 +39,7 @@ void free_slot(RlcStream& s) {
   s.owner = owner;
 }
 
-constexpr size_t kBlockSize = 4096;
+constexpr size_t kBlockSize = 16384;
 
 // The inner stream, through the block when there is one.
 inline int get_inner(RlcStream& s) {

@@ -177,6 +177,47 @@ TEST_F(LzwcTest, LongInputsFreezeTheDictionaryOnBothSidesAndStillRoundTrip) {
   }
 }
 
+// The writer's own index only makes its lookups quick. A writer that has to
+// build it again, or that loses it, still sends the dictionary's codes.
+TEST_F(LzwcTest, TheWritersIndexChangesNoByte) {
+  const std::string data = sample_text(100000);
+  const std::string expected = encode(data);
+  const struct {
+    const char* what;
+    size_t at;        // bytes written before the index is spoilt
+    bool lost;        // dropped, or else filled with a string this text never meets
+    int dictionary;   // -1: still growing at that point
+  } cases[] = {
+      {"lost at the start", 0, true, -1},
+      {"lost while strings are added", 3000, true, -1},
+      {"lost once the dictionary is frozen", 50000, true, 4096},
+      {"full when the first string is added", 0, false, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    MemoryFile file;
+    LzwcStream* s = text::lzwcOpenWith(lzwc, "mem", "wb", text::memoryOperations(file));
+    ASSERT_NE(s->index, nullptr);
+    text::lzwcWrite(data.data(), 1, c.at, s);
+    if (c.dictionary < 0)
+      EXPECT_LT(s->count, 4096);
+    else
+      EXPECT_EQ(s->count, c.dictionary);
+    if (c.lost) {
+      s->index.reset();
+    } else {
+      for (auto& table : s->index->slots) table.fill(0xFFFFF000u);  // prefix 4095, byte 255
+    }
+    EXPECT_EQ(text::lzwcWrite(data.data() + c.at, 1, data.size() - c.at, s), data.size() - c.at);
+    if (!c.lost) {
+      ASSERT_NE(s->index, nullptr);
+      EXPECT_EQ(s->index->seed, 2u);  // built once more, under a new mix
+    }
+    EXPECT_EQ(text::lzwcClose(s), 0);
+    EXPECT_TRUE(file.bytes == expected);
+  }
+}
+
 TEST_F(LzwcTest, RealFilesThroughTheCLibrary) {
   auto path = (std::filesystem::temp_directory_path() / ("lzwc_test_" + std::to_string(::getpid()))).string();
   std::string data = sample_text(20000);
