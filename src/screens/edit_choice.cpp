@@ -10,6 +10,7 @@
 #include "form/field_types.h"
 #include "platform/key_codes.h"
 #include "screens/draw_page.h"
+#include "text/editor_keys.h"
 
 namespace screens {
 
@@ -200,7 +201,10 @@ int edit_choice(const ChoiceFields& f, int a, uint16_t k, int c) {
       g.clear_choices();
     else
       g.clear();
-    if (!listed(kNotQueuedKeys, k)) console::unget_key(f.con, k);
+    // A key that only ends the text editor would come straight back here and
+    // start it again for ever (Ctrl-C, Ctrl-R): the editor waits for a key.
+    const bool only_ends = text::edit_key(k) == text::EditKey::ends;
+    if (!listed(kNotQueuedKeys, k) && !only_ends) console::unget_key(f.con, k);
     if (f.edit_head_text) f.edit_head_text(a);
     g.redraw();
     return a;
