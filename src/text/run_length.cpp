@@ -313,26 +313,47 @@ size_t rlcRead(void* buffer, size_t size, size_t count, RlcStream* s) {
   return n / size;
 }
 
-// How many leading bytes stand for themselves as runs of one: each differs
-// from the byte after it and is not the marker. The last byte is never
-// counted, since its run may go on. Eight bytes at a time where it can.
-size_t literal_span(const unsigned char* p, size_t length, int marker) {
+// The places before the first marker byte and before the first run of
+// kWindow equal bytes, eight at a time, as far as whole blocks reach.
+template <size_t kWindow>
+size_t literal_blocks(const unsigned char* p, size_t length, int marker) {
   size_t i = 0;
   if constexpr (std::endian::native == std::endian::little) {
-    constexpr uint64_t ones = 0x0101010101010101u;
+    constexpr uint64_t lows = 0x7F7F7F7F7F7F7F7Fu;
     constexpr uint64_t highs = 0x8080808080808080u;
-    const uint64_t markers = ones * static_cast<uint64_t>(marker);
-    auto zero_bytes = [](uint64_t v) { return (v - ones) & ~v & highs; };
-    for (; i + 9 <= length; i += 8) {
-      uint64_t x, y;
-      std::memcpy(&x, p + i, 8);
-      std::memcpy(&y, p + i + 1, 8);
-      // The lowest flagged byte is exact; flags above it may be false.
-      uint64_t stop = zero_bytes(x ^ y) | zero_bytes(x ^ markers);
+    const uint64_t markers = 0x0101010101010101u * static_cast<uint64_t>(marker);
+    // The high bit of each byte that is zero, exactly.
+    auto zero_bytes = [](uint64_t v) { return ~(((v & lows) + lows) | v) & highs; };
+    for (; i + 8 + kWindow <= length; i += 8) {
+      uint64_t next[kWindow];
+      for (size_t k = 0; k < kWindow; ++k) std::memcpy(&next[k], p + i + k, 8);
+      uint64_t run = highs;
+      for (size_t k = 1; k < kWindow; ++k) run &= zero_bytes(next[k - 1] ^ next[k]);
+      const uint64_t stop = run | zero_bytes(next[0] ^ markers);
       if (stop) return i + static_cast<size_t>(std::countr_zero(stop) / 8);
     }
   }
-  while (i + 1 < length && p[i] != p[i + 1] && p[i] != marker) ++i;
+  return i;
+}
+
+// How many leading bytes are written as they stand: those before the first
+// marker byte and before the first run long enough for a marker; shorter
+// runs are plain bytes too. The run that ends the data is never counted,
+// since it may go on in the next call.
+size_t literal_span(const unsigned char* p, size_t length, int marker, int threshold) {
+  const size_t window = static_cast<size_t>(threshold);
+  size_t i = window == kRlcByteThreshold ? literal_blocks<kRlcByteThreshold>(p, length, marker)
+                                         : literal_blocks<kRlcHexThreshold>(p, length, marker);
+  // The rest run by run, from the start of the run where the blocks ended.
+  // Where they found a stop, a run starts, and it ends the loop at once.
+  while (i > 0 && i < length && p[i - 1] == p[i]) --i;
+  while (i < length) {
+    if (p[i] == marker) return i;
+    size_t same = 1;
+    while (i + same < length && same < window && p[i + same] == p[i]) ++same;
+    if (same == window || i + same == length) return i;
+    i += same;
+  }
   return i;
 }
 
@@ -355,7 +376,8 @@ size_t rlcWrite(const void* buffer, size_t size, size_t count, RlcStream* s) {
   }
   while (ok && n < total) {
     if (!s->block.empty()) {
-      size_t plain = literal_span(in + n, total - n, s->marker);
+      size_t plain = literal_span(in + n, total - n, s->marker,
+                                  s->byte_counts ? kRlcByteThreshold : kRlcHexThreshold);
       while (ok && plain > 0) {
         size_t part = std::min(plain, s->block.size() - s->block_fill);
         std::memcpy(s->block.data() + s->block_fill, in + n, part);
