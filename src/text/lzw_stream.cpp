@@ -165,8 +165,8 @@ inline uint32_t index_key(unsigned prefix, unsigned byte) { return (prefix << 20
 
 inline bool index_free(uint32_t slot) { return (slot >> 20) == (slot & 0xFFF); }
 
-// One table xors, the other adds: with both alike, strings of a few bytes
-// would chase each other round the same small circles.
+// One table xors, the other adds. With both xors, the strings of data with
+// few distinct bytes would fill closed circles of four slots, and jam.
 inline unsigned index_slot(const LzwcIndex& index, int table, unsigned prefix, unsigned byte) {
   return table == 0 ? prefix ^ index.mix[0][byte] : prefix + index.mix[1][byte];
 }
@@ -735,10 +735,10 @@ size_t lzwcWrite(const void* buffer, size_t size, size_t count, LzwcStream* s) {
   while (n < total) {
     const unsigned char* run = in + n;
     const size_t length = std::min(total - n, kLanes * kLaneBytes);
-    const int count = length < 64 * kLanes ? 1 : kLanes;
+    const int width = length < 64 * kLanes ? 1 : kLanes;  // short runs are not worth cutting
     size_t edges[kLanes + 1];
-    for (int j = 0; j <= count; ++j) edges[j] = length * static_cast<size_t>(j) / static_cast<size_t>(count);
-    if (count == 1)
+    for (int j = 0; j <= width; ++j) edges[j] = length * static_cast<size_t>(j) / static_cast<size_t>(width);
+    if (width == 1)
       code_lanes<1>(*s->index, s->roots.data(), run, edges, static_cast<unsigned>(code), lanes);
     else
       code_lanes<kLanes>(*s->index, s->roots.data(), run, edges, static_cast<unsigned>(code), lanes);
@@ -747,7 +747,7 @@ size_t lzwcWrite(const void* buffer, size_t size, size_t count, LzwcStream* s) {
       if (!send(lanes[0].codes[k])) return fail();
     code = static_cast<int>(lanes[0].code);
     size_t at = edges[1];  // the true coding has come this far
-    for (int j = 1; j < count; ++j) {
+    for (int j = 1; j < width; ++j) {
       const Lane& lane = lanes[j];
       size_t start = 0;  // the lane's first string not before `at`
       bool joined = false;
