@@ -63,6 +63,10 @@ void install_hooks(VeldaSession& v) {
     note_position(v);
     return v.save_report_now();
   };
+  h.save_report_retry = [&v] {
+    note_position(v);
+    return v.save_report_with_retry(false);
+  };
   h.save_addendum = [] { return true; };  // the addendum file joins with the addendum writer
   h.help = [&v, &con](int page) { report::show_help(con, v.program.fs, report::kHelpFile, page); };
   v.calc.save_before_fatal = [&v] {

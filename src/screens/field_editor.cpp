@@ -365,8 +365,8 @@ int ScreenLoop::run(int arrived) {
   }
 }
 
-// The automatic save: every autosave_screens screens shown. A save that did
-// not happen is tried again at the next screen.
+// The automatic save, under the retry prompt: every autosave_screens screens
+// shown. A save that did not happen is tried again at the next screen.
 std::optional<SaveOutcome> autosave(FormSession& s) {
   EditorState& st = s.state;
   if (st.autosave_counter > 0) {
@@ -376,7 +376,7 @@ std::optional<SaveOutcome> autosave(FormSession& s) {
   const int every = s.con.settings.autosave_screens();
   if (every == 0) return std::nullopt;
   st.autosave_counter = every - 1;
-  SaveOutcome outcome = save_now(s);
+  SaveOutcome outcome = save_now(s, true);
   if (outcome.saved()) return std::nullopt;
   st.autosave_counter = 0;
   return outcome;

@@ -20,10 +20,11 @@ FormSession::FormSession(console::Console& c, const platform::DosFs& f, report::
   comps.save = [this] { return save_now(*this).overall(); };
 }
 
-SaveOutcome save_now(FormSession& s) {
+SaveOutcome save_now(FormSession& s, bool retry) {
   SaveOutcome out;
   out.addendum = !s.hooks.save_addendum || s.hooks.save_addendum();
-  if (s.hooks.save_report_now) out.report = s.hooks.save_report_now();
+  const auto& save = retry && s.hooks.save_report_retry ? s.hooks.save_report_retry : s.hooks.save_report_now;
+  if (save) out.report = save();
   return out;
 }
 

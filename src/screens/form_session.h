@@ -32,8 +32,11 @@ inline constexpr int kSaveMessageRow = 24, kSaveMessageCol = 50, kSaveMessageWid
 inline constexpr int kSaveMessageColour = 9;
 
 struct FormHooks {
-  // The report, its path by the DEFAULTS rule, with the retry prompt.
+  // The report, its path by the DEFAULTS rule.
   std::function<report::SaveResult()> save_report_now;
+  // The same under the retry prompt, for the automatic save; save_report_now
+  // stands in when it is missing.
+  std::function<report::SaveResult()> save_report_retry;
   // The addendum file; false when it could not be written.
   std::function<bool()> save_addendum;
   // Alt-A on a check field: the addendum section of the field (its place in
@@ -91,9 +94,9 @@ struct SaveOutcome {
   }
 };
 
-// F2, the automatic save, and the save of the end-of-screen question: the
-// addendum file, then the report. Tells what really happened.
-SaveOutcome save_now(FormSession& s);
+// F2, the automatic save (with `retry`), and the save of the end-of-screen
+// question: the addendum file, then the report. Tells what really happened.
+SaveOutcome save_now(FormSession& s, bool retry = false);
 // A save that happened clears the 22 cells of line 24 from column 0; one that
 // did not says so in the message area, with a beep.
 void show_save_result(FormSession& s, const SaveOutcome& outcome);

@@ -13,6 +13,17 @@
 
 namespace {
 
+// Keeps line 23 as it stands each time the program waits for a key.
+class Line23Watch : public platform::Headless {
+ public:
+  using Headless::Headless;
+  std::vector<std::string> seen;
+  uint16_t read_key() override {
+    seen.push_back(row_text(23));
+    return Headless::read_key();
+  }
+};
+
 // An installation on a temporary drive C: and a block file that the
 // environment names, as KEDGE leaves them for VELDA.
 struct VeldaRun : ::testing::Test {
@@ -53,8 +64,8 @@ struct VeldaRun : ::testing::Test {
     unsetenv("KEDGE_CWD");
     std::filesystem::remove_all(root);
   }
-  void fresh_program() {
-    auto backend = std::make_unique<platform::Headless>(video);
+  void fresh_program() { fresh_program_with(std::make_unique<platform::Headless>(video)); }
+  void fresh_program_with(std::unique_ptr<platform::Headless> backend) {
     keys = backend.get();
     program = std::make_unique<frame::Program>(std::move(backend), &video);
   }
@@ -141,4 +152,22 @@ TEST_F(VeldaRun, AFailedFinalSaveAsksBeforeLeavingTheReportUnsaved) {
   EXPECT_EQ(run({"SMITH"}), 0);
   EXPECT_FALSE(saved());
   EXPECT_EQ(next(), "tandel.exe");
+}
+
+TEST_F(VeldaRun, AFailedAutomaticSaveAsksToRetry) {
+  auto watch = std::make_unique<Line23Watch>(video);
+  Line23Watch* seen = watch.get();
+  fresh_program_with(std::move(watch));
+  block->settings().byte(platform::setting_at::autosave_screens) = 1;
+  program->fs.fail_write_after = 0;
+  // PgDn shows B-1, the second screen: its save fails, is retried once, and
+  // given up; B-1 then opens on its question.
+  keys->push_keys({key::PgDn, 'R', 'A', 'N', key::Esc, 'Y'});
+  EXPECT_EQ(run({"SMITH"}), 0);
+  const std::string prompt = "Error writing C:\\DATA\\SMITH.RPT:  A=Abort/R=Retry ";
+  ASSERT_GE(seen->seen.size(), 3u);
+  EXPECT_EQ(seen->seen[1].substr(4, prompt.size()), prompt);
+  EXPECT_EQ(seen->seen[2].substr(4, prompt.size()), prompt);
+  EXPECT_EQ(screen_at_exit.substr(0, 5), "B-1-1");
+  EXPECT_FALSE(saved());
 }
