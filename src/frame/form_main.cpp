@@ -78,7 +78,7 @@ void install_hooks(VeldaSession& v) {
 SectionMenuHooks menu_hooks(VeldaSession& v) {
   console::Console& con = *v.program.con;
   SectionMenuHooks hooks;
-  hooks.save_now = [&v] { screens::show_save_result(v.session, screens::save_now(v.session)); };
+  hooks.save_now = [&v] { return std::string(screens::save_failure_text(screens::save_now(v.session))); };
   hooks.exit_warning = [&v, &con] {
     return screens::exit_warning(con, [&v] { return screens::save_now(v.session).overall(); }) == 1;
   };

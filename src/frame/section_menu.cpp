@@ -11,6 +11,7 @@
 #include "console/text_utils.h"
 #include "console/windows.h"
 #include "platform/key_codes.h"
+#include "screens/form_session.h"
 
 namespace frame {
 
@@ -168,11 +169,14 @@ uint16_t section_menu(console::Console& con, const std::string& version_stamp, c
       case key::AltH:
         if (hooks.help) hooks.help();
         break;
-      case key::F2:
-        if (hooks.save_now) hooks.save_now();
+      case key::F2: {
+        const std::string failed = hooks.save_now ? hooks.save_now() : std::string();
         put_text(con, 24, 0, std::string(22, ' '), colour::background);
         draw_texts(con);
+        // Over the hints of line 24, where the redrawn texts leave it readable.
+        if (!failed.empty()) screens::show_save_message(con, failed);
         break;
+      }
       default:
         break;
     }

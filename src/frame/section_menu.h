@@ -9,7 +9,8 @@
 namespace frame {
 
 struct SectionMenuHooks {
-  std::function<void()> save_now;           // F2: report and addendum file
+  // F2: report and addendum file; what went wrong, empty when both were saved.
+  std::function<std::string()> save_now;
   std::function<bool()> exit_warning;       // Esc: true = leave without saving (or saved with F3)
   std::function<void()> help;               // Alt-H
   std::function<void()> addendum_writer;    // Alt-A

@@ -28,15 +28,22 @@ SaveOutcome save_now(FormSession& s, bool retry) {
   return out;
 }
 
+std::string_view save_failure_text(const SaveOutcome& outcome) {
+  if (outcome.saved()) return {};
+  if (outcome.report == report::SaveResult::not_saved) return kSaveAbortedMessage;
+  if (outcome.report == report::SaveResult::write_failed) return kSaveFailedMessage;
+  return kAddendumFailedMessage;
+}
+
+void show_save_message(console::Console& con, std::string_view text) {
+  console::put_text(con, kSaveMessageRow, kSaveMessageCol, std::string(kSaveMessageWidth, ' '), console::colour::background);
+  console::put_text(con, kSaveMessageRow, kSaveMessageCol, text, kSaveMessageColour);
+  console::beep(con);
+}
+
 void show_save_result(FormSession& s, const SaveOutcome& outcome) {
   console::put_text(s.con, 24, 0, std::string(22, ' '), console::colour::background);
-  if (outcome.saved()) return;
-  std::string_view text = kAddendumFailedMessage;
-  if (outcome.report == report::SaveResult::not_saved) text = kSaveAbortedMessage;
-  if (outcome.report == report::SaveResult::write_failed) text = kSaveFailedMessage;
-  console::put_text(s.con, kSaveMessageRow, kSaveMessageCol, std::string(kSaveMessageWidth, ' '), console::colour::background);
-  console::put_text(s.con, kSaveMessageRow, kSaveMessageCol, text, kSaveMessageColour);
-  console::beep(s.con);
+  if (!outcome.saved()) show_save_message(s.con, save_failure_text(outcome));
 }
 
 }  // namespace screens

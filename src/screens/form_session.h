@@ -97,6 +97,10 @@ struct SaveOutcome {
 // F2, the automatic save (with `retry`), and the save of the end-of-screen
 // question: the addendum file, then the report. Tells what really happened.
 SaveOutcome save_now(FormSession& s, bool retry = false);
+// What a save that did not happen says; empty when both files were saved.
+std::string_view save_failure_text(const SaveOutcome& outcome);
+// The text in the message area of line 24, with a beep.
+void show_save_message(console::Console& con, std::string_view text);
 // A save that happened clears the 22 cells of line 24 from column 0; one that
 // did not says so in the message area, with a beep.
 void show_save_result(FormSession& s, const SaveOutcome& outcome);

@@ -74,11 +74,28 @@ TEST_F(Menu, F2SavesAndClearsTheSavingNote) {
   hooks.save_now = [&] {
     ++saves;
     keys.video().ch(24, 1) = 'S';
+    return std::string();
   };
   keys.push_keys({key::F2, 'A'});
   EXPECT_EQ(frame::section_menu(con, "", hooks), 'A');
   EXPECT_EQ(saves, 1);
   EXPECT_EQ(keys.text_at(24, 0, 3), "   ");
+}
+
+TEST_F(Menu, F2ThatDidNotSaveSaysSoOverTheRedrawnHints) {
+  std::string seen;
+  hooks.help = [&] { seen = keys.row_text(24); };
+  hooks.save_now = [&] {
+    // A prompt of the save may have used the whole line.
+    keys.video().ch(24, 5) = 'X';
+    return std::string("Save Failed: NOT Saved");
+  };
+  keys.push_keys({key::F2, key::AltH, 'A'});
+  EXPECT_EQ(frame::section_menu(con, "", hooks), 'A');
+  EXPECT_EQ(seen.substr(3, 15), "<Alt> P - PRINT");
+  EXPECT_EQ(seen.substr(50, 22), "Save Failed: NOT Saved");
+  EXPECT_EQ(keys.attr_at(24, 50), 0x19);
+  EXPECT_EQ(keys.beeps(), 1);
 }
 
 TEST_F(Menu, InformationScreen) {
