@@ -120,11 +120,14 @@ uint16_t menu_round(VeldaSession& v, uint16_t key_in, bool& menu_first) {
         k == key::F3 || k == key::F4)
       break;
   }
-  // The next edit starts where F1 was pressed.
+  // The next edit starts where F1 was pressed, and a save from here records
+  // that place, not a mix of it and the section edited meanwhile.
   ed.resume_section = remembered.section;
   ed.resume_screen = remembered.page;
   pos.resume_field = remembered.field < 0 ? 0 : remembered.field;
   pos.section = remembered.section;
+  pos.page = remembered.page;
+  pos.field = remembered.field;
   return k;
 }
 
