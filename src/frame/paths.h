@@ -29,6 +29,6 @@ std::string report_file_name(std::string_view report_name, std::string_view repo
 // A DOS base name: 1 to 8 letters, digits, "_" or "-"; no path, drive or dot.
 bool valid_report_name(std::string_view name);
 inline constexpr const char* kBadReportName =
-    "Invalid report name: use 1 to 8 letters, digits, _ or -, without path or extension.";
+    "Invalid report name: 1 to 8 letters, digits, _ or -, no path or extension.";
 
 }  // namespace frame

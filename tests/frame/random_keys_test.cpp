@@ -196,6 +196,11 @@ struct MonkeyCase {
   int autosave_screens;
 };
 
+void PrintTo(const MonkeyCase& c, std::ostream* os) {
+  *os << "seed " << c.seed << ", " << c.keys << " keys, autosave " << c.autosave_screens
+      << (c.end_with_save ? ", saved at the end" : "");
+}
+
 class RandomKeys : public ::testing::TestWithParam<MonkeyCase> {};
 
 // The screen as text for a failure message.
