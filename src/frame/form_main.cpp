@@ -120,8 +120,10 @@ uint16_t menu_round(VeldaSession& v, uint16_t key_in, bool& menu_first) {
         k == key::F3 || k == key::F4)
       break;
   }
-  // The next edit starts where F1 was pressed, and a save from here records
-  // that place, not a mix of it and the section edited meanwhile.
+  // Only F4 edits on, from where F1 was pressed. Every other key ends the
+  // work where it was last done: the save records that place and Alt-M names
+  // that section.
+  if (k != key::F4) return k;
   ed.resume_section = remembered.section;
   ed.resume_screen = remembered.page;
   pos.resume_field = remembered.field < 0 ? 0 : remembered.field;

@@ -132,14 +132,20 @@ TEST_F(VeldaRun, MenuF4ReturnsToTheFieldAndAltPHandsOverToPrinting) {
   EXPECT_EQ(screen_at_exit.substr(0, 5), "A-1-2");
 }
 
-TEST_F(VeldaRun, ASaveFromTheMenuKeepsThePlaceWhereF1WasPressed) {
+TEST_F(VeldaRun, ASaveFromTheMenuRecordsThePlaceLastEdited) {
   keys->push_text("F-1\r");  // on A-1-2
   keys->push_keys({key::F1, 'C', key::Enter, key::Enter, key::Enter, key::F1, key::AltP});
   EXPECT_EQ(run({"SMITH"}), 0);
   fresh_program();
   keys->push_keys({key::Esc, 'Y'});
   EXPECT_EQ(run({"SMITH"}), 0);
-  EXPECT_EQ(screen_at_exit.substr(0, 6), "A-1-2 ");
+  EXPECT_EQ(screen_at_exit.substr(0, 6), "C-1-5 ");
+}
+
+TEST_F(VeldaRun, AltMInAGridChosenFromTheMenuNamesThatGridsSection) {
+  keys->push_keys({key::F1, 'J', key::AltM, 'Y'});
+  EXPECT_EQ(run({"SMITH"}), 0);
+  EXPECT_EQ(next().substr(next().size() - 8), " SMITH J");
 }
 
 TEST_F(VeldaRun, CreateStartsOnSectionAEvenForAnExistingReport) {
