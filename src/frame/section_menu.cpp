@@ -173,7 +173,7 @@ uint16_t section_menu(console::Console& con, const std::string& version_stamp, c
         const std::string failed = hooks.save_now ? hooks.save_now() : std::string();
         put_text(con, 24, 0, std::string(22, ' '), colour::background);
         draw_texts(con);
-        // Over the hints of line 24, where the redrawn texts leave it readable.
+        // A save that did not happen says so over the redrawn hints.
         if (!failed.empty()) screens::show_save_message(con, failed);
         break;
       }
