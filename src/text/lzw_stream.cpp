@@ -372,15 +372,37 @@ inline bool accept_code(LzwcStream& s, int code) {
   return true;
 }
 
-// Lays the code's string into out[0..length) from its last byte, walking the
-// prefixes. False if the walk ends early, which a table built by AddToTable
-// never does.
+// Copies 1..16 bytes exactly, in at most two overlapping moves.
+inline void copy_short(unsigned char* out, const uint8_t* from, size_t length) {
+  if (length >= 8) {
+    std::memcpy(out, from, 8);
+    std::memcpy(out + length - 8, from + length - 8, 8);
+  } else if (length >= 4) {
+    std::memcpy(out, from, 4);
+    std::memcpy(out + length - 4, from + length - 4, 4);
+  } else {
+    out[0] = from[0];
+    out[length / 2] = from[length / 2];
+    out[length - 1] = from[length - 1];
+  }
+}
+
+// Lays the code's string into out[0..length): past its first 16 bytes from
+// its last byte, walking the prefixes, then the head of the entry reached.
+// False if the walk ends early, which a table built by AddToTable never does.
 inline bool lay_string(const LzwcTable& table, int code, unsigned char* out, size_t length) {
   const LzwcEntry* t = table.entries.data();
+  if (length == 0) return false;
+  if (length <= 16) {
+    copy_short(out, table.heads[code].data(), length);
+    return true;
+  }
   unsigned char* p = out + length;
   int e = code;
-  for (; p != out && e >= 0; e = t[e].prefix) *--p = static_cast<unsigned char>(t[e].suffix);
-  return p == out;
+  for (; p != out + 16 && e >= 0; e = t[e].prefix) *--p = static_cast<unsigned char>(t[e].suffix);
+  if (e < 0) return false;
+  std::memcpy(out, table.heads[e].data(), 16);
+  return true;
 }
 
 // Reads and decodes the next code, leaving its string ready to hand out from
@@ -518,7 +540,10 @@ void AddToTable(LzwcStream& stream, int prefix, int byte) {
   ++stream.count;
   probes[s] = LzwcProbe{key, -1};
   if (prefix >= 0) table.extended[prefix] |= uint64_t{1} << (byte & 63);
-  table.lengths[s] = static_cast<uint16_t>(prefix == -1 ? 1 : table.lengths[prefix] + 1);
+  const unsigned length = prefix < 0 ? 1u : table.lengths[prefix] + 1u;
+  table.lengths[s] = static_cast<uint16_t>(length);
+  if (prefix >= 0) table.heads[s] = table.heads[prefix];
+  if (length <= 16) table.heads[s][length - 1] = static_cast<uint8_t>(byte);
   LzwcEntry& n = t[s];
   n.suffix = static_cast<int16_t>(byte);
   n.prefix = static_cast<int16_t>(prefix);
@@ -576,6 +601,7 @@ LzwcStream* lzwcOpenWith(Lzwc& lzwc, const char* name, const char* mode, const B
   s->table->probes.fill(LzwcProbe{kFreeKey, -1});
   s->table->extended.fill(0);
   s->table->lengths.fill(0);
+  for (auto& head : s->table->heads) head.fill(0);
   for (int b = 0; b < 256; ++b) AddToTable(*s, -1, b);
   for (int b = 0; b < 256; ++b) s->roots[b] = static_cast<int16_t>(FindIndex(*s, -1, b));
   return s;

@@ -64,8 +64,9 @@ struct LzwcProbe {
 // The dictionary of one stream, allocated at open as one block. Beside each
 // entry: its probe; a mask with bit (b & 63) set once some entry extends it
 // by a byte b, so that most failing lookups end before the hash is walked;
-// and the length of its string, so that the reader can lay out a string
-// from its last byte in one walk along the prefixes. The reader lays a
+// and the length and the first 16 bytes (head) of its string, so that the
+// reader lays out a string with one copy, and a longer one from its last
+// byte by a walk along the prefixes down to a head. The reader lays a
 // string straight into the caller's buffer when it fits, else into `string`,
 // from where it is handed out. AddToTable keeps them all in step.
 struct LzwcTable {
@@ -73,6 +74,7 @@ struct LzwcTable {
   std::array<LzwcProbe, kLzwcTableSize> probes;
   std::array<uint64_t, kLzwcTableSize> extended;
   std::array<uint16_t, kLzwcTableSize> lengths;
+  std::array<std::array<uint8_t, 16>, kLzwcTableSize> heads;
   std::array<uint8_t, kLzwcTableSize> string;
 };
 

@@ -1,6 +1,7 @@
 // The codes are the file format: whatever the writers do to be quick, a
 // large input must still give exactly the bytes it gave when these sizes and
-// hashes were taken. Each input fills and freezes the dictionary in its own way.
+// hashes were taken, and read back to itself. Each input fills and freezes
+// the dictionary in its own way.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -115,6 +116,26 @@ std::string lzwc_pieces(const std::string& data) {
   return file.bytes;
 }
 
+// Reads back in pieces of awkward sizes, so that strings are cut at every point.
+std::string lzwc_decoded(const std::string& coded) {
+  text::Lzwc lzwc;
+  text::lzwcInit(lzwc);
+  MemoryFile file{coded};
+  text::LzwcStream* s = text::lzwcOpenWith(lzwc, "mem", "rb", text::memoryOperations(file));
+  std::string out;
+  static const size_t sizes[] = {1, 5, 17, 300, 4096, 70000};
+  for (size_t i = 0;; ++i) {
+    char buffer[70000];
+    const size_t want = sizes[i % 6];
+    const size_t got = text::lzwcRead(buffer, 1, want, s);
+    out.append(buffer, got);
+    if (got < want) break;
+  }
+  EXPECT_EQ(text::lzwcError(s), 0);
+  text::lzwcClose(s);
+  return out;
+}
+
 // The whole stack, in memory: run-length coding over LZW over bytes.
 std::string cf_coded(const std::string& data, bool pieces) {
   text::Lzwc lzwc;
@@ -172,6 +193,7 @@ TEST(CodedOutput, LargeInputsKeepTheirExactBytes) {
     EXPECT_EQ(lzwc.size(), p.lzwc_size);
     EXPECT_EQ(hash_of(lzwc), p.lzwc_hash) << std::hex << hash_of(lzwc);
     EXPECT_TRUE(lzwc_pieces(data) == lzwc);
+    EXPECT_TRUE(lzwc_decoded(lzwc) == data);
     const std::string cf = cf_coded(data, false);
     EXPECT_EQ(cf.size(), p.cf_size);
     EXPECT_EQ(hash_of(cf), p.cf_hash) << std::hex << hash_of(cf);
