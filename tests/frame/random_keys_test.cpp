@@ -31,25 +31,25 @@ namespace {
 using velda_test::VeldaInstall;
 
 constexpr uint16_t kEveryKey[] = {
-    key::Backspace, key::Tab,      key::Enter,    key::Esc,      key::CtrlE,    key::CtrlX,    key::ShiftTab,
-    key::AltQ,      key::AltW,     key::AltE,     key::AltR,     key::AltT,     key::AltY,     key::AltU,
-    key::AltI,      key::AltO,     key::AltP,     key::AltA,     key::AltS,     key::AltD,     key::AltF,
-    key::AltG,      key::AltH,     key::AltJ,     key::AltK,     key::AltL,     key::AltZ,     key::AltX,
-    key::AltC,      key::AltV,     key::AltB,     key::AltN,     key::AltM,     key::F1,       key::F2,
-    key::F3,        key::F4,       key::F5,       key::F6,       key::F7,       key::F8,       key::F9,
-    key::F10,       key::Home,     key::Up,       key::PgUp,     key::Left,     key::Right,    key::End,
-    key::Down,      key::PgDn,     key::Ins,      key::Del,      key::ShiftF1,  key::ShiftF2,  key::ShiftF3,
-    key::ShiftF4,   key::ShiftF5,  key::ShiftF6,  key::ShiftF7,  key::ShiftF8,  key::ShiftF9,  key::ShiftF10,
-    key::CtrlF1,    key::CtrlF2,   key::CtrlF3,   key::CtrlF4,   key::CtrlF5,   key::CtrlF6,   key::CtrlF7,
-    key::CtrlF8,    key::CtrlF9,   key::CtrlF10,  key::AltF1,    key::AltF2,    key::AltF3,    key::AltF4,
-    key::AltF5,     key::AltF6,    key::AltF7,    key::AltF8,    key::AltF9,    key::AltF10,   key::CtrlLeft,
-    key::CtrlRight, key::CtrlEnd,  key::CtrlPgDn, key::CtrlHome, key::CtrlPgUp, key::Alt1,     key::Alt2,
-    key::Alt3,      key::Alt4,     key::Alt5,     key::Alt6,     key::Alt7,     key::Alt8,     key::Alt9,
+    key::Backspace, key::Tab,      key::Enter,     key::Esc,      key::CtrlE,    key::CtrlX,   key::ShiftTab,
+    key::AltQ,      key::AltW,     key::AltE,      key::AltR,     key::AltT,     key::AltY,    key::AltU,
+    key::AltI,      key::AltO,     key::AltP,      key::AltA,     key::AltS,     key::AltD,    key::AltF,
+    key::AltG,      key::AltH,     key::AltJ,      key::AltK,     key::AltL,     key::AltZ,    key::AltX,
+    key::AltC,      key::AltV,     key::AltB,      key::AltN,     key::AltM,     key::F1,      key::F2,
+    key::F3,        key::F4,       key::F5,        key::F6,       key::F7,       key::F8,      key::F9,
+    key::F10,       key::Home,     key::Up,        key::PgUp,     key::Left,     key::Right,   key::End,
+    key::Down,      key::PgDn,     key::Ins,       key::Del,      key::ShiftF1,  key::ShiftF2, key::ShiftF3,
+    key::ShiftF4,   key::ShiftF5,  key::ShiftF6,   key::ShiftF7,  key::ShiftF8,  key::ShiftF9, key::ShiftF10,
+    key::CtrlF1,    key::CtrlF2,   key::CtrlF3,    key::CtrlF4,   key::CtrlF5,   key::CtrlF6,  key::CtrlF7,
+    key::CtrlF8,    key::CtrlF9,   key::CtrlF10,   key::AltF1,    key::AltF2,    key::AltF3,   key::AltF4,
+    key::AltF5,     key::AltF6,    key::AltF7,     key::AltF8,    key::AltF9,    key::AltF10,  key::CtrlLeft,
+    key::CtrlRight, key::CtrlEnd,  key::CtrlPgDn,  key::CtrlHome, key::CtrlPgUp, key::Alt1,    key::Alt2,
+    key::Alt3,      key::Alt4,     key::Alt5,      key::Alt6,     key::Alt7,     key::Alt8,    key::Alt9,
     key::Alt0,      key::AltMinus, key::AltEquals,
 };
-constexpr uint16_t kNavigation[] = {key::Enter, key::Tab,   key::ShiftTab, key::Up,    key::Down,      key::Left,
-                                    key::Right, key::Home,  key::End,      key::CtrlX, key::CtrlE,     key::F9,
-                                    key::F5,    key::F10,   key::Backspace, key::Del,  key::Ins,       key::F8};
+constexpr uint16_t kNavigation[] = {key::Enter, key::Tab,  key::ShiftTab,  key::Up,    key::Down,  key::Left,
+                                    key::Right, key::Home, key::End,       key::CtrlX, key::CtrlE, key::F9,
+                                    key::F5,    key::F10,  key::Backspace, key::Del,   key::Ins,   key::F8};
 constexpr const char* kMenuLetters = "ABCDEFGHIJKLMONPQRSTabcno";
 
 // Deterministic for a seed on every platform: no distributions.
@@ -83,6 +83,16 @@ class Monkey {
         out.push_back(pick(answers));
       } else if (roll < 87) {
         out.push_back(key::F2);
+      } else if (roll < 89) {
+        // A long run of typing: past field widths and wrap layouts, or a
+        // number of many digits, signs and points.
+        const bool number = below(2) == 0;
+        const uint32_t length = 10 + below(number ? 30 : 400);
+        for (uint32_t i = 0; i < length; ++i)
+          out.push_back(number ? static_cast<uint16_t>("0123456789.-,+$%"[below(16)])
+                               : static_cast<uint16_t>(32 + below(95)));
+      } else if (roll < 90) {
+        out.push_back(static_cast<uint16_t>(128 + below(128)));  // a CP437 character of the upper half
       } else {
         out.push_back(pick(kEveryKey));
       }
@@ -120,19 +130,20 @@ void report_progress() {
 // Aborts with the seed and key index when the program stops reading keys.
 class Watchdog {
  public:
-  Watchdog(uint32_t seed, const std::atomic<long>& reads) : thread_([this, seed, &reads] {
-      std::unique_lock<std::mutex> lock(mutex_);
-      long seen = -1;
-      while (!done_) {
-        long now = reads.load();
-        if (now == seen) {
-          std::fprintf(stderr, "monkey: no key read for 20 s at seed %u, key index %ld\n", seed, now);
-          std::abort();
-        }
-        seen = now;
-        wake_.wait_for(lock, std::chrono::seconds(20), [this] { return done_; });
-      }
-    }) {}
+  Watchdog(uint32_t seed, const std::atomic<long>& reads)
+      : thread_([this, seed, &reads] {
+          std::unique_lock<std::mutex> lock(mutex_);
+          long seen = -1;
+          while (!done_) {
+            long now = reads.load();
+            if (now == seen) {
+              std::fprintf(stderr, "monkey: no key read for 20 s at seed %u, key index %ld\n", seed, now);
+              std::abort();
+            }
+            seen = now;
+            wake_.wait_for(lock, std::chrono::seconds(20), [this] { return done_; });
+          }
+        }) {}
   ~Watchdog() {
     {
       std::lock_guard<std::mutex> lock(mutex_);
@@ -179,8 +190,8 @@ void expect_sound_report(const std::filesystem::path& path, const std::string& d
   ASSERT_EQ(static_cast<int>(texts.size()), form::kFieldCount);
   form::Form form;
   for (int seq = 0; seq < form::kFieldCount; ++seq)
-    EXPECT_LE(texts[seq].size(), form.field_by_sequence(seq)->width) << form::field_at(seq)->table << "/"
-                                                                       << form::field_at(seq)->field;
+    EXPECT_LE(texts[seq].size(), form.field_by_sequence(seq)->width)
+        << form::field_at(seq)->table << "/" << form::field_at(seq)->field;
   form::FieldValues values(form);
   report::Report r(values);
   platform::DosFs fs;
@@ -189,12 +200,36 @@ void expect_sound_report(const std::filesystem::path& path, const std::string& d
   for (int seq = 0; seq < form::kFieldCount; ++seq) EXPECT_EQ(values.get(seq), texts[seq]) << "field " << seq;
 }
 
+enum class Settings { plain, switched_on, unterminated };
+
 struct MonkeyCase {
   uint32_t seed;
   int keys;
   bool end_with_save;  // Esc F3 (save and leave) rather than Esc Y
   int autosave_screens;
+  Settings settings = Settings::plain;
 };
+
+// The user settings the editor reads: every switch on, with zero texts and
+// market grid text keys; or those texts filling their places with no NUL.
+void apply(Settings mode, platform::Settings s) {
+  namespace at = platform::setting_at;
+  if (mode == Settings::plain) return;
+  for (size_t offset : {at::insert_mode, at::upper_case, at::signed_adjustments, at::overflow_to_addendum,
+                        at::auto_import_addendum, at::carry_forward_mode})
+    s.byte(offset) = mode == Settings::switched_on ? 1 : 0xFF;
+  uint8_t* zero = s.data() + at::zero_texts;
+  uint8_t* keys = s.data() + at::text_keys;
+  if (mode == Settings::unterminated) {
+    std::memset(zero, 'Z', 4 * 16);
+    std::memset(keys, 'K', at::text_key_entry * at::text_key_count);
+    return;
+  }
+  const char* zeros[4] = {"0", "N/A", "None", "  --"};
+  for (int i = 0; i < 4; ++i) platform::write_text(zero + i * 16, 16, zeros[i]);
+  const char* texts[3] = {"SSUPERIOR", "IINFERIOR", "EEQUAL"};
+  for (int i = 0; i < 3; ++i) platform::write_text(keys + i * at::text_key_entry, at::text_key_entry, texts[i]);
+}
 
 void PrintTo(const MonkeyCase& c, std::ostream* os) {
   *os << "seed " << c.seed << ", " << c.keys << " keys, autosave " << c.autosave_screens
@@ -211,6 +246,10 @@ std::string screen_text(const platform::Headless& keys) {
   return out;
 }
 
+// How the launcher starts VELDA again, run after run.
+const std::vector<std::string> kStarts[] = {
+    {"SMITH"}, {"SMITH", "create"}, {"SMITH"}, {"SMITH", "DRAW"}, {"smith", "apex"}};
+
 // Runs the script through VELDA; each time it hands over (to printing, the
 // file selector, ...) it is started again on the same report with the keys
 // that are left, as the launcher would, until the random part is used up.
@@ -219,14 +258,15 @@ TEST_P(RandomKeys, VeldaSurvivesAndEndsSound) {
   VeldaInstall install("monkey_" + std::to_string(c.seed));
   install.settings().byte(platform::setting_at::autosave_screens) = static_cast<uint8_t>(c.autosave_screens);
   install.settings().byte(platform::setting_at::backup_on_save) = 1;
+  apply(c.settings, install.settings());
 
   std::vector<uint16_t> script = Monkey(c.seed).script(c.keys);
   const long random_part = static_cast<long>(script.size());
-  for (int i = 0; i < 40; ++i) {
-    script.push_back(key::Esc);
-    script.push_back(c.end_with_save ? key::F3 : 'Y');
-    script.push_back(key::Enter);
-  }
+  // The way out from a field, a window or a question: a screen without stops
+  // re-entered through its own letter keeps asking until F1 leaves it.
+  const uint16_t leave = c.end_with_save ? key::F3 : 'Y';
+  for (int i = 0; i < 30; ++i)
+    for (uint16_t k : {key::Esc, leave, key::Enter, key::F1, key::Esc, leave}) script.push_back(k);
 
   std::atomic<long> reads{0};
 #ifdef MONKEY_DEATH_CALLBACK
@@ -248,14 +288,14 @@ TEST_P(RandomKeys, VeldaSurvivesAndEndsSound) {
     };
     int code = -3;
     try {
-      code = install.run_velda({"SMITH"});
+      code = install.run_velda(kStarts[static_cast<size_t>(runs) % std::size(kStarts)]);
     } catch (const std::exception& e) {
       FAIL() << "seed " << c.seed << ", key index " << at + install.keys->read_count() << ": " << e.what() << "\n"
              << screen_text(*install.keys);
     }
     const long used = install.keys->read_count();
-    const std::string where = "seed " + std::to_string(c.seed) + ", run " + std::to_string(runs) + " ended at key index " +
-                              std::to_string(at + used) + "\n" + screen_text(*install.keys);
+    const std::string where = "seed " + std::to_string(c.seed) + ", run " + std::to_string(runs) +
+                              " ended at key index " + std::to_string(at + used) + "\n" + screen_text(*install.keys);
     ASSERT_NE(code, -2) << where;
     ASSERT_NE(code, -1) << "the script ran out: " << where;
     ASSERT_GT(used, 0) << where;
@@ -279,10 +319,12 @@ TEST_P(RandomKeys, VeldaSurvivesAndEndsSound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomKeys,
-                         ::testing::Values(MonkeyCase{1, 5000, false, 0}, MonkeyCase{2, 5000, true, 3},
-                                           MonkeyCase{3, 5000, false, 5}, MonkeyCase{4, 5000, true, 0},
-                                           MonkeyCase{5, 5000, true, 2}, MonkeyCase{6, 5000, false, 1},
-                                           MonkeyCase{7, 5000, false, 4}, MonkeyCase{8, 5000, true, 1}),
+                         ::testing::Values(MonkeyCase{1, 8000, false, 0}, MonkeyCase{2, 8000, true, 3},
+                                           MonkeyCase{3, 8000, false, 5, Settings::switched_on},
+                                           MonkeyCase{4, 8000, true, 0, Settings::unterminated},
+                                           MonkeyCase{5, 8000, true, 2}, MonkeyCase{6, 8000, false, 1},
+                                           MonkeyCase{7, 8000, false, 4, Settings::switched_on},
+                                           MonkeyCase{8, 8000, true, 1, Settings::unterminated}),
                          [](const auto& info) { return "seed" + std::to_string(info.param.seed); });
 
 }  // namespace

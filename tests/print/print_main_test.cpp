@@ -9,8 +9,8 @@
 
 #include "frame/launcher_block.h"
 #include "frame/paths.h"
-#include "platform/key_codes.h"
 #include "frame/velda_install.h"
+#include "platform/key_codes.h"
 
 namespace {
 
@@ -48,12 +48,13 @@ TEST_P(TamsuStart, HandsBackWhateverTheName) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, TamsuStart,
-    ::testing::Values(Start{{}, 0}, Start{{"SMITH"}, 0}, Start{{"a_b-9"}, 0}, Start{{"DEFAULTS"}, 0},
-                      Start{{"SMITH", "stateline~x", "back"}, 0}, Start{{""}, 1}, Start{{"../x"}, 1},
-                      Start{{"TOOLONGNAME"}, 1}, Start{{"A B"}, 1}, Start{{"C:SMITH"}, 1}, Start{{"SMITH.RPT"}, 1},
-                      Start{{"*"}, 1}, Start{{"x\\y"}, 1}, Start{{"\xff\x01"}, 1}, Start{{std::string(300, 'A')}, 1}));
+INSTANTIATE_TEST_SUITE_P(Names, TamsuStart,
+                         ::testing::Values(Start{{}, 0}, Start{{"SMITH"}, 0}, Start{{"a_b-9"}, 0},
+                                           Start{{"DEFAULTS"}, 0}, Start{{"SMITH", "stateline~x", "back"}, 0},
+                                           Start{{""}, 1}, Start{{"../x"}, 1}, Start{{"TOOLONGNAME"}, 1},
+                                           Start{{"A B"}, 1}, Start{{"C:SMITH"}, 1}, Start{{"SMITH.RPT"}, 1},
+                                           Start{{"*"}, 1}, Start{{"x\\y"}, 1}, Start{{"\xff\x01"}, 1},
+                                           Start{{std::string(300, 'A')}, 1}));
 
 TEST(TamsuStartWithoutKedge, SaysSoAndWritesNoSlot) {
   VeldaInstall install("tamsu_alone");
