@@ -13,6 +13,7 @@
 #include <random>
 #include <thread>
 
+#include "form/field_types.h"
 #include "form/form.h"
 #include "platform/key_codes.h"
 #include "report/report_file.h"
@@ -208,6 +209,7 @@ struct MonkeyCase {
   bool end_with_save;  // Esc F3 (save and leave) rather than Esc Y
   int autosave_screens;
   Settings settings = Settings::plain;
+  bool filled_report = false;  // start on a report full of random texts
 };
 
 // The user settings the editor reads: every switch on, with zero texts and
@@ -233,7 +235,35 @@ void apply(Settings mode, platform::Settings s) {
 
 void PrintTo(const MonkeyCase& c, std::ostream* os) {
   *os << "seed " << c.seed << ", " << c.keys << " keys, autosave " << c.autosave_screens
-      << (c.end_with_save ? ", saved at the end" : "");
+      << (c.end_with_save ? ", saved at the end" : "") << (c.filled_report ? ", on a filled report" : "");
+}
+
+// A report whose every field holds a random text up to its width: numbers of
+// any size in the number fields, any byte but NUL elsewhere; and a resume
+// position that may name no field.
+void write_filled_report(VeldaInstall& install, uint32_t seed) {
+  std::mt19937 rng(seed);
+  form::Form form;
+  form::FieldValues values(form);
+  values.allocate_values();
+  report::Report r(values);
+  for (int seq = 0; seq < form::kFieldCount; ++seq) {
+    const form::FieldRecord* f = form.field_by_sequence(seq);
+    const int type = f->type();
+    const bool number = type == form::kNumber || type == form::kComputedNumber || type == form::kAdjust;
+    std::string text(rng() % (f->width + 1u), ' ');
+    for (char& ch : text) ch = number ? "0123456789.-, "[rng() % 14] : static_cast<char>(1 + rng() % 255);
+    values.set(seq, text);
+  }
+  r.section = "ABCDEFGHIJKLMO"[rng() % 14];
+  r.screen = static_cast<int>(rng() % 4);
+  r.field = static_cast<int>(rng() % 140);
+  platform::Video video;
+  platform::Headless screen(video);
+  console::Console con(screen, install.settings());
+  platform::DosFs fs;
+  fs.map_drive('C', install.root.string());
+  ASSERT_EQ(report::save_report(r, con, fs, "C:\\DATA\\SMITH.RPT"), report::SaveResult::saved);
 }
 
 class RandomKeys : public ::testing::TestWithParam<MonkeyCase> {};
@@ -259,6 +289,7 @@ TEST_P(RandomKeys, VeldaSurvivesAndEndsSound) {
   install.settings().byte(platform::setting_at::autosave_screens) = static_cast<uint8_t>(c.autosave_screens);
   install.settings().byte(platform::setting_at::backup_on_save) = 1;
   apply(c.settings, install.settings());
+  if (c.filled_report) write_filled_report(install, c.seed);
 
   std::vector<uint16_t> script = Monkey(c.seed).script(c.keys);
   const long random_part = static_cast<long>(script.size());
@@ -319,12 +350,12 @@ TEST_P(RandomKeys, VeldaSurvivesAndEndsSound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomKeys,
-                         ::testing::Values(MonkeyCase{1, 8000, false, 0}, MonkeyCase{2, 8000, true, 3},
+                         ::testing::Values(MonkeyCase{1, 8000, false, 0}, MonkeyCase{2, 8000, true, 3, {}, true},
                                            MonkeyCase{3, 8000, false, 5, Settings::switched_on},
                                            MonkeyCase{4, 8000, true, 0, Settings::unterminated},
-                                           MonkeyCase{5, 8000, true, 2}, MonkeyCase{6, 8000, false, 1},
-                                           MonkeyCase{7, 8000, false, 4, Settings::switched_on},
-                                           MonkeyCase{8, 8000, true, 1, Settings::unterminated}),
+                                           MonkeyCase{5, 8000, true, 2}, MonkeyCase{6, 8000, false, 1, {}, true},
+                                           MonkeyCase{7, 8000, false, 4, Settings::switched_on, true},
+                                           MonkeyCase{8, 8000, true, 1, Settings::unterminated, true}),
                          [](const auto& info) { return "seed" + std::to_string(info.param.seed); });
 
 }  // namespace
