@@ -10,78 +10,29 @@
 #include "platform/headless.h"
 #include "platform/key_codes.h"
 #include "platform/program_exit.h"
+#include "velda_install.h"
 
 namespace {
 
-// Keeps line 23 as it stands each time the program waits for a key.
-class Line23Watch : public platform::Headless {
- public:
-  using Headless::Headless;
-  std::vector<std::string> seen;
-  uint16_t read_key() override {
-    seen.push_back(row_text(23));
-    return Headless::read_key();
-  }
-};
-
-// An installation on a temporary drive C: and a block file that the
-// environment names, as KEDGE leaves them for VELDA.
+// VELDA on a temporary installation, as KEDGE leaves it.
 struct VeldaRun : ::testing::Test {
-  std::filesystem::path root =
-      std::filesystem::temp_directory_path() / ("form_main_" + std::to_string(getpid()) + "_" + std::to_string(rand()));
-  std::unique_ptr<platform::Block> block;
-  platform::Video video;
-  platform::Headless* keys = nullptr;
-  std::unique_ptr<frame::Program> program;
+  velda_test::VeldaInstall inst{"form_main"};
+  std::filesystem::path& root = inst.root;
+  std::unique_ptr<platform::Block>& block = inst.block;
+  std::unique_ptr<frame::Program>& program = inst.program;
+  velda_test::WatchedKeys*& keys = inst.keys;
   std::string screen_at_exit;
 
-  void SetUp() override {
-    std::filesystem::create_directories(root / "DATA");
-    std::filesystem::create_directories(root / "DOCS");
-    block = platform::Block::create_file((root / "BLOCK").string());
-    uint8_t* b = block->data();
-    b[platform::block_at::signature] = platform::kSignature;
-    b[platform::block_at::program_id] = platform::kProgramId;
-    auto s = block->settings();
-    s.set_path(platform::PathSlot::dat, "C:", "\\DATA\\");
-    s.set_path(platform::PathSlot::def, "C:", "\\DATA\\");
-    s.set_path(platform::PathSlot::doc, "C:", "\\DOCS\\");
-    s.set_path(platform::PathSlot::form_program, "C:", "\\BIN\\");
-    s.set_program_file(platform::PathSlot::form_program, "VELDA.EXE");
-    s.set_path(platform::PathSlot::print_program, "C:", "\\BIN\\");
-    s.set_program_file(platform::PathSlot::print_program, "TAMSU.EXE");
-    platform::write_text(s.data() + platform::setting_at::report_ext, 4, "RPT");
-    s.byte(platform::setting_at::use_tandel) = 1;
-    for (int i = 0; i < 16; ++i) s.colours()[i] = static_cast<uint8_t>(0x10 + i);
-    setenv(platform::kBlockEnv, (root / "BLOCK").c_str(), 1);
-    setenv("KEDGE_DRIVES", ("C=" + root.string()).c_str(), 1);
-    setenv("KEDGE_CWD", "C:\\", 1);
-    fresh_program();
-  }
-  void TearDown() override {
-    unsetenv(platform::kBlockEnv);
-    unsetenv("KEDGE_DRIVES");
-    unsetenv("KEDGE_CWD");
-    std::filesystem::remove_all(root);
-  }
-  void fresh_program() { fresh_program_with(std::make_unique<platform::Headless>(video)); }
-  void fresh_program_with(std::unique_ptr<platform::Headless> backend) {
-    keys = backend.get();
-    program = std::make_unique<frame::Program>(std::move(backend), &video);
-  }
+  void fresh_program() { inst.fresh_program(); }
   // Runs VELDA to its end; the exit code.
   int run(std::vector<std::string> args) {
-    try {
-      frame::form_main(*program, args);
-    } catch (const platform::ProgramExit& e) {
-      screen_at_exit = keys->dump();
-      return e.code;
-    }
-    return -1;
+    int code = inst.run_velda(args);
+    screen_at_exit = keys->dump();
+    return code;
   }
   std::string next() { return frame::read_next_command(block.get()); }
   std::string back() { return frame::read_return_command(block.get()); }
-  bool saved() { return std::filesystem::exists(root / "DATA" / "SMITH.RPT"); }
+  bool saved() { return std::filesystem::exists(inst.report_file("SMITH")); }
   std::string line(int row) { return keys->row_text(row); }
 };
 
@@ -171,9 +122,8 @@ TEST_F(VeldaRun, AFailedFinalSaveAsksBeforeLeavingTheReportUnsaved) {
 }
 
 TEST_F(VeldaRun, AFailedAutomaticSaveAsksToRetry) {
-  auto watch = std::make_unique<Line23Watch>(video);
-  Line23Watch* seen = watch.get();
-  fresh_program_with(std::move(watch));
+  std::vector<std::string> seen;  // line 23 each time a key is read
+  keys->on_read = [&](long) { seen.push_back(keys->row_text(23)); };
   block->settings().byte(platform::setting_at::autosave_screens) = 1;
   program->fs.fail_write_after = 0;
   // PgDn shows B-1, the second screen: its save fails, is retried once, and
@@ -181,9 +131,9 @@ TEST_F(VeldaRun, AFailedAutomaticSaveAsksToRetry) {
   keys->push_keys({key::PgDn, 'R', 'A', 'N', key::Esc, 'Y'});
   EXPECT_EQ(run({"SMITH"}), 0);
   const std::string prompt = "Error writing C:\\DATA\\SMITH.RPT:  A=Abort/R=Retry ";
-  ASSERT_GE(seen->seen.size(), 3u);
-  EXPECT_EQ(seen->seen[1].substr(4, prompt.size()), prompt);
-  EXPECT_EQ(seen->seen[2].substr(4, prompt.size()), prompt);
+  ASSERT_GE(seen.size(), 3u);
+  EXPECT_EQ(seen[1].substr(4, prompt.size()), prompt);
+  EXPECT_EQ(seen[2].substr(4, prompt.size()), prompt);
   EXPECT_EQ(screen_at_exit.substr(0, 5), "B-1-1");
   EXPECT_FALSE(saved());
 }
