@@ -51,7 +51,8 @@ TEST(VeldaForm, ANewReportOpensOnA1AndF2SavesWhatWasTyped) {
   s->send("2");     // the second property right; "Other" (A-1-17) is skipped
   ASSERT_TRUE(s->wait_for("A-1-18")) << s->screen();
   s->send(kF2);
-  s->pump(500);
+  // The save lands by rename, so the file is whole once it exists.
+  for (int i = 0; i < 200 && !std::filesystem::exists(inst.dir / "DATA" / "SMITH.RPT"); ++i) s->pump(50);
   SavedReport saved(inst.dir);
   ASSERT_TRUE(saved.loaded);
   EXPECT_EQ(saved.value("A-1-1"), "F-101");
