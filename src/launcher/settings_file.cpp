@@ -77,6 +77,7 @@ bool parse_int(const std::string& s, long& out) {
 struct ParseState {
   InstallationSettings* s;
   std::string error;
+  bool text_keys_read = false;  // the file's own list replaces the default one
 };
 
 int on_entry(void* user, const char* section_c, const char* name_c, const char* value_c) {
@@ -133,6 +134,8 @@ int on_entry(void* user, const char* section_c, const char* name_c, const char* 
   } else if (section == "text_keys") {
     if (name.size() != 1) return fail("one key character expected");
     if (value.size() > 13) return fail("at most 13 characters");
+    if (!st.text_keys_read) s.text_keys.clear();
+    st.text_keys_read = true;
     if (s.text_keys.size() >= platform::setting_at::text_key_count) return fail("at most 12 text keys");
     s.text_keys.push_back({name[0], value});
   } else if (section == "commands") {

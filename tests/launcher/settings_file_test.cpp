@@ -70,6 +70,21 @@ TEST(SettingsFile, BadValuesNameTheirLine) {
   }
 }
 
+TEST(SettingsFile, TheFilesTextKeysReplaceTheDefaultOnes) {
+  auto s = launcher::default_settings("/x");
+  s.text_keys = {{'Q', "QUALITY"}};
+  for (char k = 'A'; k < 'A' + 11; ++k) s.text_keys.push_back({k, std::string(13, k)});
+  launcher::InstallationSettings back;
+  std::string error;
+  std::string path = write_temp(launcher::render_settings(s));
+  ASSERT_TRUE(launcher::read_settings(path, back, error)) << error;
+  std::filesystem::remove(path);
+  ASSERT_EQ(back.text_keys.size(), 12u);
+  EXPECT_EQ(back.text_keys[0].key, 'Q');
+  EXPECT_EQ(back.text_keys[0].text, "QUALITY");
+  EXPECT_EQ(back.text_keys[11].text, std::string(13, 'K'));
+}
+
 TEST(SettingsFile, APathTooLongForItsEntryIsRefused) {
   auto s = launcher::default_settings("/x");
   s.paths["dat_path"].dir = "\\" + std::string(63, 'D') + "\\";
