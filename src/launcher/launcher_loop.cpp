@@ -128,7 +128,8 @@ int run_launcher(Installation& inst, const LauncherOptions& options, LauncherUi&
       case LaunchTarget::Kind::not_installed: {
         ui.message(target.dos_name + " is not installed here. Going back.");
         std::string back = frame::read_return_command(block.get());
-        command = back.empty() ? selector : back;
+        // A way back to the program just missed would ask for it forever.
+        command = back.empty() || back == command ? selector : back;
         continue;
       }
       case LaunchTarget::Kind::program:

@@ -124,3 +124,26 @@ TEST(LauncherLoop, AProgramKilledBySignalIsReported) {
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_NE(ui.messages[0].find("ended unexpectedly (signal 11)"), std::string::npos) << ui.messages[0];
 }
+
+TEST(LauncherLoop, AWayBackToAMissingProgramLeadsToTheSelectorNotALoop) {
+  FakeBin bin;
+  bin.script("velda",
+             "printf 'C:\\\\BIN\\\\ZUN.EXE R1 A\\0\\0' | dd of=\"$KEDGE_BLOCK\" conv=notrunc 2>/dev/null\n"
+             "printf 'C:\\\\BIN\\\\KORDA.EXE R1\\0\\0' | dd of=\"$KEDGE_BLOCK\" bs=1 seek=126 conv=notrunc 2>/dev/null\n");
+  std::string message;
+  auto inst = launcher::open_installation((bin.dir / "inst").string(), true, message);
+  ASSERT_TRUE(inst) << message;
+  // Missing programs start nothing, so only the messages can show a loop.
+  struct LimitedUi : RecordingUi {
+    void message(const std::string& text) override {
+      RecordingUi::message(text);
+      if (messages.size() > 4) throw std::runtime_error("the launcher loops");
+    }
+  } ui;
+  launcher::LauncherOptions opt{bin.dir.string(), std::string("R1"), 10};
+  EXPECT_EQ(launcher::run_launcher(*inst, opt, ui), 0);
+  ASSERT_EQ(ui.messages.size(), 2u);
+  EXPECT_NE(ui.messages[0].find("ZUN.EXE"), std::string::npos);
+  EXPECT_NE(ui.messages[1].find("KORDA.EXE"), std::string::npos);
+  EXPECT_EQ(ui.selector_calls, 0);  // the selector was reached and left
+}
