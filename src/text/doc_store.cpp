@@ -160,15 +160,35 @@ std::string encode_doc(const Doc& doc) {
   return out;
 }
 
+namespace {
+
+// A store opened for reading under a shared lock, with its header read.
+struct OpenStore {
+  platform::FileHandle file;
+  Header header;
+  StoreStatus status = StoreStatus::ok;
+};
+
+OpenStore open_for_reading(const platform::DosFs& fs, std::string_view path) {
+  OpenStore store;
+  auto lf = platform::open_locked(fs, path, "rb", platform::LockMode::shared);
+  if (!lf) {
+    store.status = open_status(lf.error);
+    return store;
+  }
+  store.file.reset(lf.file);
+  store.status = read_header(lf.file, store.header);
+  return store;
+}
+
+}  // namespace
+
 StoreStatus load_doc(const platform::DosFs& fs, std::string_view file, int n, Doc& out) {
   out.clear();
-  auto lf = platform::open_locked(fs, file, "rb", platform::LockMode::shared);
-  if (!lf) return open_status(lf.error);
-  platform::FileHandle closer(lf.file);
-  Header h;
-  if (StoreStatus s = read_header(lf.file, h); s != StoreStatus::ok) return s;
-  if (n < 1 || n > h.count) return StoreStatus::no_such_doc;
-  Scanner scan(lf.file, kStoreHeaderSize);
+  OpenStore store = open_for_reading(fs, file);
+  if (store.status != StoreStatus::ok) return store.status;
+  if (n < 1 || n > store.header.count) return StoreStatus::no_such_doc;
+  Scanner scan(store.file.get(), kStoreHeaderSize);
   if (!scan.skip_docs(n - 1)) return scan.failed() ? StoreStatus::read_failed : StoreStatus::cut_short;
   Doc doc;
   if (StoreStatus s = scan.read_doc(doc); s != StoreStatus::ok) return s;
@@ -178,12 +198,10 @@ StoreStatus load_doc(const platform::DosFs& fs, std::string_view file, int n, Do
 
 StoreStatus load_all_docs(const platform::DosFs& fs, std::string_view file, std::vector<Doc>& out) {
   out.clear();
-  auto lf = platform::open_locked(fs, file, "rb", platform::LockMode::shared);
-  if (!lf) return open_status(lf.error);
-  platform::FileHandle closer(lf.file);
-  Header h;
-  if (StoreStatus s = read_header(lf.file, h); s != StoreStatus::ok) return s;
-  Scanner scan(lf.file, kStoreHeaderSize);
+  OpenStore store = open_for_reading(fs, file);
+  if (store.status != StoreStatus::ok) return store.status;
+  const Header& h = store.header;
+  Scanner scan(store.file.get(), kStoreHeaderSize);
   std::vector<Doc> docs;
   docs.reserve(static_cast<size_t>(h.count));
   for (int i = 0; i < h.count; ++i) {
@@ -198,11 +216,8 @@ StoreStatus load_all_docs(const platform::DosFs& fs, std::string_view file, std:
 }
 
 int count_docs(const platform::DosFs& fs, std::string_view file) {
-  auto lf = platform::open_locked(fs, file, "rb", platform::LockMode::shared);
-  if (!lf) return 0;
-  platform::FileHandle closer(lf.file);
-  Header h;
-  return read_header(lf.file, h) == StoreStatus::ok ? h.count : 0;
+  OpenStore store = open_for_reading(fs, file);
+  return store.status == StoreStatus::ok ? store.header.count : 0;
 }
 
 bool move_data(std::FILE* f, uint64_t from, int64_t delta, StoreStatus* why) {
