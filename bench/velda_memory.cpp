@@ -3,15 +3,20 @@
 // resident memory (VmHWM) after the section menu has shown sections A to S.
 // Only figures from a Release build mean anything.
 //
-//   bench_velda_memory [RUNS]
+//   bench_velda_memory [RUNS [BUILD_DIR]]
+//
+// BUILD_DIR (default: this build) holds the kedge and velda to measure and
+// their data folder, so two builds can be compared on the same machine.
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,7 +25,7 @@
 
 namespace {
 
-const std::string kBin = VELDA_BINARY_DIR;
+std::string bin_dir = VELDA_BINARY_DIR;
 const std::string kF1 = "\x1bOP", kEsc = "\x1b";
 constexpr const char* kSections = "ABCDEFGHIJKLMNOPQRS";
 
@@ -65,9 +70,29 @@ bool shows(PtySession& s, const std::string& text) {
   return true;
 }
 
+// Resident kB per mapped file (or [heap], [stack], anonymous), largest first.
+std::vector<std::pair<long, std::string>> resident_by_mapping(int pid) {
+  std::ifstream smaps("/proc/" + std::to_string(pid) + "/smaps");
+  std::map<std::string, long> kb;
+  std::string line, name;
+  while (std::getline(smaps, line)) {
+    if (line.rfind("Rss:", 0) == 0) {
+      kb[name] += std::atol(line.c_str() + 4);
+    } else if (!line.empty() && std::isxdigit(static_cast<unsigned char>(line[0])) && line.find('-') < 17) {
+      const size_t path = line.find_first_of("/[");
+      name = path == std::string::npos ? "(anonymous)" : line.substr(path);
+    }
+  }
+  std::vector<std::pair<long, std::string>> out;
+  for (const auto& [n, k] : kb) out.emplace_back(k, n);
+  std::sort(out.rbegin(), out.rend());
+  return out;
+}
+
 struct Run {
   double first_screen_ms = 0;
   long peak_kb = -1;
+  std::vector<std::pair<long, std::string>> mappings;
 };
 
 bool fail(const char* what, const PtySession& s) {
@@ -76,10 +101,10 @@ bool fail(const char* what, const PtySession& s) {
 }
 
 bool run_once(const std::filesystem::path& dir, Run& out) {
-  const std::map<std::string, std::string> env = {{"HOME", dir.string()}, {"KEDGE_DATA", kBin + "/data"}};
+  const std::map<std::string, std::string> env = {{"HOME", dir.string()}, {"KEDGE_DATA", bin_dir + "/data"}};
   std::filesystem::remove(dir / "DATA" / "SMITH.RPT");
   const auto t0 = std::chrono::steady_clock::now();
-  PtySession s({kBin + "/kedge", "--install", dir.string(), "SMITH"}, env, dir.string());
+  PtySession s({bin_dir + "/kedge", "--install", dir.string(), "SMITH"}, env, dir.string());
   if (!shows(s, "**** LENDER INFORMATION ****")) return fail("VELDA did not show A-1", s);
   out.first_screen_ms = ms_since(t0);
   const int velda = child_named(s.pid(), "velda");
@@ -92,6 +117,7 @@ bool run_once(const std::filesystem::path& dir, Run& out) {
     if (!shows(s, id)) return fail("section not shown", s);
   }
   out.peak_kb = status_kb(velda, "VmHWM");
+  out.mappings = resident_by_mapping(velda);
   s.send(kEsc);
   if (!shows(s, "Exit Without Saving?")) return fail("no exit warning", s);
   s.send("y");
@@ -107,9 +133,10 @@ bool run_once(const std::filesystem::path& dir, Run& out) {
 
 int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+  if (argc > 2) bin_dir = argv[2];
   const auto dir = std::filesystem::temp_directory_path() / ("bench_velda_" + std::to_string(getpid()));
   std::filesystem::remove_all(dir);
-  if (platform::run_child({kBin + "/kedge", "init", dir.string()}).exit_code != 0) {
+  if (platform::run_child({bin_dir + "/kedge", "init", dir.string()}).exit_code != 0) {
     std::fprintf(stderr, "kedge init failed\n");
     return 1;
   }
@@ -134,5 +161,7 @@ int main(int argc, char** argv) {
               times[times.size() / 2], times.front(), times.back());
   std::printf("VELDA peak RSS (VmHWM) after sections %s: median %ld kB, max %ld kB\n", kSections,
               peaks[peaks.size() / 2], peaks.back());
+  std::printf("resident at the end of the last run, by mapping:\n");
+  for (const auto& [kb, name] : results.back().mappings) std::printf("  %6ld kB  %s\n", kb, name.c_str());
   return 0;
 }
