@@ -1,4 +1,4 @@
-#include "text/run_length.h"
+#include "codec/run_length.h"
 
 #include <algorithm>
 #include <bit>
@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-namespace text {
+namespace codec {
 
 namespace {
 
@@ -462,4 +462,4 @@ int rlcTerm(Rlc& rlc) {
   return failed ? -1 : closed;
 }
 
-}  // namespace text
+}  // namespace codec

@@ -1,8 +1,8 @@
-#include "text/compressed_file.h"
+#include "codec/compressed_file.h"
 
 #include <cstring>
 
-namespace text {
+namespace codec {
 
 namespace {
 
@@ -99,4 +99,4 @@ void cfTerm(Cf& cf) {
   rlcTerm(cf.rlc);
 }
 
-}  // namespace text
+}  // namespace codec

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-namespace text {
+namespace codec {
 
 // Ends the program (exit code, message); the frame installs its exit routine.
 // Without one, a stop throws platform::ProgramExit.
@@ -152,4 +152,4 @@ int HashIndex(int prefix, int byte);
 int FindIndex(const LzwcStream& stream, int prefix, int byte);
 void AddToTable(LzwcStream& stream, int prefix, int byte);
 
-}  // namespace text
+}  // namespace codec

@@ -1,4 +1,4 @@
-#include "text/lzw_stream.h"
+#include "codec/lzw_stream.h"
 
 #include <algorithm>
 #include <cstring>
@@ -6,7 +6,7 @@
 
 #include "platform/program_exit.h"
 
-namespace text {
+namespace codec {
 
 void stop_program(const FatalExit& fatal, const std::string& message) {
   if (fatal) fatal(1, message);
@@ -879,4 +879,4 @@ ByteStreamOps lzwcOperations(Lzwc& lzwc) {
   return ops;
 }
 
-}  // namespace text
+}  // namespace codec

@@ -5,10 +5,10 @@
 #include <array>
 #include <cstddef>
 
-#include "text/lzw_stream.h"
-#include "text/run_length.h"
+#include "codec/lzw_stream.h"
+#include "codec/run_length.h"
 
-namespace text {
+namespace codec {
 
 inline constexpr int kCfSlots = 3;
 
@@ -57,4 +57,4 @@ int cfEof(CfStream* stream);
 int cfError(CfStream* stream);
 void cfTerm(Cf& cf);
 
-}  // namespace text
+}  // namespace codec
