@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "codec/lzw_stream.h"
+#include "codec/byte_stream.h"
 
 namespace codec {
 

@@ -1,4 +1,5 @@
 #include "codec/lzw_stream.h"
+#include "codec/lzw_dictionary.h"
 
 #include <gtest/gtest.h>
 
