@@ -11,6 +11,7 @@
 #include "frame/program_start.h"
 #include "frame/section_menu.h"
 #include "frame/velda_session.h"
+#include "form/screen_directory.h"
 #include "platform/key_codes.h"
 #include "report/custom_form.h"
 #include "report/help_viewer.h"
@@ -21,11 +22,6 @@
 namespace frame {
 
 namespace {
-
-constexpr const char* kReportSections = "ABCDEFGHIJKLMO";
-constexpr const char* kExtraSections = "NPQRRRST";
-
-bool in_set(uint16_t k, const char* set) { return k > 0 && k < 128 && console::find_in_set(k, set) != 0; }
 
 bool ends_work(uint16_t k) {
   switch (k) {
@@ -83,18 +79,18 @@ uint16_t menu_round(VeldaSession& v, uint16_t key_in, bool& menu_first) {
   uint16_t k;
   for (;;) {
     k = section_menu(*v.program.con, v.version_stamp, hooks);
-    if (menu_first && in_set(k, kReportSections)) {
+    if (menu_first && form::in_sections(form::kReportSections, k)) {
       // The chosen section from its first screen and field.
       remembered = {static_cast<char>(k), 0, 0};
       pos.field = -1;
       k = key::F4;
       menu_first = false;
-    } else if (in_set(k, kReportSections) || in_set(k, kExtraSections)) {
+    } else if (form::in_sections(form::kReportSections, k) || form::in_sections(form::kExtraSections, k)) {
       pos.field = -1;
       pos.resume_screen = 0;
       pos.resume_field = 0;
       pos.resume_flag = true;
-      bool extra = shifted || in_set(k, kExtraSections);
+      bool extra = shifted || form::in_sections(form::kExtraSections, k);
       v.editing = true;
       k = static_cast<uint16_t>(screens::edit_form_section(v.session, static_cast<char>(k), extra, true));
     }

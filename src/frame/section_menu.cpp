@@ -10,6 +10,7 @@
 #include "console/screen_output.h"
 #include "console/text_utils.h"
 #include "console/windows.h"
+#include "form/screen_directory.h"
 #include "platform/key_codes.h"
 #include "screens/form_session.h"
 
@@ -69,12 +70,8 @@ constexpr console::Divider kMenuDividers[] = {
     {9, 52, 2, 4},  {9, 61, 2, 4},  {9, 70, 2, 4},                                    // grid columns
 };
 
-constexpr const char* kSections = "ABCDEFGHIJKLMO";
-constexpr const char* kExtraSections = "NPQRRRST";
-
 bool is_menu_letter(uint16_t k) {
-  if (k == 0 || k > 127) return false;
-  return console::find_in_set(k, kSections) || console::find_in_set(k, kExtraSections);
+  return form::in_sections(form::kReportSections, k) || form::in_sections(form::kExtraSections, k);
 }
 
 void draw_texts(console::Console& con) {

@@ -10,6 +10,7 @@
 #include "console/screen_output.h"
 #include "console/windows.h"
 #include "form/field_types.h"
+#include "form/screen_directory.h"
 #include "platform/file_handle.h"
 #include "report/check_byte.h"
 
@@ -18,7 +19,6 @@ namespace report {
 namespace {
 
 constexpr size_t kStreamBuffer = 4096;
-constexpr std::string_view kResumeSections = "ABCDEFGHIJKLMO";
 constexpr uint8_t kNoField = 255;  // a field index of -1 in the header
 
 size_t name_start(std::string_view path) {
@@ -63,7 +63,7 @@ LoadResult failure_of(const Header& h, size_t header_bytes) {
 // section's first field.
 std::optional<Position> resume_from(const Header& h) {
   Position p = header_position(h);
-  if (p.section == 0 || kResumeSections.find(p.section) == std::string_view::npos) return std::nullopt;
+  if (!form::in_sections(form::kReportSections, p.section)) return std::nullopt;
   int screen = form::screen_at(p.section, p.screen + 1);
   if (screen < 0 || p.field >= form::table_size(form::table_of(screen))) return Position{p.section, 0, 0};
   return p;

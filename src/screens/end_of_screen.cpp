@@ -17,19 +17,12 @@ namespace screens {
 
 namespace {
 
-constexpr std::string_view kReportSections = "ABCDEFGHIJKLMO";
-constexpr std::string_view kGridSections = "HIJK";
-
-bool in(std::string_view set, uint16_t k) { return k < 128 && console::find_in_set(k, set) != 0; }
-
 bool is_ctrl_f1_to_f6(uint16_t k) { return k >= key::CtrlF1 && k <= key::CtrlF6; }
 
 // A letter that takes the editor to another section (or to the start of this
 // one).
 bool is_section_key(const FormSession& s, uint16_t k) {
-  const char here = s.calc.pos.section;
-  return in(kReportSections, k) || (here != 0 && k == static_cast<uint8_t>(here)) ||
-         (in(kGridSections, static_cast<uint8_t>(here)) && in(kGridSections, k));
+  return form::moves_to_section(k, s.calc.pos.section);
 }
 
 int first_field(FormSession& s) {
