@@ -3,6 +3,7 @@
 #include <new>
 
 #include "console/screen_output.h"
+#include "console/status_rows.h"
 #include "console/text_utils.h"
 #include "console/yes_no.h"
 #include "frame/handover.h"
@@ -119,9 +120,9 @@ bool final_save(VeldaSession& v) {
   v.session.hooks.save_addendum();
   const bool backup = program.settings().backup_on_save() && program.fs.exists(v.report_path);
   if (v.save_report_with_retry(backup) == report::SaveResult::saved) return true;
-  uint16_t answer = console::ask_yes_no(*program.con, 23, 0, "Report NOT saved - leave it anyway <Y/N>? N",
+  uint16_t answer = console::ask_yes_no(*program.con, console::kMessageRow, 0, "Report NOT saved - leave it anyway <Y/N>? N",
                                         console::colour::prompt, false);
-  console::put_text(*program.con, 23, 0, std::string(79, ' '), console::colour::background);
+  console::clear_cells(*program.con, console::kMessageRow, 0, 79);
   return answer == console::kYes;
 }
 
@@ -141,8 +142,8 @@ bool final_save(VeldaSession& v) {
   }
   if (!handover->keep_review_file && !v.session.review_path.empty()) program.fs.remove(v.session.review_path);
   if (last_key == key::AltR) {
-    console::put_text(*program.con, 24, 0, handover->message, console::colour::message);
-    console::set_cursor(*program.con, 24, 40);
+    console::put_text(*program.con, console::kStatusRow, 0, handover->message, console::colour::message);
+    console::set_cursor(*program.con, console::kStatusRow, 40);
     exit_program(program, 0, "");
   }
   exit_program(program, 0, handover->message);

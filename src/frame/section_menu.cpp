@@ -8,6 +8,7 @@
 
 #include "console/keyboard.h"
 #include "console/screen_output.h"
+#include "console/status_rows.h"
 #include "console/text_utils.h"
 #include "console/windows.h"
 #include "form/screen_directory.h"
@@ -168,7 +169,7 @@ uint16_t section_menu(console::Console& con, const std::string& version_stamp, c
         break;
       case key::F2: {
         const std::string failed = hooks.save_now ? hooks.save_now() : std::string();
-        put_text(con, 24, 0, std::string(22, ' '), colour::background);
+        clear_save_area(con);
         draw_texts(con);
         // A save that did not happen says so over the redrawn hints.
         if (!failed.empty()) screens::show_save_message(con, failed);

@@ -8,6 +8,7 @@
 #include "console/keyboard.h"
 #include "console/number_format.h"
 #include "console/screen_output.h"
+#include "console/status_rows.h"
 #include "console/windows.h"
 #include "form/field_types.h"
 #include "form/screen_directory.h"
@@ -161,18 +162,18 @@ void blank_report(Report& r, console::Console& con) {
 
 SaveResult save_report(Report& r, console::Console& con, const platform::DosFs& fs, std::string_view path,
                        const SaveOptions& options) {
-  console::put_text(con, 24, 0, std::string(22, ' '), console::colour::background);
-  console::put_text(con, 24, 1, "Saving...", console::colour::prompt);
+  console::clear_save_area(con);
+  console::put_text(con, console::kStatusRow, 1, "Saving...", console::colour::prompt);
 
   uint64_t size = report_file_size(r.values);
   char drive = path.size() >= 2 && path[1] == ':' ? path[0] : fs.current_drive();
   drive = static_cast<char>(std::toupper(static_cast<unsigned char>(drive)));
   while (drive >= 'A' && drive <= 'Z' && fs.free_space(drive) < size) {
-    console::put_text(con, 24, 0, "Disk Full!: A=Abort/R=Retry ", console::colour::message);
-    console::set_cursor(con, 24, 27);
+    console::put_text(con, console::kStatusRow, 0, "Disk Full!: A=Abort/R=Retry ", console::colour::message);
+    console::set_cursor(con, console::kStatusRow, 27);
     console::beep(con);
     uint16_t key = console::get_key_in(con, "AR\r", true);
-    console::put_text(con, 24, 0, std::string(76, ' '), console::colour::background);
+    console::clear_cells(con, console::kStatusRow, 0, 76);
     if (key == 'A') return SaveResult::not_saved;
   }
 

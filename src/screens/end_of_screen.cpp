@@ -5,6 +5,7 @@
 #include "calc/grid_focus.h"
 #include "console/keyboard.h"
 #include "console/screen_output.h"
+#include "console/status_rows.h"
 #include "console/text_utils.h"
 #include "form/screen_directory.h"
 #include "platform/key_codes.h"
@@ -113,7 +114,7 @@ int end_of_screen(FormSession& s, uint16_t& key) {
     default: break;
   }
   const int result = question(s, key);
-  console::put_text(s.con, 24, 0, std::string(22, ' '), console::colour::background);
+  console::clear_save_area(s.con);
   return result;
 }
 

@@ -8,6 +8,7 @@
 #include "calc/grid_pages.h"
 #include "console/keyboard.h"
 #include "console/screen_output.h"
+#include "console/status_rows.h"
 #include "console/text_utils.h"
 #include "form/addendum_fields.h"
 #include "form/field_types.h"
@@ -191,8 +192,7 @@ ScreenLoop::Move ScreenLoop::act(int i, uint16_t key) {
   if (s_.state.keep_message)
     s_.state.keep_message = false;
   else if (!rule || !rule->keeps_message)
-    console::put_text(s_.con, kSaveMessageRow, kSaveMessageCol, std::string(kSaveMessageWidth, ' '),
-                      console::colour::background);
+    console::clear_message_area(s_.con);
   if (!rule) return other_key(i, key);
 
   const FormHooks& h = s_.hooks;
