@@ -1,5 +1,7 @@
 #include "platform/terminal_signals.h"
 
+#include "platform/end_signal.h"
+
 #include <errno.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -18,7 +20,6 @@ struct RestoreState {
   volatile sig_atomic_t armed = 0;
   volatile sig_atomic_t resized = 0;
   volatile sig_atomic_t continued = 0;
-  volatile sig_atomic_t ending = 0;
   int in_fd = -1;
   int out_fd = -1;
   int wake_fd = -1;
@@ -76,7 +77,7 @@ void on_fatal_signal(int sig) {
 
 // The program keeps its work and ends through its normal way out.
 void on_ending_signal(int sig) {
-  if (!g_restore.ending) g_restore.ending = sig;
+  note_end_signal(sig);
   wake();
 }
 
@@ -184,19 +185,8 @@ SignalEvents TerminalSignals::take_events() {
     g_restore.resized = 0;
     events.resized = true;
   }
-  events.ending = g_restore.ending;
+  events.ending = pending_end_signal();
   return events;
-}
-
-int pending_end_signal() { return g_restore.ending; }
-
-void clear_pending_end_signal() { g_restore.ending = 0; }
-
-void end_by_pending_signal() {
-  const int sig = g_restore.ending;
-  if (sig == 0) return;
-  signal(sig, SIG_DFL);
-  raise(sig);
 }
 
 }  // namespace platform

@@ -21,7 +21,7 @@ struct TtyRestore {
 struct SignalEvents {
   bool resized = false;
   bool continued = false;
-  int ending = 0;  // SIGHUP or SIGTERM received: the program should end
+  int ending = 0;  // a hang-up or termination was noted (end_signal.h)
 };
 
 class TerminalSignals {
@@ -44,13 +44,5 @@ class TerminalSignals {
   bool owner_ = false;
   int wake_[2] = {-1, -1};
 };
-
-// The hang-up or termination signal noted while the terminal was held, 0 if none.
-int pending_end_signal();
-// Ends the process by the noted signal with its default action, so that the
-// parent sees how it ended. Returns when no signal is pending.
-void end_by_pending_signal();
-// Forgets a noted signal (tests).
-void clear_pending_end_signal();
 
 }  // namespace platform

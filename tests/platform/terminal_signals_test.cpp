@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/end_signal.h"
 #include "platform/terminal.h"
 #include "platform/terminal_signals.h"
 
