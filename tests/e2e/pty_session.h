@@ -18,6 +18,10 @@ class PtySession {
 
   // Sends bytes as the terminal's keyboard would.
   void send(const std::string& bytes);
+  // Closes the terminal as a window that is shut does: the programs on it get SIGHUP.
+  void hang_up();
+  // Sends SIGTERM to the program started (not to the ones it starts).
+  void terminate();
   // Reads output for up to `ms` milliseconds (stops early when the child ends).
   void pump(int ms);
   // Waits until the screen shows the text anywhere (or the timeout passes).
