@@ -29,7 +29,9 @@ std::vector<BlockLine> block_lines(SectionEditor& e, const Place& from, const Pl
     const std::string& t = pool.line(i).text;
     const size_t a = i == from.line ? std::min<size_t>(static_cast<size_t>(from.col), t.size()) : 0;
     const size_t b = i == to.line ? std::min<size_t>(static_cast<size_t>(to.col), t.size()) : t.size();
-    out.push_back({b > a ? t.substr(a, b - a) : std::string(), i == to.line ? false : pool.line(i).hard_end()});
+    // The last line ends a paragraph only when the block takes it to its end.
+    const bool ends = pool.line(i).hard_end() && (i != to.line || b >= t.size());
+    out.push_back({b > a ? t.substr(a, b - a) : std::string(), ends});
     if (i == to.line) break;
   }
   return out;
