@@ -15,7 +15,8 @@ namespace {
 struct SavedReport {
   form::Form form;
   form::FieldValues values{form};
-  report::Report report{values};
+  form::EditorPosition position;
+  report::Report report{values, position};
   bool loaded = false;
   explicit SavedReport(const std::filesystem::path& dir) {
     values.allocate_values();

@@ -194,7 +194,8 @@ void expect_sound_report(const std::filesystem::path& path, const std::string& d
     EXPECT_LE(texts[seq].size(), form.field_by_sequence(seq)->width)
         << form::field_at(seq)->table << "/" << form::field_at(seq)->field;
   form::FieldValues values(form);
-  report::Report r(values);
+  form::EditorPosition position;
+  report::Report r(values, position);
   platform::DosFs fs;
   fs.map_drive('C', path.parent_path().parent_path().string());
   ASSERT_EQ(report::load_report(r, fs, dos_path), report::LoadResult::loaded);
@@ -246,7 +247,8 @@ void write_filled_report(VeldaInstall& install, uint32_t seed) {
   form::Form form;
   form::FieldValues values(form);
   values.allocate_values();
-  report::Report r(values);
+  form::EditorPosition position;
+  report::Report r(values, position);
   for (int seq = 0; seq < form::kFieldCount; ++seq) {
     const form::FieldRecord* f = form.field_by_sequence(seq);
     const int type = f->type();
@@ -255,9 +257,9 @@ void write_filled_report(VeldaInstall& install, uint32_t seed) {
     for (char& ch : text) ch = number ? "0123456789.-, "[rng() % 14] : static_cast<char>(1 + rng() % 255);
     values.set(seq, text);
   }
-  r.section = "ABCDEFGHIJKLMO"[rng() % 14];
-  r.screen = static_cast<int>(rng() % 4);
-  r.field = static_cast<int>(rng() % 140);
+  position.section = "ABCDEFGHIJKLMO"[rng() % 14];
+  position.page = static_cast<int>(rng() % 4);
+  position.field = static_cast<int>(rng() % 140);
   platform::Video video;
   platform::Headless screen(video);
   console::Console con(screen, install.settings());

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "text/lzw_stream.h"
+#include "codec/byte_stream.h"
 
-namespace text {
+namespace codec {
 
 inline constexpr int kRlcSlots = 20;
 inline constexpr int kRlcVersion = 16;  // the highest version a reader accepts
@@ -65,4 +65,4 @@ RlcStream* rlcReopen(const char* name, const char* mode, RlcStream* stream);
 int rlcFlushAll(Rlc& rlc);
 int rlcTerm(Rlc& rlc);
 
-}  // namespace text
+}  // namespace codec

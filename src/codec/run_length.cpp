@@ -1,4 +1,4 @@
-#include "text/run_length.h"
+#include "codec/run_length.h"
 
 #include <algorithm>
 #include <bit>
@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <cstring>
 
-namespace text {
+#include "codec/stream_wrappers.h"
+
+namespace codec {
 
 namespace {
 
@@ -29,9 +31,7 @@ bool parse_mode(const char* mode, bool& reading, bool& byte_counts) {
   return mode[2] == '\0';
 }
 
-bool complete(const ByteStreamOps& ops) {
-  return ops.open && ops.close && ops.get && ops.put && ops.eof && ops.error;
-}
+bool in_use(const RlcStream& s) { return s.handle != nullptr; }
 
 void free_slot(RlcStream& s) {
   Rlc* owner = s.owner;
@@ -200,12 +200,7 @@ RlcStream* rlcOpenWith(Rlc& rlc, const char* name, const char* mode, const ByteS
   bool reading = false;
   bool byte_counts = true;
   if (!name || !parse_mode(mode, reading, byte_counts) || !complete(ops)) return nullptr;
-  RlcStream* s = nullptr;
-  for (auto& slot : rlc.slots)
-    if (!slot.handle) {
-      s = &slot;
-      break;
-    }
+  RlcStream* s = first_free(rlc.slots, in_use);
   if (!s) return nullptr;
   std::vector<uint8_t> block;
   if (reading ? ops.read != nullptr : ops.write != nullptr) block.resize(kBlockSize);
@@ -254,36 +249,19 @@ int rlcPutChar(int byte, RlcStream* s) {
   return put_byte(*s, byte & 0xFF);
 }
 
-char* rlcGets(char* buffer, int size, RlcStream* s) {
-  if (!buffer || size <= 0) return nullptr;
-  int n = 0;
-  while (n < size - 1) {
-    int c = rlcGetChar(s);
-    if (c < 0) break;
-    buffer[n++] = static_cast<char>(c);
-    if (c == '\n') break;
-  }
-  buffer[n] = '\0';
-  return n > 0 ? buffer : nullptr;
-}
+char* rlcGets(char* buffer, int size, RlcStream* s) { return gets_with<RlcStream, rlcGetChar>(buffer, size, s); }
 
 int rlcPuts(const char* string, RlcStream* s) {
-  if (!s || !s->handle || !string) return -1;
-  int result = 0;
-  for (const char* p = string; *p; ++p) {
-    result = rlcPutChar(static_cast<unsigned char>(*p), s);
-    if (result == -1) break;
-  }
-  return result;
+  if (!s || !s->handle) return -1;
+  return puts_with<RlcStream, rlcPutChar>(string, s);
 }
 
 // A byte fails exactly when the end test would have stopped the loop before
 // it, so there is no separate end test per item.
 size_t rlcRead(void* buffer, size_t size, size_t count, RlcStream* s) {
-  if (!readable(s) || !buffer || size == 0 || count == 0) return 0;
-  if (count > SIZE_MAX / size) count = SIZE_MAX / size;
+  const size_t total = item_bytes(size, count);
+  if (!readable(s) || !buffer || total == 0) return 0;
   unsigned char* out = static_cast<unsigned char*>(buffer);
-  const size_t total = size * count;
   size_t n = 0;
   while (n < total) {
     if (s->run_count > 0) {
@@ -360,11 +338,10 @@ size_t literal_span(const unsigned char* p, size_t length, int marker, int thres
 // As rlcPutChar byte by byte, but each run of equal bytes is measured in one
 // go; only a run that may go on in the next call is kept back.
 size_t rlcWrite(const void* buffer, size_t size, size_t count, RlcStream* s) {
-  if (!writable(s) || !buffer || size == 0 || count == 0) return 0;
+  const size_t total = item_bytes(size, count);
+  if (!writable(s) || !buffer || total == 0) return 0;
   if (s->ops.error(s->handle)) return 0;
-  if (count > SIZE_MAX / size) count = SIZE_MAX / size;
   const unsigned char* in = static_cast<const unsigned char*>(buffer);
-  const size_t total = size * count;
   size_t n = 0;
   bool ok = true;
   if (s->run_count > 0) {
@@ -427,11 +404,7 @@ int rlcError(RlcStream* s) {
 }
 
 RlcStream* rlcReopen(const char* name, const char* mode, RlcStream* s) {
-  if (!s || !s->owner) return nullptr;
-  Rlc& owner = *s->owner;
-  ByteStreamOps ops = s->ops;
-  if (rlcClose(s) < 0) return nullptr;
-  return rlcOpenWith(owner, name, mode, ops);
+  return reopen_with<RlcStream, rlcClose, rlcOpenWith>(name, mode, s);
 }
 
 int rlcFlushAll(Rlc& rlc) {
@@ -449,17 +422,6 @@ int rlcFlushAll(Rlc& rlc) {
   return failed ? -1 : flushed;
 }
 
-int rlcTerm(Rlc& rlc) {
-  int closed = 0;
-  bool failed = false;
-  for (auto& slot : rlc.slots) {
-    if (!slot.handle) continue;
-    if (rlcClose(&slot) < 0)
-      failed = true;
-    else
-      ++closed;
-  }
-  return failed ? -1 : closed;
-}
+int rlcTerm(Rlc& rlc) { return close_all(rlc.slots, in_use, rlcClose); }
 
-}  // namespace text
+}  // namespace codec
