@@ -45,7 +45,7 @@ bool open_from_text_field(VeldaSession& v, text::TextArea& area, uint16_t typed)
 }  // namespace
 
 text::AddendumFiles addendum_files(Program& program, std::string_view report_name) {
-  const std::string_view ext = program.settings().report_ext();
+  const std::string ext(program.settings().report_ext());
   text::AddendumFiles files;
   const std::string defaults = addendum_name(kDefaultsName, ext);
   files.defaults = {in_slot(program, platform::PathSlot::def, defaults),
