@@ -35,6 +35,7 @@ struct EditorFlags {
   int alignment = 0;           // characters typed at a right or decimal stop; 0: none
   bool decimal_tab = false;    // the stop of the alignment is a decimal one
   bool full = false;           // the addendum line reached the area's total length
+  bool at_end = false;         // Del, Ctrl-G or Ctrl-T found the cursor at the end: nothing went
 };
 
 // What an edit that ended with F6 pushed back leaves for the field editor.
