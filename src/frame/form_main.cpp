@@ -6,6 +6,7 @@
 #include "console/status_rows.h"
 #include "console/text_utils.h"
 #include "console/yes_no.h"
+#include "frame/addendum_link.h"
 #include "frame/handover.h"
 #include "frame/launcher_block.h"
 #include "frame/paths.h"
@@ -50,7 +51,6 @@ void install_hooks(VeldaSession& v) {
   screens::FormHooks& h = v.session.hooks;
   h.save_report_now = [&v] { return v.save_report_now(); };
   h.save_report_retry = [&v] { return v.save_report_with_retry(false); };
-  h.save_addendum = [] { return true; };  // the addendum file joins with the addendum writer
   h.help = [&v, &con](int page) { report::show_help(con, v.program.fs, report::kHelpFile, page); };
   v.calc.save_before_fatal = [&v] { v.save_report_now(); };
 }
@@ -64,6 +64,7 @@ SectionMenuHooks menu_hooks(VeldaSession& v) {
   };
   hooks.help = [&v, &con] { report::show_help(con, v.program.fs, report::kHelpFile, report::help_page::section_menu); };
   hooks.set_save_flag = [&v](bool on) { v.editor.save_flag = on; };
+  hooks.addendum_writer = [&v] { text::sections_menu(v.addendum); };
   return hooks;
 }
 
@@ -170,15 +171,17 @@ void form_main(Program& program, const std::vector<std::string>& args) {
   if (auto review = make_path(program.settings(), program.fs, platform::PathSlot::dat,
                               screens::review_file_name(v.report_name)))
     v.session.review_path = *review;
-  report::load_custom_form(v.form, con, program.fs);
+  report::load_custom_form(v.form, program.fs);
   auto path = make_path(program.settings(), program.fs, report_dir_slot(v.report_name),
                         report_file_name(v.report_name, program.settings().report_ext()));
   if (!path) exit_program(program, 1, "Report path too long: " + v.report_name);
   v.report_path = *path;
   install_hooks(v);
+  install_addendum_hooks(v);
 
   const bool existing = report::open_report_at_start(v.report, con, program.fs, v.report_path) ==
                         report::StartResult::existing;
+  load_report_addendum(v);
   bool menu_first = false;
   uint16_t start_key = 'A';
   if (existing && mode != "CREATE") {

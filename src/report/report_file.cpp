@@ -42,16 +42,6 @@ bool same_file(const platform::DosFs& fs, std::string_view a, std::string_view b
   return ha && hb && *ha == *hb;
 }
 
-// NAME.BAD, or NAME.BA1 .. NAME.BA9 when that is taken; empty when all are.
-std::string damaged_keep_name(const platform::DosFs& fs, std::string_view path) {
-  for (int i = 0; i < 10; ++i) {
-    std::string ext = i == 0 ? "BAD" : "BA" + std::to_string(i);
-    std::string name = with_extension(path, ext);
-    if (!fs.exists(name)) return name;
-  }
-  return {};
-}
-
 LoadResult failure_of(const Header& h, size_t header_bytes) {
   if (header_bytes < kFormId.size()) return LoadResult::damaged;
   if (!has_form_id(h)) return LoadResult::foreign;
@@ -71,6 +61,15 @@ std::optional<Position> resume_from(const Header& h) {
 }
 
 }  // namespace
+
+std::string damaged_keep_name(const platform::DosFs& fs, std::string_view path) {
+  for (int i = 0; i < 10; ++i) {
+    std::string ext = i == 0 ? "BAD" : "BA" + std::to_string(i);
+    std::string name = with_extension(path, ext);
+    if (!fs.exists(name)) return name;
+  }
+  return {};
+}
 
 std::string companion_path(std::string_view path, std::string_view report_ext, char last) {
   std::string ext(report_ext.substr(0, 3));
@@ -144,7 +143,6 @@ void blank_table(form::FieldValues& values, console::Console& con, int table) {
   const form::Form& form = values.form();
   auto records = form.table(table);
   int first = form::table_start(table);
-  con.numbers = {};
   for (size_t i = 0; i < records.size(); ++i) {
     const form::FieldRecord& rec = records[i];
     int seq = first + static_cast<int>(i);

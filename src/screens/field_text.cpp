@@ -59,21 +59,20 @@ bool finish_text(console::Console& con, const form::FieldRecord& f, std::string&
   }
   // The whole of what was typed is read: cut first, 12345678 would become
   // 1234567.
-  double value = console::parse_number(con, text, f.width);
-  if (!con.numbers.valid) {
+  console::ParsedNumber parsed = console::parse_number(text, f.width);
+  if (!parsed.valid) {
     const std::string zero = trimmed_upper(con.settings.zero_text(f.zero_style(), 0));
     if (zero.empty() || trimmed_upper(text) != zero) {
       cut();
       return false;
     }
     // The zero text itself: a zero, with nothing of the parse left behind.
-    value = 0;
-    con.numbers = {};
+    parsed = {};
   }
   // A number too long to keep as typed is fitted whatever key left it.
   if (!ends_entry(ended) && text.size() <= f.width) return false;
-  if (type == form::kAdjust) con.numbers.sign = con.settings.signed_adjustments() != 0;
-  text = console::format_number(con, value, f.width, f.format, f.kind);
+  if (type == form::kAdjust) parsed.flags.sign = con.settings.signed_adjustments() != 0;
+  text = console::format_number(con, parsed.value, f.width, f.format, f.kind, parsed.flags);
   return true;
 }
 

@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "calc/cost_options_menu.h"
 #include "calc/dispatch.h"
 #include "console/keyboard.h"
 #include "console/screen_output.h"
 #include "console/status_rows.h"
 #include "form/screen_directory.h"
+#include "screens/grid_cells.h"
 #include "text/store_hooks.h"
 
 namespace screens {
@@ -18,6 +20,10 @@ FormSession::FormSession(console::Console& c, const platform::DosFs& f, report::
                             [this] { return form::field_id(calc.pos.screen, calc.pos.field); });
   text::install_help(editor, con, fs);
   screen.run_display_hooks = [this](int page, char section) { calc::run_display_hooks(calc, page, section); };
+  calc.paint_field = [this](form::FieldRef f) { draw_shown_field(calc, f.table, f.field); };
+  hooks.cost_options = [this] {
+    if (calc.pos.section == 'E' && calc.pos.page == 0) calc::cost_options_menu(calc);
+  };
   comps.save = [this] { return save_now(*this).overall(); };
 }
 
