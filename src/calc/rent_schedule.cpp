@@ -43,7 +43,7 @@ LineSum actual_sum(const CalcContext& ctx, const RentLine& l) {
   const auto& n = l.units.v;
   const auto& v = l.vacant.v;
   if (l.units.count == 0) return {0, l.vacant.count > 0};
-  if (l.units.count == 3 || l.vacant.count == 3) return {0, true};
+  if (l.units.count >= 3 || l.vacant.count >= 3) return {0, true};
   if (l.units.count == 1) {
     if (l.vacant.count == 2) return {0, true};
     if (l.vacant.count == 1 && v[0] > n[0]) return {0, true};
@@ -61,7 +61,7 @@ LineSum actual_sum(const CalcContext& ctx, const RentLine& l) {
 LineSum forecast_sum(const CalcContext& ctx, const RentLine& l) {
   const double u = g1_value(ctx, l.s + kLineForecastU), f = g1_value(ctx, l.s + kLineForecastF);
   if (l.units.count == 0) return {0, false};
-  if (l.units.count == 3) return {0, true};
+  if (l.units.count >= 3) return {0, true};
   if (l.units.count == 1) return single_rent(l.units.v[0], u, f);
   return {l.units.v[0] * u + l.units.v[1] * f, false};
 }
