@@ -48,7 +48,7 @@ TEST_F(RentalComparablesTest, RentPerSquareFootAndPerRoom) {
 
 TEST_F(RentalComparablesTest, TheScreenShowsEveryWrongRoomsText) {
   put("F-1-16", "4 2");   // comparable #1, line 2
-  put("F-1-81", "1 2 3 4");  // comparable #3, line 1: four numbers count as wrong
+  put("F-1-81", "5");  // comparable #3, line 1
   enter_screen(form::first_screen_of('F'));
   calc::run_display_hooks(ctx, 0, 'F');
   for (const char* id : {"F-1-20", "F-1-85"}) {
