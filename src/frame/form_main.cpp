@@ -17,6 +17,7 @@
 #include "screens/exit_warning.h"
 #include "screens/question_windows.h"
 #include "screens/field_editor.h"
+#include "tools/calculator.h"
 
 namespace frame {
 
@@ -69,6 +70,7 @@ void install_hooks(VeldaSession& v) {
   };
   h.save_addendum = [] { return true; };  // the addendum file joins with the addendum writer
   h.help = [&v, &con](int page) { report::show_help(con, v.program.fs, report::kHelpFile, page); };
+  h.calculator = [&con](std::string& text, int& cursor) { return tools::calculator(con, text, cursor); };
   v.calc.save_before_fatal = [&v] {
     note_position(v);
     v.save_report_now();
