@@ -167,7 +167,7 @@ class Parser {
 
 }  // namespace
 
-Evaluation evaluate(console::Console& con, std::string_view text) {
+Evaluation evaluate(std::string_view text) {
   Evaluation e;
   Scanner scanner(text);
   Parser parser;
@@ -177,7 +177,7 @@ Evaluation evaluate(console::Console& con, std::string_view text) {
     if (t == Token::number) {
       ++e.numbers;
       const std::string_view run = scanner.run().text;
-      number = console::parse_number(con, run, static_cast<int>(run.size()));
+      number = console::parse_number(run, static_cast<int>(run.size())).value;
     } else if (t == Token::times && scanner.last_was_x()) {
       ++e.separators;
     }

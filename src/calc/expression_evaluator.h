@@ -5,8 +5,6 @@
 // lower-case x is skipped too.
 #include <string_view>
 
-#include "console/console.h"
-
 namespace calc {
 
 // Nested parentheses, pending operators and operands share this many entries.
@@ -22,7 +20,7 @@ struct Evaluation {
   bool valid = false;
 };
 
-Evaluation evaluate(console::Console& con, std::string_view text);
+Evaluation evaluate(std::string_view text);
 
 // The most digits after a "." in any number of the text (0 when none).
 int expression_decimals(std::string_view text);

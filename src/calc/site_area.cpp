@@ -80,11 +80,9 @@ std::optional<std::string> entered_value(CalcContext& ctx, const EntryPrompt& p)
   console::put_text(ctx.con, 11, p.unit_col, p.unit, kBoxColour);
   const std::optional<std::string> typed = text::edit_line(ctx.con, 11, p.entry_col, kEntryWidth);
   if (!typed) return std::nullopt;
-  console::Console& con = ctx.con;
-  const double value = console::parse_number(con, typed->substr(0, kEntryWidth), kEntryWidth);
-  con.numbers.sign = con.numbers.thousands = con.numbers.trailing_text = false;
-  std::string shown = console::format_number(con, value, kEntryWidth, kTwoDecimals, 0);
-  if (console::parse_number(con, shown, kEntryWidth) == 0) return std::nullopt;
+  const double value = console::parse_number(std::string_view(*typed).substr(0, kEntryWidth), kEntryWidth).value;
+  std::string shown = console::format_number(ctx.con, value, kEntryWidth, kTwoDecimals, 0);
+  if (console::parse_number(shown, kEntryWidth).value == 0) return std::nullopt;
   return shown;
 }
 
@@ -145,13 +143,13 @@ std::optional<double> sum(std::optional<double> a, std::optional<double> b) {
   return *a + *b;
 }
 
-std::optional<double> area_of(CalcContext& ctx, std::string_view dimensions, SiteAreaMethod method,
+std::optional<double> area_of(std::string_view dimensions, SiteAreaMethod method,
                               std::string_view extra) {
   double d[4] = {0, 0, 0, 0};
-  auto sides = [&](size_t count) { parse_numbers(ctx, std::span<double>(d, count), dimensions); };
-  auto extra_value = [&] { return console::parse_number(ctx.con, extra, static_cast<int>(extra.size())); };
+  auto sides = [&](size_t count) { parse_numbers(std::span<double>(d, count), dimensions); };
+  auto extra_value = [&] { return console::parse_number(extra, static_cast<int>(extra.size())).value; };
   switch (method) {
-    case SiteAreaMethod::expression: return evaluate(ctx.con, dimensions).value;
+    case SiteAreaMethod::expression: return evaluate(dimensions).value;
     case SiteAreaMethod::triangle: sides(3); return heron(d[0], d[1], d[2]);
     case SiteAreaMethod::opposite_sides: sides(4); return ((d[0] + d[2]) / 2 * (d[1] + d[3])) / 2;
     case SiteAreaMethod::right_angle: {
@@ -192,7 +190,7 @@ void show_no_area(CalcContext& ctx) {
 std::string compute_site_area(CalcContext& ctx, std::string_view dimensions, SiteAreaMethod method,
                               std::string_view extra) {
   if (method == SiteAreaMethod::irregular) return std::string(kIrregularText);
-  std::optional<double> area = area_of(ctx, dimensions, method, extra);
+  std::optional<double> area = area_of(dimensions, method, extra);
   // A negative area (100-120) is no more an area than a zero one.
   if (!area || !(*area > 0) || !std::isfinite(*area)) return {};
   const Field area_field = field_named("C-1-2");
@@ -201,10 +199,9 @@ std::string compute_site_area(CalcContext& ctx, std::string_view dimensions, Sit
   const bool acres = !field_empty(ctx, field_named("C-1-4"));
   if (acres) *area /= kSquareFeetPerAcre;
   // The trailing-text flag makes the working width 0: no leading blanks.
-  auto& flags = ctx.con.numbers;
-  flags.sign = flags.thousands = false;
+  console::NumberFlags flags;
   flags.trailing_text = true;
-  std::string text = console::format_number(ctx.con, *area, r->width, acres ? kTwoDecimals : 0, r->kind);
+  std::string text = console::format_number(ctx.con, *area, r->width, acres ? kTwoDecimals : 0, r->kind, flags);
   if (text.size() <= kAboutUpTo) text += kAboutText;
   return text;
 }
@@ -221,7 +218,7 @@ int site_area(CalcContext& ctx, int proposed, int) {
   ctx.pre_edit_copy.clear();
   console::save_window(ctx.con, kWholeScreen);
   const std::string typed = field_text(ctx, dimensions);
-  const std::optional<Choice> choice = choose_method(ctx, evaluate(ctx.con, typed));
+  const std::optional<Choice> choice = choose_method(ctx, evaluate(typed));
   console::restore_window(ctx.con, kWholeScreen);
   if (!choice) return proposed;
 

@@ -201,7 +201,7 @@ void form_main(Program& program, const std::vector<std::string>& args) {
   if (auto review = make_path(program.settings(), program.fs, platform::PathSlot::dat,
                               screens::review_file_name(v.report_name)))
     v.session.review_path = *review;
-  report::load_custom_form(v.form, con, program.fs);
+  report::load_custom_form(v.form, program.fs);
   auto path = make_path(program.settings(), program.fs, report_dir_slot(v.report_name),
                         report_file_name(v.report_name, program.settings().report_ext()));
   if (!path) exit_program(program, 1, "Report path too long: " + v.report_name);

@@ -142,7 +142,6 @@ void blank_table(form::FieldValues& values, console::Console& con, int table) {
   const form::Form& form = values.form();
   auto records = form.table(table);
   int first = form::table_start(table);
-  con.numbers = {};
   for (size_t i = 0; i < records.size(); ++i) {
     const form::FieldRecord& rec = records[i];
     int seq = first + static_cast<int>(i);

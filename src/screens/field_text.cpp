@@ -52,17 +52,16 @@ bool finish_text(console::Console& con, const form::FieldRecord& f, std::string&
     return false;
   }
   if (type != form::kNumber && type != form::kAdjust) return false;
-  double value = console::parse_number(con, text, f.width);
-  if (!con.numbers.valid) {
+  console::ParsedNumber parsed = console::parse_number(text, f.width);
+  if (!parsed.valid) {
     const std::string zero = trimmed_upper(con.settings.zero_text(f.zero_style(), 0));
     if (zero.empty() || trimmed_upper(text) != zero) return false;
     // The zero text itself: a zero, with nothing of the parse left behind.
-    value = 0;
-    con.numbers = {};
+    parsed = {};
   }
   if (!ends_entry(ended)) return false;
-  if (type == form::kAdjust) con.numbers.sign = con.settings.signed_adjustments() != 0;
-  text = console::format_number(con, value, f.width, f.format, f.kind);
+  if (type == form::kAdjust) parsed.flags.sign = con.settings.signed_adjustments() != 0;
+  text = console::format_number(con, parsed.value, f.width, f.format, f.kind, parsed.flags);
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include "console/keyboard.h"
 #include "console/screen_output.h"
 #include "form/screen_directory.h"
+#include "screens/grid_cells.h"
 #include "text/store_hooks.h"
 
 namespace screens {
@@ -17,6 +18,7 @@ FormSession::FormSession(console::Console& c, const platform::DosFs& f, report::
                             [this] { return form::field_id(calc.pos.screen, calc.pos.field); });
   text::install_help(editor, con, fs);
   screen.run_display_hooks = [this](int page, char section) { calc::run_display_hooks(calc, page, section); };
+  calc.paint_field = [this](form::FieldRef f) { draw_shown_field(calc, f.table, f.field); };
   comps.save = [this] { return save_now(*this).overall(); };
 }
 

@@ -42,12 +42,10 @@ constexpr Label kLabels[] = {
 
 // The total in 10 columns with as many decimals as the most precise number
 // typed (at most 8).
-std::string total_text(console::Console& con, std::string_view expression) {
+console::FormattedNumber total_text(const console::Console& con, std::string_view expression) {
   const int decimals = std::min(calc::expression_decimals(expression), kMostDecimals);
-  const double total = calc::evaluate(con, expression).value;
-  auto& flags = con.numbers;
-  flags.sign = flags.thousands = flags.trailing_text = false;
-  return console::format_number(con, total, kTotalWidth, static_cast<uint8_t>(decimals * 16), 0);
+  const double total = calc::evaluate(expression).value;
+  return console::format_number_checked(con, total, kTotalWidth, static_cast<uint8_t>(decimals * 16), 0);
 }
 
 void paste(std::string& text, int& cursor, std::string_view total) {
@@ -74,11 +72,11 @@ bool calculator(console::Console& con, std::string& text, int& cursor) {
   text::INIT_TEXT(con, ed.area, "");
 
   uint16_t last = 0;
-  std::string total;
+  console::FormattedNumber total;
   for (;;) {
     total = total_text(con, ed.area.text);
     console::put_text(con, kTotalRow, kTotalCol, std::string(kTotalWidth, '_'), kTotalColour);
-    console::put_text(con, kTotalRow, kTotalCol, total, kTotalColour);
+    console::put_text(con, kTotalRow, kTotalCol, total.text, kTotalColour);
     if (last == key::Esc || last == key::F3) break;
     text::edit_text(con, ed, ed.area.cursor, true);
     last = console::get_key(con);
@@ -86,11 +84,11 @@ bool calculator(console::Console& con, std::string& text, int& cursor) {
   console::restore_window(con, kSaved);
 
   if (last != key::F3) return false;
-  if (total.find('*') != std::string::npos) {
+  if (total.overflow) {
     console::beep(con);  // a total too wide for its columns is no value
     return false;
   }
-  paste(text, cursor, console::skip_blanks(total));
+  paste(text, cursor, console::skip_blanks(total.text));
   return true;
 }
 

@@ -5,7 +5,9 @@
 // box can be checked after it is gone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +40,13 @@ class CalcTest : public ::testing::Test {
       std::strcpy(reinterpret_cast<char*>(block->settings().data() + platform::setting_at::zero_texts + s * 16),
                   zero[s]);
     values.allocate_values();
+    // The screens' painter stands above the calculations; here each repaint is noted.
+    ctx.paint_field = [this](form::FieldRef f) { painted.push_back(f); };
+  }
+
+  bool was_painted(std::string_view id) const {
+    const std::optional<form::FieldRef> f = form::find_field(id);
+    return f && std::find(painted.begin(), painted.end(), *f) != painted.end();
   }
 
   uint8_t attr(int index) const { return static_cast<uint8_t>(0x10 + index); }
@@ -64,4 +73,5 @@ class CalcTest : public ::testing::Test {
   form::Form form;
   form::FieldValues values{form};
   calc::CalcContext ctx{con, form, values};
+  std::vector<form::FieldRef> painted;
 };

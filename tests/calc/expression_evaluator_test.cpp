@@ -19,7 +19,7 @@ class EvaluateTest : public CalcTest, public ::testing::WithParamInterface<Case>
 
 TEST_P(EvaluateTest, GivesTheValueAndTheCountsOfItsLastScan) {
   const Case& c = GetParam();
-  const calc::Evaluation e = calc::evaluate(con, c.text);
+  const calc::Evaluation e = calc::evaluate(c.text);
   EXPECT_DOUBLE_EQ(e.value, c.value) << c.text;
   EXPECT_EQ(e.numbers, c.numbers) << c.text;
   EXPECT_EQ(e.separators, c.separators) << c.text;
