@@ -72,6 +72,7 @@ class CalcTest : public ::testing::Test {
   console::Console con;
   form::Form form;
   form::FieldValues values{form};
-  calc::CalcContext ctx{con, form, values};
+  form::EditorPosition position;
+  calc::CalcContext ctx{con, form, values, position};
   std::vector<form::FieldRef> painted;
 };
