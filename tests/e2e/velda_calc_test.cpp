@@ -1,6 +1,8 @@
 // Calculations as a user meets them: through KEDGE, in a terminal.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "e2e_fixture.h"
 #include "pty_session.h"
 
@@ -8,19 +10,23 @@ namespace {
 
 const std::string kF1 = "\x1bOP", kAltEquals = "\x1b=";
 
-std::unique_ptr<PtySession> open_report(const E2eInstallation& inst) {
-  return std::make_unique<PtySession>(
-      std::vector<std::string>{inst.program("kedge"), "--install", inst.dir.string(), "SMITH"}, inst.env(),
-      inst.dir.string());
-}
+// KEDGE started on a new report SMITH; VELDA opens it on A-1-1.
+class VeldaCalc : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(inst.ok);
+    s = std::make_unique<PtySession>(
+        std::vector<std::string>{inst.program("kedge"), "--install", inst.dir.string(), "SMITH"}, inst.env(),
+        inst.dir.string());
+    ASSERT_TRUE(s->wait_for("A-1-1")) << s->screen();
+  }
+  E2eInstallation inst;
+  std::unique_ptr<PtySession> s;
+};
 
 }  // namespace
 
-TEST(VeldaCalc, DimensionsOnTheSiteScreenGiveTheArea) {
-  E2eInstallation inst;
-  ASSERT_TRUE(inst.ok);
-  auto s = open_report(inst);
-  ASSERT_TRUE(s->wait_for("A-1-1")) << s->screen();
+TEST_F(VeldaCalc, DimensionsOnTheSiteScreenGiveTheArea) {
   s->send(kF1);
   ASSERT_TRUE(s->wait_for("Please Make a Selection")) << s->screen();
   s->send("C");
@@ -30,11 +36,7 @@ TEST(VeldaCalc, DimensionsOnTheSiteScreenGiveTheArea) {
   EXPECT_NE(s->row(4).find("60X120"), std::string::npos) << s->row(4);
 }
 
-TEST(VeldaCalc, AltEqualsWorksOutASumAndF3PastesIt) {
-  E2eInstallation inst;
-  ASSERT_TRUE(inst.ok);
-  auto s = open_report(inst);
-  ASSERT_TRUE(s->wait_for("A-1-1")) << s->screen();
+TEST_F(VeldaCalc, AltEqualsWorksOutASumAndF3PastesIt) {
   s->send(kAltEquals);
   ASSERT_TRUE(s->wait_for("ORV CALCULATOR")) << s->screen();
   EXPECT_TRUE(s->contains("Example: ((120+150)/2)X200")) << s->screen();
