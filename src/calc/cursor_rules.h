@@ -6,7 +6,7 @@
 
 namespace calc {
 
-// The cursor goes to a later field, with a key other than Tab and Shift-Tab.
+// The cursor goes on to a later field, by a key other than Tab or Shift-Tab.
 bool moving_forward(const CalcContext& ctx, int proposed, int key);
 
 // A-1-14: the third option A-1-16 empty skips the text A-1-17.

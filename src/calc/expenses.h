@@ -4,10 +4,11 @@
 
 namespace calc {
 
-inline constexpr FieldHandler taxes_to_expenses = nullptr;  // A-1-18 -> M-1-12
-inline constexpr FieldHandler expense_group_sums = nullptr;
-inline constexpr FieldHandler total_actual = nullptr;
-inline constexpr FieldHandler total_forecast = nullptr;
-inline constexpr FieldHandler expense_label_marks = nullptr;  // after field and field entry
+int taxes_to_expenses(CalcContext& ctx, int proposed, int key);  // A-1-18 -> M-1-12
+int expense_group_sums(CalcContext& ctx, int proposed, int key);
+int total_actual(CalcContext& ctx, int proposed, int key);
+int total_forecast(CalcContext& ctx, int proposed, int key);
+// After field and field entry: the labels of the line the cursor comes to.
+int expense_label_marks(CalcContext& ctx, int proposed, int key);
 
 }  // namespace calc

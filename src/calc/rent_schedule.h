@@ -5,18 +5,25 @@
 
 namespace calc {
 
-inline constexpr FieldHandler total_units = nullptr;
-inline constexpr FieldHandler units_to_grid = nullptr;
-inline constexpr FieldHandler total_rooms = nullptr;
-inline constexpr FieldHandler forecast_per_sqft = nullptr;
-inline constexpr FieldHandler rooms_to_grid = nullptr;
-inline constexpr FieldHandler total_vacancies = nullptr;
-inline constexpr FieldHandler actual_total = nullptr;
-inline constexpr FieldHandler forecast_total = nullptr;
-inline constexpr FieldHandler rent_schedule_keys = nullptr;
-inline constexpr FieldHandler rent_heading_marks = nullptr;  // field entry
-inline constexpr FieldHandler other_income = nullptr;
-inline constexpr FieldHandler vacancy_amount = nullptr;
-inline constexpr FieldHandler gross_rent_to_grid = nullptr;
+// G 0, per unit line.
+int total_units(CalcContext& ctx, int proposed, int key);
+int units_to_grid(CalcContext& ctx, int proposed, int key);
+int total_rooms(CalcContext& ctx, int proposed, int key);
+int forecast_per_sqft(CalcContext& ctx, int proposed, int key);
+int rooms_to_grid(CalcContext& ctx, int proposed, int key);
+int total_vacancies(CalcContext& ctx, int proposed, int key);
+int actual_total(CalcContext& ctx, int proposed, int key);
+int forecast_total(CalcContext& ctx, int proposed, int key);
+int rent_schedule_keys(CalcContext& ctx, int proposed, int key);
+// G 0 field entry: the column heading of the field entered.
+int rent_heading_marks(CalcContext& ctx, int proposed, int key);
+// G 1.
+int other_income(CalcContext& ctx, int proposed, int key);
+int vacancy_amount(CalcContext& ctx, int proposed, int key);
+int gross_rent_to_grid(CalcContext& ctx, int proposed, int key);
+
+// The actual and forecast totals of the line starting at s (14, 27, 40, 53).
+void recompute_actual_total(CalcContext& ctx, int s);
+void recompute_forecast_total(CalcContext& ctx, int s);
 
 }  // namespace calc

@@ -4,9 +4,10 @@
 
 namespace calc {
 
-inline constexpr FieldHandler rent_per_sqft = nullptr;
-inline constexpr FieldHandler rent_per_room = nullptr;
-inline constexpr FieldHandler rental_grid_keys = nullptr;
-inline constexpr DisplayRoutine rental_rooms_check = nullptr;
+int rent_per_sqft(CalcContext& ctx, int proposed, int key);
+int rent_per_room(CalcContext& ctx, int proposed, int key);
+int rental_grid_keys(CalcContext& ctx, int proposed, int key);
+// Display hook: the "Rm" of every unit line whose rooms text is wrong.
+void rental_rooms_check(CalcContext& ctx, int page, char section);
 
 }  // namespace calc

@@ -12,7 +12,7 @@
 #include "console/screen_output.h"
 #include "console/windows.h"
 #include "platform/key_codes.h"
-#include "text/line_entry.h"
+#include "text/text_editor.h"
 
 namespace calc {
 
@@ -78,7 +78,7 @@ std::optional<std::string> entered_value(CalcContext& ctx, const EntryPrompt& p)
   open_box(ctx, kMenuBox);
   console::put_text(ctx.con, 11, 10, p.text, kBoxColour);
   console::put_text(ctx.con, 11, p.unit_col, p.unit, kBoxColour);
-  const std::optional<std::string> typed = text::edit_line(ctx.con, 11, p.entry_col, kEntryWidth);
+  const std::optional<std::string> typed = text::edit_line(ctx.con, 11, p.entry_col, kEntryWidth, "");
   if (!typed) return std::nullopt;
   const double value = console::parse_number(std::string_view(*typed).substr(0, kEntryWidth), kEntryWidth).value;
   std::string shown = console::format_number(ctx.con, value, kEntryWidth, kTwoDecimals, 0);

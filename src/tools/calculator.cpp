@@ -10,7 +10,6 @@
 #include "console/text_utils.h"
 #include "console/windows.h"
 #include "platform/key_codes.h"
-#include "text/line_entry.h"
 #include "text/text_editor.h"
 
 namespace tools {
@@ -68,7 +67,8 @@ bool calculator(console::Console& con, std::string& text, int& cursor) {
 
   // An editor of its own, so the field's text and cursor wait untouched.
   text::Editor ed;
-  text::SCREEN_CONVERT(con, ed.area, text::one_line_layout(kExpressionRow, kExpressionCol, kExpressionWidth));
+  constexpr auto w = static_cast<uint16_t>(kExpressionWidth);
+  text::SCREEN_CONVERT(con, ed.area, form::WrapLayout{w, kExpressionRow, kExpressionCol, w, w, 0, 0, 0, 0});
   text::INIT_TEXT(con, ed.area, "");
 
   uint16_t last = 0;
