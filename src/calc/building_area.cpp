@@ -241,8 +241,8 @@ int category_box_check(CalcContext& ctx, int proposed, int) {
 int area_line_entry(CalcContext& ctx, int proposed, int) {
   if (proposed < 0 || proposed > kLastLineField) return proposed;
   const int line = proposed / kLineFields;
-  Recount recount(ctx, true);
-  write_fields(ctx, kShareFields, recount.shares(line, line_texts(ctx, line)));
+  // Only the shares: the attention marks belong to leaving a field.
+  write_fields(ctx, kShareFields, Recount(ctx, true, false).shares(line, line_texts(ctx, line)));
   return proposed;
 }
 
