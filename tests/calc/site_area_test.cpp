@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/dispatch.h"
 #include "calc_fixture.h"
 #include "platform/key_codes.h"
 
@@ -30,7 +31,7 @@ class SiteAreaTest : public CalcTest {
     put("C-1-1", dimensions);
     ctx.pre_edit_copy.clear();
     for (uint16_t k : keys) backend.push_key(k);
-    calc::site_area(ctx, 1, Enter);
+    calc::run_after_field(ctx, 1, Enter);
   }
 };
 
@@ -86,7 +87,7 @@ TEST_F(SiteAreaTest, NothingHappensWhenTheDimensionsDidNotChange) {
   put("C-1-1", "60X120");
   put("C-1-2", "old");
   ctx.pre_edit_copy = "60X120";
-  calc::site_area(ctx, 1, Enter);
+  calc::run_after_field(ctx, 1, Enter);
   EXPECT_EQ(get("C-1-2"), "old");
 }
 
@@ -101,13 +102,13 @@ TEST_F(SiteAreaTest, ChangingTheUnitRecomputesTheArea) {
   ctx.pre_edit_group[0] = "";
   put("C-1-3", "");
   put("C-1-4", "X");
-  EXPECT_EQ(calc::site_area(ctx, 4, Enter), 4);
+  EXPECT_EQ(calc::run_after_field(ctx, 4, Enter), 4);
   EXPECT_EQ(get("C-1-2"), "0.17+/-");
   // The same choice again: nothing to do.
   put("C-1-2", "kept");
   ctx.pre_edit_copy = "";
   ctx.pre_edit_group[0] = "X";
-  calc::site_area(ctx, 4, Enter);
+  calc::run_after_field(ctx, 4, Enter);
   EXPECT_EQ(get("C-1-2"), "kept");
 }
 
@@ -130,7 +131,7 @@ TEST_F(SiteAreaTest, EmptiedDimensionsSayThereIsNoAreaAndEmptyItInReplaceMode) {
   put("C-1-1", "");
   ctx.pre_edit_copy = "60X120";
   backend.push_key(' ');
-  calc::site_area(ctx, 1, Enter);
+  calc::run_after_field(ctx, 1, Enter);
   EXPECT_EQ(get("C-1-2"), "");
   EXPECT_EQ(backend.beeps(), 1);
 }
