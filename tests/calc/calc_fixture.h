@@ -5,7 +5,9 @@
 // box can be checked after it is gone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +35,13 @@ class CalcTest : public ::testing::Test, protected test_support::HeadlessConsole
   CalcTest() {
     test_support::set_test_zero_texts(block->settings());
     values.allocate_values();
+    // The screens' painter stands above the calculations; here each repaint is noted.
+    ctx.paint_field = [this](form::FieldRef f) { painted.push_back(f); };
+  }
+
+  bool was_painted(std::string_view id) const {
+    const std::optional<form::FieldRef> f = form::find_field(id);
+    return f && std::find(painted.begin(), painted.end(), *f) != painted.end();
   }
   void set_byte(size_t offset, uint8_t value) { block->settings().byte(offset) = value; }
 
@@ -55,4 +64,5 @@ class CalcTest : public ::testing::Test, protected test_support::HeadlessConsole
   form::FieldValues values{form};
   form::EditorPosition position;
   calc::CalcContext ctx{con, form, values, position};
+  std::vector<form::FieldRef> painted;
 };
