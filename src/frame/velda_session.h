@@ -7,6 +7,7 @@
 #include "form/field_values.h"
 #include "form/form.h"
 #include "frame/program.h"
+#include "report/report_claim.h"
 #include "report/report_file.h"
 #include "screens/editor_state.h"
 #include "screens/form_session.h"
@@ -23,6 +24,7 @@ struct VeldaSession {
   form::Form form;
   form::FieldValues values{form};
   report::Report report{values};
+  report::ReportClaim claim;  // held for the whole run
   calc::CalcContext calc;
   screens::EditorState editor;
   text::StoreSession stores;

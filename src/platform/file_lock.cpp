@@ -85,7 +85,9 @@ LockedFile open_locked(const DosFs& fs, std::string_view dos_path, const char* m
     return out;
   }
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait_ms);
-  for (int reopen = 0; reopen < 8; ++reopen) {
+  // A writer that replaces the file by a rename may win the race again and
+  // again; the deadline, not a count, ends the chase.
+  for (;;) {
     std::FILE* f = std::fopen(host->c_str(), mode);
     if (!f && errno == ENOENT && create) {
       // "x": never truncate a file that another program made meanwhile.
@@ -113,9 +115,11 @@ LockedFile open_locked(const DosFs& fs, std::string_view dos_path, const char* m
     }
     std::fclose(f);  // replaced or removed between open and lock: take the file now there
     out.created = false;
+    if (std::chrono::steady_clock::now() >= deadline) {
+      out.error = EBUSY;
+      return out;
+    }
   }
-  out.error = EBUSY;
-  return out;
 }
 
 }  // namespace platform

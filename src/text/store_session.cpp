@@ -54,8 +54,17 @@ bool store_usable(const StoreSession& s, StoreKind kind) { return s.held(kind).u
 std::vector<Doc> recall_docs(StoreSession& s, const NumberEntry& entry, std::string_view file) {
   std::vector<Doc> out;
   const int count = count_docs(s.fs, file);
-  for (int n : entry.numbers(count))
-    if (auto doc = read_doc(s.con, s.fs, file, n)) out.push_back(std::move(*doc));
+  std::vector<RecalledDoc> got;
+  bool extra = false;
+  const std::vector<int> numbers = entry.numbers(count);
+  if (numbers.empty()) return out;
+  const StoreStatus st = load_docs(s.fs, file, numbers, got, &extra);
+  bool bad_version = st == StoreStatus::bad_version;
+  for (RecalledDoc& r : got) {
+    bad_version = bad_version || r.status == StoreStatus::bad_version;
+    if (r.status == StoreStatus::ok) out.push_back(std::move(r.doc));
+  }
+  show_read_status(s.con, s.fs, file, bad_version ? StoreStatus::bad_version : st, extra);
   return out;
 }
 

@@ -1,4 +1,5 @@
 #include "platform/dosfs.h"
+#include "platform/safe_writer.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

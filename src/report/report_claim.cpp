@@ -1,0 +1,22 @@
+#include "report/report_claim.h"
+
+namespace report {
+
+ClaimResult ReportClaim::take(const platform::DosFs& fs, std::string_view path) {
+  switch (claim_.claim(fs, path)) {
+    case platform::FileClaim::Result::held:
+      return ClaimResult::held;
+    case platform::FileClaim::Result::busy:
+      return ClaimResult::in_use;
+    case platform::FileClaim::Result::failed:
+      break;
+  }
+  return ClaimResult::failed;
+}
+
+bool report_in_use(const platform::DosFs& fs, std::string_view path) {
+  ReportClaim probe;
+  return probe.take(fs, path) == ClaimResult::in_use;
+}
+
+}  // namespace report
