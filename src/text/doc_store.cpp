@@ -371,8 +371,8 @@ void show_read_status(console::Console& con, const platform::DosFs& fs, std::str
   } else if (extra_bytes) {
     const size_t cut = file.find_last_of("\\/:");
     const std::string keep = report::damaged_keep_name(fs, file);
-    const std::string text = std::string(file.substr(cut + 1)) + " is damaged past its last document; kept as " +
-                             keep.substr(keep.find_last_of("\\/:") + 1) + " at the next save";
+    const std::string text = std::string(file.substr(cut + 1)) + " is damaged after its documents; kept as " +
+                             keep.substr(keep.find_last_of("\\/:") + 1) + " at next save";
     console::message_line(con, text.substr(0, 76));
   }
 }

@@ -2,6 +2,7 @@
 
 #include "console/keyboard.h"
 #include "console/screen_output.h"
+#include "platform/safe_writer.h"
 #include "text/doc_groups.h"
 
 namespace text {
@@ -38,6 +39,8 @@ void store_status(StoreSession& s, StoreKind kind, std::string_view file) {
       console::put_text(s.con, kStatusRow, kStatusCol, texts.in_use, kStatusColour);
       return;
     }
+    // Saves of this store that were cut off left their temporaries beside it.
+    if (auto host = s.fs.host_path(file)) platform::remove_stale_temp_files(host->substr(0, host->rfind('/')), host->substr(host->rfind('/') + 1));
   }
   h.usable = true;
   console::put_text(s.con, kStatusRow, kStatusCol, s.fs.exists(file) ? texts.available : texts.none, kStatusColour);
