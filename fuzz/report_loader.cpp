@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static form::Form form;
   form::FieldValues values(form);
   values.allocate_values();
-  report::Report r(values);
+  form::EditorPosition at;
+  report::Report r(values, at);
   if (report::load_report(r, s.fs, "C:\\SMITH.RPT") != report::LoadResult::loaded) return 0;
   for (int seq = 0; seq < values.count(); ++seq) {
     const form::FieldRecord* rec = form.field_by_sequence(seq);
@@ -29,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   s.put("BACK.RPT", reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
   form::FieldValues again_values(form);
   again_values.allocate_values();
-  report::Report again(again_values);
+  form::EditorPosition again_at;
+  report::Report again(again_values, again_at);
   if (report::load_report(again, s.fs, "C:\\BACK.RPT") != report::LoadResult::loaded) std::abort();
   for (int seq = 0; seq < values.count(); ++seq)
     if (values.get(seq) != again_values.get(seq)) std::abort();

@@ -38,7 +38,8 @@ std::vector<Copy> copies_of(const Report& r, const platform::DosFs& fs, std::str
   auto consider = [&](const std::string& candidate, std::string told) {
     form::FieldValues values(r.values.form());
     values.allocate_values();
-    Report probe(values);
+    form::EditorPosition position;
+    Report probe(values, position);
     if (load_report(probe, fs, candidate) != LoadResult::loaded) return;
     found.push_back({candidate, std::move(told), fs.modified(candidate).value_or(0)});
   };

@@ -33,7 +33,8 @@ class ReportCrashTest : public ReportTest {
   // What the next start finds: the field 0 text it opens on, "" for a blank report.
   std::string next_start() {
     form::FieldValues after_values(form);
-    report::Report after(after_values);
+    form::EditorPosition after_at;
+    report::Report after(after_values, after_at);
     headless.push_keys({'\r', ' '});  // in case a recovery question and its message come up
     const StartResult r = report::open_report_at_start(after, con, fs, kPath);
     while (headless.keys_left() > 0) headless.read_key();

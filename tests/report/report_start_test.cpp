@@ -78,7 +78,8 @@ TEST_F(ReportStartTest, AMissingReportIsRecoveredFromItsNewestCompleteCopy) {
     EXPECT_EQ(values.get(0), c.expect.substr(0, width(0)));
     // Written back under its own name at once; no temporary of a dead save stays.
     form::FieldValues again_values(form);
-    report::Report again(again_values);
+    form::EditorPosition again_at;
+    report::Report again(again_values, again_at);
     ASSERT_EQ(report::load_report(again, fs, kPath), LoadResult::loaded);
     EXPECT_EQ(again_values.get(0), values.get(0));
     EXPECT_FALSE(exists(temp));
