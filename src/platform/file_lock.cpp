@@ -40,6 +40,16 @@ std::string claim_lock_path(const DosFs& fs, std::string_view dos_path) {
   return host->substr(0, slash + 1) + "." + name + ".lock";
 }
 
+bool claim_busy(const DosFs& fs, std::string_view dos_path) {
+  const std::string lock = claim_lock_path(fs, dos_path);
+  if (lock.empty()) return false;
+  const int fd = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;  // never claimed since the folder was made
+  const bool busy = !try_lock(fd, LockMode::exclusive) && errno == EWOULDBLOCK;
+  ::close(fd);
+  return busy;
+}
+
 FileClaim::FileClaim(FileClaim&& other) noexcept : fd_(other.fd_), dos_path_(std::move(other.dos_path_)) {
   other.fd_ = -1;
 }

@@ -14,9 +14,6 @@ ClaimResult ReportClaim::take(const platform::DosFs& fs, std::string_view path) 
   return ClaimResult::failed;
 }
 
-bool report_in_use(const platform::DosFs& fs, std::string_view path) {
-  ReportClaim probe;
-  return probe.take(fs, path) == ClaimResult::in_use;
-}
+bool report_in_use(const platform::DosFs& fs, std::string_view path) { return platform::claim_busy(fs, path); }
 
 }  // namespace report
