@@ -237,7 +237,7 @@ void form_main(Program& program, const std::vector<std::string>& args) {
     // The terminal is gone: keep the work, as the memory-failure path does.
     v.editing = false;
     v.session.hooks.save_addendum();
-    v.save_report_now();
+    v.write_report_now();
     throw;
   }
   hand_over(v, last);

@@ -45,6 +45,9 @@ struct VeldaSession {
   report::SaveResult save_report_with_retry(bool backup);
   // F2 and autosave: the report without the retry prompt.
   report::SaveResult save_report_now();
+  // The same without the screen, for when the terminal is gone: no prompt
+  // can be answered there.
+  report::SaveResult write_report_now();
 };
 
 }  // namespace frame

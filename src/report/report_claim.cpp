@@ -1,5 +1,7 @@
 #include "report/report_claim.h"
 
+#include <cerrno>
+
 namespace report {
 
 ClaimResult ReportClaim::take(const platform::DosFs& fs, std::string_view path) {
@@ -15,5 +17,15 @@ ClaimResult ReportClaim::take(const platform::DosFs& fs, std::string_view path) 
 }
 
 bool report_in_use(const platform::DosFs& fs, std::string_view path) { return platform::claim_busy(fs, path); }
+
+SaveResult write_unclaimed_report(Report& r, const platform::DosFs& fs, std::string_view path,
+                                  std::string_view report_ext, const SaveOptions& options) {
+  ReportClaim claim;
+  if (claim.take(fs, path) == ClaimResult::in_use) {
+    r.save_error = EBUSY;
+    return SaveResult::write_failed;
+  }
+  return write_report(r, fs, path, report_ext, options);
+}
 
 }  // namespace report

@@ -6,6 +6,7 @@
 
 #include "platform/dosfs.h"
 #include "platform/file_lock.h"
+#include "report/report_file.h"
 
 namespace report {
 
@@ -25,5 +26,11 @@ class ReportClaim {
 // Whether another program holds the claim on the report (for the file
 // selector's mark, and for a printer that must not save over it).
 bool report_in_use(const platform::DosFs& fs, std::string_view path);
+
+// write_report for a program that does not hold the claim (a printer queuing
+// a job): it takes the claim for the write, and when another program holds
+// it nothing is written (write_failed, save_error EBUSY).
+SaveResult write_unclaimed_report(Report& r, const platform::DosFs& fs, std::string_view path,
+                                  std::string_view report_ext, const SaveOptions& options = {});
 
 }  // namespace report

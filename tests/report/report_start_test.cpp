@@ -200,8 +200,23 @@ TEST_F(ReportStartTest, AClaimedReportIsInUseUntilItsHolderLetsGo) {
   int status = 0;
   waitpid(child, &status, 0);
   EXPECT_EQ(WEXITSTATUS(status), 0);
+  // A program without the claim never saves over the holder's report.
+  if (fork() == 0) {
+    write_file("SMITH.RPT", "holder's");
+    form::FieldValues other_values(form);
+    form::EditorPosition other_at;
+    report::Report other(other_values, other_at);
+    other_values.allocate_values();
+    const bool refused = report::write_unclaimed_report(other, fs, kPath, "RPT") == SaveResult::write_failed &&
+                         other.save_error == EBUSY;
+    _exit(refused ? 0 : 1);
+  }
+  wait(&status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(read_file("SMITH.RPT"), "holder's");
   mine.release();
   EXPECT_FALSE(report::report_in_use(fs, kPath));
+  EXPECT_EQ(report::write_unclaimed_report(rep, fs, kPath, "RPT"), SaveResult::saved);
   // A holder that dies leaves the claim free for the next one.
   const pid_t holder = fork();
   if (holder == 0) {
