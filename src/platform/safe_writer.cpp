@@ -237,7 +237,11 @@ bool SafeWriter::commit(const ReplaceOptions& options) {
   }
   if (has_old) {
     if (io_fault(IoOp::chmod, temp_.c_str()) != 0 || ::fchmod(fd_, old.st_mode & 07777) != 0) return fail(errno);
-    if (::geteuid() == 0) (void)::fchown(fd_, old.st_uid, old.st_gid);
+    // Only root can give the file back to its owner; a failure keeps ours.
+    if (::geteuid() == 0) {
+      const int owned = ::fchown(fd_, old.st_uid, old.st_gid);
+      (void)owned;
+    }
   }
   if (options.sync && !sync_fd(fd_, temp_.c_str(), IoOp::sync)) return fail(errno);
   if (has_old && !options.backup.empty() && !keep_backup(options.backup)) return false;
