@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   s.put("1025.FRM", data, size);
   form::Form form;
   try {
-    report::load_custom_form(form, fuzz::console().con, s.fs);
+    report::load_custom_form(form, s.fs);
   } catch (const platform::ProgramExit&) {
   }
   return 0;

@@ -1,18 +1,14 @@
 #pragma once
-// What the file-reading fuzz targets share: a scratch folder mapped as drive C
-// and a console on the headless backend, both made once per process.
+// What the file-reading fuzz targets share: a scratch folder mapped as drive C,
+// made once per process.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <string_view>
 
-#include "console/console.h"
-#include "platform/block.h"
 #include "platform/dosfs.h"
-#include "platform/headless.h"
 
 namespace fuzz {
 
@@ -44,19 +40,6 @@ struct Scratch {
 inline Scratch& scratch() {
   static Scratch s;
   return s;
-}
-
-struct HeadlessConsole {
-  HeadlessConsole() : block(platform::Block::in_memory()), headless(video), con(headless, block->settings()) {}
-  std::unique_ptr<platform::Block> block;
-  platform::Video video;
-  platform::Headless headless;
-  console::Console con;
-};
-
-inline HeadlessConsole& console() {
-  static HeadlessConsole c;
-  return c;
 }
 
 }  // namespace fuzz

@@ -93,11 +93,12 @@ uint64_t report_file_size(const form::FieldValues& values);
 // The path, directory kept, with the file's extension replaced by report_ext
 // whose last character is `last` ("K" for the backup).
 std::string companion_path(std::string_view path, std::string_view report_ext, char last);
-// NAME.BAD, or NAME.BA1 .. NAME.BA9 when that is taken; empty when all are.
-std::string damaged_keep_name(const platform::DosFs& fs, std::string_view path);
-
 inline std::string backup_name(std::string_view path, std::string_view report_ext) {
   return companion_path(path, report_ext, 'K');
 }
+
+// Where a damaged file is kept before a save replaces it: NAME.BAD, or
+// NAME.BA1 .. NAME.BA9 when that is taken; empty when all are.
+std::string damaged_keep_name(const platform::DosFs& fs, std::string_view path);
 
 }  // namespace report
