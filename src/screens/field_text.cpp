@@ -5,6 +5,7 @@
 #include "console/keyboard.h"
 #include "console/number_format.h"
 #include "console/screen_output.h"
+#include "console/status_rows.h"
 #include "console/text_utils.h"
 #include "form/field_types.h"
 #include "form/screen_directory.h"
@@ -37,7 +38,7 @@ std::string run_editor(FormSession& s, const form::WrapLayout& layout, std::stri
   ed.help_page = s.calc.pos.grid_column != 0 ? report::help_page::grid_screen : report::help_page::form_screen;
   std::string typed = text::edit_text(s.con, ed, s.state.text_cursor, false);
   s.state.text_cursor = ed.area.cursor;
-  console::put_text(s.con, 24, 1, std::string(kModeCells, ' '), console::colour::background);
+  console::clear_cells(s.con, text::kModeRow, text::kModeCol, kModeCells);
   return typed;
 }
 

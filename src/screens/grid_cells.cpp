@@ -3,6 +3,7 @@
 #include "console/keyboard.h"
 #include "console/number_format.h"
 #include "console/screen_output.h"
+#include "console/status_rows.h"
 #include "form/field_types.h"
 #include "form/screen_directory.h"
 #include "screens/draw_page.h"
@@ -63,7 +64,7 @@ void draw_shown_field(calc::CalcContext& ctx, int table, int field) {
 }
 
 void grid_message(console::Console& con, std::string_view text) {
-  console::put_text(con, kGridMessageRow, kGridMessageCol, text, kGridMessageColour);
+  console::put_text(con, console::kStatusRow, console::kMessageAreaCol, text, kGridMessageColour);
   console::beep(con);
 }
 

@@ -14,7 +14,7 @@
 namespace screens {
 
 // The editor's message area of line 24 (columns 50-71), in the message colour.
-inline constexpr int kGridMessageRow = 24, kGridMessageCol = 50, kGridMessageColour = 9;
+inline constexpr int kGridMessageColour = 9;  // in the message area
 
 // The grid page on show (ctx.pos.screen), nullptr when none.
 const calc::GridPage* shown_grid(const calc::CalcContext& ctx);

@@ -15,12 +15,11 @@
 #include "calc/calc_context.h"
 #include "calc/dispatch.h"
 #include "calc/field_access.h"
-#include "console/console.h"
 #include "form/field_values.h"
 #include "form/form.h"
 #include "form/screen_directory.h"
-#include "platform/block.h"
 #include "platform/headless.h"
+#include "support/headless_console.h"
 
 class SnapshotBackend : public platform::Headless {
  public:
@@ -32,14 +31,10 @@ class SnapshotBackend : public platform::Headless {
   std::optional<platform::Video> first_read;
 };
 
-class CalcTest : public ::testing::Test {
+class CalcTest : public ::testing::Test, protected test_support::HeadlessConsole<SnapshotBackend> {
  protected:
-  CalcTest() : block(platform::Block::in_memory()), backend(video), con(backend, block->settings()) {
-    for (int i = 0; i < 16; ++i) block->settings().colours()[i] = static_cast<uint8_t>(0x10 + i);
-    const char* zero[4] = {"0", "N/A", "", "  --"};
-    for (int s = 0; s < 4; ++s)
-      std::strcpy(reinterpret_cast<char*>(block->settings().data() + platform::setting_at::zero_texts + s * 16),
-                  zero[s]);
+  CalcTest() {
+    test_support::set_test_zero_texts(block->settings());
     values.allocate_values();
     // The screens' painter stands above the calculations; here each repaint is noted.
     ctx.paint_field = [this](form::FieldRef f) { painted.push_back(f); };
@@ -49,8 +44,6 @@ class CalcTest : public ::testing::Test {
     const std::optional<form::FieldRef> f = form::find_field(id);
     return f && std::find(painted.begin(), painted.end(), *f) != painted.end();
   }
-
-  uint8_t attr(int index) const { return static_cast<uint8_t>(0x10 + index); }
   void set_byte(size_t offset, uint8_t value) { block->settings().byte(offset) = value; }
 
   // The editor's position on a screen as it stands when the screen is entered.
@@ -86,10 +79,7 @@ class CalcTest : public ::testing::Test {
     return calc::run_after_field(ctx, f->field + 1, key);
   }
 
-  std::unique_ptr<platform::Block> block;
-  platform::Video video;
-  SnapshotBackend backend;
-  console::Console con;
+  SnapshotBackend& backend = headless;
   form::Form form;
   form::FieldValues values{form};
   form::EditorPosition position;
