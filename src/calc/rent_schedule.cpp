@@ -87,10 +87,6 @@ void recompute_per_room(CalcContext& ctx, int s) {
 // The value as the field shows it, or empty for 0: what carry-forward offers.
 std::string offered(const CalcContext& ctx, Field f, double value) { return offered_for(ctx, f, value); }
 
-std::string label_of(const CalcContext& ctx, Field f) {
-  const form::FieldRecord* r = ctx.form.field(f);
-  return r ? std::string(r->label) : std::string();
-}
 
 // The gross monthly rent goes to the market grid's subject, then the rent
 // line of the value indication and the subject's rent multiplier follow.
@@ -328,7 +324,7 @@ int gross_rent_to_grid(CalcContext& ctx, int proposed, int key) {
   if (!changed_or_forced(ctx, key)) return proposed;
   const std::string& before = ctx.pre_edit_copy;
   gross_rent_to_subject(ctx, field_value(ctx, g2(kGrossRent)),
-                        console::parse_number(before, static_cast<int>(before.size())).value);
+                        number_in(before));
   return proposed;
 }
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-const std::string kF1 = "\x1bOP", kF2 = "\x1bOQ";
+const std::string kF1 = "\x1bOP", kF2 = "\x1bOQ", kAltO = "\x1bo";
 
 // The current field's id stands at the top left corner.
 bool on_field(const PtySession& s, const std::string& id) { return s.row(0).rfind(id + " ", 0) == 0; }
@@ -72,6 +72,16 @@ TEST(Calculations, CostApproachAndComparableShowTheirResultsAndAreSaved) {
   EXPECT_TRUE(s.contains("112200")) << s.screen();
   EXPECT_TRUE(s.contains("Land to Value Ratio: 26.28%")) << s.screen();
 
+  // Alt-O: a rounding step of 5000.
+  s.send(kAltO);
+  ASSERT_TRUE(s.wait_for("Cost Approach Options")) << s.screen();
+  s.send("c");
+  ASSERT_TRUE(s.wait_for("Cost Approach Rounding:")) << s.screen();
+  s.send("5000" + xterm::Enter);
+  s.send(xterm::Esc);
+  ASSERT_TRUE(s.wait_for("150000")) << s.screen();
+  EXPECT_TRUE(s.wait_for("Land to Value Ratio: 26.67%")) << s.screen();
+
   // Comparable #1: price, two lines of units, GBA and rent.
   ASSERT_TRUE(open_section(s, 'I', "I-1-34")) << s.screen();
   ASSERT_TRUE(enter_to(s, "I-1-36")) << s.screen();
@@ -103,9 +113,9 @@ TEST(Calculations, CostApproachAndComparableShowTheirResultsAndAreSaved) {
   };
   const std::pair<const char*, const char*> expected[] = {
       {"E-1-28", "132000"}, {"E-1-34", "13200"},  {"E-1-35", "6600"},   {"E-1-37", "-19800"},
-      {"E-1-38", "112200"}, {"E-1-42", "152200"}, {"H-1-28", "2400"},   {"I-1-63", "120.00"}, {"I-1-64", "60000"},
+      {"E-1-38", "112200"}, {"E-1-42", "150000"}, {"H-1-28", "2400"},   {"I-1-63", "120.00"}, {"I-1-64", "60000"},
       {"I-1-65", "13333"},  {"I-1-66", "60.00"},  {"L-1-19", "60000"},  {"L-1-20", "60.00"}, {"L-1-21", "13333"},
-      {"L-1-22", "120.00"},
+      {"L-1-22", "120.00"}, {"S-1-2", "5000"},
   };
   for (auto [id, value] : expected) EXPECT_EQ(trimmed(id), value) << id;
 }
