@@ -10,6 +10,7 @@
 #include "calc/handler_support.h"
 #include "calc/market_grid.h"
 #include "calc/numeric_helpers.h"
+#include "console/status_rows.h"
 #include "console/text_utils.h"
 
 namespace calc {
@@ -32,7 +33,7 @@ constexpr int kRoundingOption = 1, kAgeLifeOption = 2, kFunctionalOption = 3;
 constexpr int kEffectiveLow = 16, kEffectiveHigh = 17, kRemainingLow = 18, kRemainingHigh = 19;
 
 constexpr double kDefaultStep = 100.0;
-constexpr int kRatioRow = 23, kRatioCol = 26;
+constexpr int kRatioRow = console::kMessageRow, kRatioCol = 26;
 constexpr std::string_view kImprovementsTitle = "**** DESCRIPTION OF IMPROVEMENTS ****";
 constexpr std::string_view kCostTitle = "**** COST APPROACH ****";
 

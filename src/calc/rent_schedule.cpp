@@ -297,7 +297,7 @@ int rent_schedule_keys(CalcContext& ctx, int proposed, int key) {
 int rent_heading_marks(CalcContext& ctx, int proposed, int) {
   const char* before = heading_of(ctx.pos.field);
   const char* now = heading_of(proposed);
-  if (before != now) {
+  if (now && before != now) {  // only a field under a heading moves the mark
     paint_heading(ctx, before, kPlainHeading);
     paint_heading(ctx, now, kMarkedHeading);
   }
