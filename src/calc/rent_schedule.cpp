@@ -1,5 +1,6 @@
 #include "calc/rent_schedule.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "calc/arrow_keys.h"
@@ -270,7 +271,7 @@ int rent_schedule_keys(CalcContext& ctx, int proposed, int key) {
     case ArrowGroup::left: {
       if (here == s) return s + kLinePerRoom;
       const auto fields = ctx.form.table(ctx.shown_table);
-      for (int i = here - 1; i >= 0; --i) {
+      for (int i = std::min(here, static_cast<int>(fields.size())) - 1; i >= 0; --i) {
         const int type = fields[static_cast<size_t>(i)].type();
         if (type != form::kComputedNumber && type != form::kChoiceMore && type != form::kSpare &&
             type != form::kComputedText)
