@@ -92,7 +92,7 @@ void edit_option(CalcContext& ctx, const Item& item) {
   console::put_text(ctx.con, row, entry_col, field_text(ctx, f), kTextColour);
   console::put_text(ctx.con, kKindRow, kKindCol, item.kind, kKindColour);
   const std::optional<std::string> entry = text::edit_line(ctx.con, row, entry_col, width, field_text(ctx, f));
-  console::put_text(ctx.con, kKindRow, kKindCol, std::string(8, ' '), kBoxColour);
+  console::clear_cells(ctx.con, kKindRow, kKindCol, 8, kBoxColour);
   console::restore_window(ctx.con, box);
   if (entry) apply(ctx, item, *entry);
 }

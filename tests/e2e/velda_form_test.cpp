@@ -9,25 +9,10 @@
 #include "form/form.h"
 #include "platform/dosfs.h"
 #include "pty_session.h"
+#include "saved_report.h"
 #include "report/report_file.h"
 
 namespace {
-
-// Reads a report file of the installation back into field values.
-struct SavedReport {
-  form::Form form;
-  form::FieldValues values{form};
-  form::EditorPosition position;
-  report::Report report{values, position};
-  bool loaded = false;
-  explicit SavedReport(const std::filesystem::path& dir) {
-    values.allocate_values();
-    platform::DosFs fs;
-    fs.map_drive('C', dir.string());
-    loaded = report::load_report(report, fs, "C:\\DATA\\SMITH.RPT") == report::LoadResult::loaded;
-  }
-  std::string value(const char* id) const { return values.get_by_id(id); }
-};
 
 const std::string kAltP = "\x1bp", kF1 = "\x1bOP", kF2 = "\x1bOQ";
 
