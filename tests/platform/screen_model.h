@@ -109,7 +109,10 @@ struct ScreenModel {
         const auto look = platform::cell_look(v.attr(r, c), style);
         const std::string glyph(look.blank ? std::string_view(" ") : platform::cp437_utf8(v.ch(r, c)));
         const Cell& cell = cells[r * kColumns + c];
-        if (cell.glyph != glyph || !(cell.sgr == look.state))
+        // A blank shows only its background (and reverse or underline).
+        const bool alike = glyph == " " ? platform::blank_look(cell.sgr) == platform::blank_look(look.state)
+                                        : cell.sgr == look.state;
+        if (cell.glyph != glyph || !alike)
           out += "(" + std::to_string(r) + "," + std::to_string(c) + ") ";
       }
     return out + unknown;

@@ -79,7 +79,18 @@ TEST_F(ScreenWriterTest, AColourChangeSendsOnlyTheColourThatChanges) {
   video_.attr(3, 12) = 0x1F;  // bright white on the same blue
   video_.attr(3, 13) = 0x1F;
   video_.cursor_row = 3, video_.cursor_col = 14;
-  EXPECT_EQ(draw(), "\x1b[4;11Hxx\x1b[97mxx");
+  // The blank screen needed only its background; the text adds its foreground.
+  EXPECT_EQ(draw(), "\x1b[4;11H\x1b[93mxx\x1b[97mxx");
+}
+
+TEST_F(ScreenWriterTest, ABlankShowsOnlyItsBackground) {
+  video_.scroll(0, 0, 24, 79, 0, 0x1E);
+  video_.cursor_row = 24, video_.cursor_col = 0;
+  draw();
+  for (int c = 0; c < 80; ++c) video_.attr(5, c) = 0x1F;  // another foreground on blanks: nothing to send
+  EXPECT_EQ(draw(), "");
+  for (int c = 0; c < 80; ++c) video_.attr(6, c) = 0x4F;  // another background: only the background
+  EXPECT_EQ(draw(), "\x1b[7H\x1b[41m" + std::string(80, ' ') + "\x1b[25H");
 }
 
 TEST_F(ScreenWriterTest, BackspaceCostsAFewBytes) {
