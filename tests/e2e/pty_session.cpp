@@ -94,8 +94,8 @@ void PtySession::hang_up() {
   master_ = -1;
 }
 
-void PtySession::terminate() {
-  if (pid_ > 0 && !exited_) kill(pid_, SIGTERM);
+void PtySession::send_signal(int sig) {
+  if (pid_ > 0 && !exited_) kill(pid_, sig);
 }
 
 void PtySession::pump(int ms) {

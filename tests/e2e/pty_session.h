@@ -20,8 +20,8 @@ class PtySession {
   void send(const std::string& bytes);
   // Closes the terminal as a window that is shut does: the programs on it get SIGHUP.
   void hang_up();
-  // Sends SIGTERM to the program started (not to the ones it starts).
-  void terminate();
+  // Sends a signal to the program started (not to the ones it starts).
+  void send_signal(int sig);
   // Reads output for up to `ms` milliseconds (stops early when the child ends).
   void pump(int ms);
   // Waits until the screen shows the text anywhere (or the timeout passes).

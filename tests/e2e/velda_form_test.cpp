@@ -132,7 +132,7 @@ TEST(VeldaForm, TerminationOfKedgeSavesTheReport) {
   ASSERT_TRUE(s->wait_for("A-1-1")) << s->screen();
   s->send("F-404\r");
   ASSERT_TRUE(s->wait_for("A-1-2")) << s->screen();
-  s->terminate();
+  s->send_signal(SIGTERM);
   EXPECT_EQ(s->wait_exit(), 128 + SIGTERM);
   SavedReport saved(inst.dir);
   ASSERT_TRUE(saved.loaded);

@@ -147,3 +147,50 @@ TEST(LauncherLoop, AWayBackToAMissingProgramLeadsToTheSelectorNotALoop) {
   EXPECT_NE(ui.messages[1].find("KORDA.EXE"), std::string::npos);
   EXPECT_EQ(ui.selector_calls, 0);  // the selector was reached and left
 }
+
+// A program that writes no next command (an installed companion program) leads
+// back where the way back says, once; the way back is cleared as it is taken.
+TEST(LauncherLoop, AProgramThatWritesNothingFollowsTheWayBackOnce) {
+  FakeBin bin;
+  auto log = bin.dir / "log";
+  const std::string slots = "dd if=\"$KEDGE_BLOCK\" bs=1 skip=126 count=40 2>/dev/null | tr '\\000' '\\n' | head -n 1";
+  bin.script("velda",
+             "echo \"velda $* back=$(" + slots + ")\" >> " + log.string() + "\n"
+             "if [ -f " + (bin.dir / "once").string() + " ]; then printf 'kx.exe\\0\\0' | dd of=\"$KEDGE_BLOCK\" conv=notrunc 2>/dev/null; exit 0; fi\n"
+             "touch " + (bin.dir / "once").string() + "\n"
+             "printf 'C:\\\\BIN\\\\ZUN.EXE R1 A\\0\\0' | dd of=\"$KEDGE_BLOCK\" conv=notrunc 2>/dev/null\n"
+             "printf 'C:\\\\BIN\\\\VELDA.EXE R1\\0\\0' | dd of=\"$KEDGE_BLOCK\" bs=1 seek=126 conv=notrunc 2>/dev/null\n");
+  bin.script("zun", "echo \"zun $*\" >> " + log.string());
+  std::string message;
+  auto inst = launcher::open_installation((bin.dir / "inst").string(), true, message);
+  ASSERT_TRUE(inst) << message;
+  inst->settings.commands["ZUN.EXE"] = (bin.dir / "zun").string();
+  RecordingUi ui;
+  ui.picks = {std::string("R2")};
+  launcher::LauncherOptions opt{bin.dir.string(), std::string("R1"), 10};
+  EXPECT_EQ(launcher::run_launcher(*inst, opt, ui), 0);
+  std::ifstream in(log);
+  std::vector<std::string> lines;
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  EXPECT_EQ(lines, (std::vector<std::string>{"velda R1 back=", "zun R1 A", "velda R1 back=", "velda R2 back="}));
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(ui.selector_calls, 1);
+}
+
+// A way back to the very program that just ended is not taken: that would
+// start it again and again.
+TEST(LauncherLoop, AWayBackToItselfLeadsToTheSelector) {
+  FakeBin bin;
+  auto log = bin.dir / "log";
+  bin.script("velda", "echo x >> " + log.string() +
+                          "\nprintf 'C:\\\\BIN\\\\VELDA.EXE R1\\0\\0' | dd of=\"$KEDGE_BLOCK\" bs=1 seek=126 "
+                          "conv=notrunc 2>/dev/null\n");
+  std::string message;
+  auto inst = launcher::open_installation((bin.dir / "inst").string(), true, message);
+  ASSERT_TRUE(inst) << message;
+  RecordingUi ui;
+  launcher::LauncherOptions opt{bin.dir.string(), std::string("R1"), 10};
+  EXPECT_EQ(launcher::run_launcher(*inst, opt, ui), 0);
+  EXPECT_EQ(std::filesystem::file_size(log), 2u);  // velda ran once
+  EXPECT_EQ(ui.selector_calls, 0);                 // reached, and left at once
+}
