@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "frame/launcher_block.h"
+#include "platform/drive_environment.h"
 #include "platform/end_signal.h"
 #include "platform/process.h"
 
@@ -84,12 +85,9 @@ int run_launcher(Installation& inst, const LauncherOptions& options, LauncherUi&
   }
   block->data()[platform::block_at::signature] = platform::kSignature;
 
-  const std::map<std::string, std::string> env = {
-      {platform::kBlockEnv, block_where},
-      {platform::kBlockOffsetEnv, "0"},
-      {kDrivesEnv, drive_map_text(inst.settings)},
-      {"KEDGE_CWD", std::string(1, inst.fs.current_drive()) + ":\\" + inst.fs.current_dir(inst.fs.current_drive())},
-  };
+  std::map<std::string, std::string> env = platform::drive_environment(inst.settings.drives, inst.fs);
+  env[platform::kBlockEnv] = block_where;
+  env[platform::kBlockOffsetEnv] = "0";
   const std::string selector = file_selector_command(block->settings());
   std::string command = options.report ? form_command(block->settings(), *options.report) : selector;
   int starts = 0;

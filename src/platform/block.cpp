@@ -5,9 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 
 namespace platform {
+
+BlockNames block_names_from_environment() { return {std::getenv(kBlockEnv), std::getenv(kBlockOffsetEnv)}; }
 
 std::string read_text(const uint8_t* p, size_t max) {
   size_t n = 0;
