@@ -32,6 +32,7 @@ class PtySession {
   std::string row(int r) const;  // one screen row as UTF-8
   std::string screen() const;    // all rows, newline-separated
   bool contains(const std::string& text) const;
+  int pid() const { return pid_; }  // the program started
 
  private:
   int master_ = -1;
