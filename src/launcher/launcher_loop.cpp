@@ -6,6 +6,7 @@
 #include "platform/drive_environment.h"
 #include "platform/end_signal.h"
 #include "platform/process.h"
+#include "platform/terminal.h"
 
 namespace launcher {
 
@@ -88,6 +89,7 @@ int run_launcher(Installation& inst, const LauncherOptions& options, LauncherUi&
   std::map<std::string, std::string> env = platform::drive_environment(inst.settings.drives, inst.fs);
   env[platform::kBlockEnv] = block_where;
   env[platform::kBlockOffsetEnv] = "0";
+  env[platform::kScreenSharedEnv] = "1";
   const std::string selector = file_selector_command(block->settings());
   std::string command = options.report ? form_command(block->settings(), *options.report) : selector;
   int starts = 0;
@@ -126,7 +128,6 @@ int run_launcher(Installation& inst, const LauncherOptions& options, LauncherUi&
     platform::ChildResult result = platform::run_child(target.argv, env, inst.dir);
     // A hang-up or termination went on to the program, which kept its work; KEDGE ends too.
     if (platform::pending_end_signal()) return 1;
-    ui.after_child();
     if (!result.started) ui.message("Cannot start " + target.argv[0] + ".");
     else if (result.exit_code >= 128)
       ui.message(target.dos_name + " ended unexpectedly (signal " + std::to_string(result.exit_code - 128) + ").");

@@ -29,6 +29,22 @@ TEST(Kedge, FileSelectorCreatesAReportThatVeldaOpensAndHandsBack) {
   ASSERT_TRUE(s.wait_for("Leave KEDGE <Y/N>? Y")) << s.screen();
   s.send("y");
   EXPECT_EQ(s.wait_exit(), 0);
+  // Leaving gives the normal screen back.
+  const std::string& raw = s.raw_output();
+  ASSERT_GE(raw.size(), 8u);
+  EXPECT_EQ(raw.substr(raw.size() - 8), "\x1b[?1049l");
+}
+
+TEST(Kedge, WithoutATerminalItSaysSoOnce) {
+  E2eInstallation inst;
+  ASSERT_TRUE(inst.ok);
+  auto out = inst.dir / "out.txt";
+  auto r = platform::run_shell("'" + inst.program("kedge") + "' --install '" + inst.dir.string() + "' SMITH </dev/null >'" +
+                               out.string() + "' 2>&1");
+  EXPECT_EQ(r.exit_code, 1);
+  std::ifstream in(out);
+  std::string text((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_EQ(text, "kedge: This program needs a terminal (at least 80 x 25).\n");
 }
 
 TEST(Kedge, InitInstallsTheDefaultDataFiles) {

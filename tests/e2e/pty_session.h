@@ -30,6 +30,7 @@ class PtySession {
   int wait_exit(int timeout_ms = 10000);
 
   std::string row(int r) const;  // one screen row as UTF-8
+  const std::string& raw_output() const { return raw_; }  // every byte the programs wrote
   std::string screen() const;    // all rows, newline-separated
   bool contains(const std::string& text) const;
   int pid() const { return pid_; }  // the program started
@@ -40,6 +41,7 @@ class PtySession {
   int status_ = -1;
   bool exited_ = false;
   int rows_, cols_;
+  std::string raw_;
   VTerm* vt_ = nullptr;
   VTermScreen* vs_ = nullptr;
   void reap(bool block);

@@ -103,6 +103,9 @@ TEST(VeldaForm, AltPOnTheMenuPrintsAndComesBackToTheSameReport) {
   SavedReport saved(inst.dir);
   ASSERT_TRUE(saved.loaded);
   EXPECT_EQ(saved.value("A-1-1"), "F-202");
+  // Through both hand-overs the alternate screen stayed up: the shell's
+  // screen never showed in between.
+  EXPECT_EQ(s->raw_output().find("\x1b[?1049l"), std::string::npos);
 }
 
 // The window closes in the middle of a field: what was typed is saved, and both

@@ -283,6 +283,8 @@ TEST_F(TerminalPty, SuspendHandsTheTerminalOverAndResumeRedraws) {
   tcgetattr(slave_, &cooked);
   EXPECT_NE(cooked.c_lflag & ICANON, 0u);
   t.resume();
+  EXPECT_EQ(take(), "");  // nothing until the program draws
+  t.present();
   const std::string back = take();
   EXPECT_NE(back.find("\x1b[?1049h"), std::string::npos);
   ScreenModel fresh;
