@@ -1,6 +1,5 @@
 // Ins in the file selector: a new report by name, and what an existing name asks.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +11,7 @@
 #include "platform/block.h"
 #include "platform/headless.h"
 #include "platform/key_codes.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -29,14 +29,13 @@ class PromptWatch : public platform::Headless {
 class NewReportName : public ::testing::Test {
  protected:
   NewReportName() : block(platform::Block::in_memory()), screen(video), con(screen, block->settings()) {
-    std::filesystem::create_directories(dir / "DATA");
-    std::ofstream(dir / "DATA" / "SMITH.RPT") << "x";
+    std::filesystem::create_directories(dir.path() / "DATA");
+    std::ofstream(dir.path() / "DATA" / "SMITH.RPT") << "x";
     std::string error;
-    EXPECT_TRUE(launcher::fill_block(launcher::default_settings(dir.string()), block->settings(), error)) << error;
-    fs.map_drive('C', dir.string());
+    EXPECT_TRUE(launcher::fill_block(launcher::default_settings(dir.str()), block->settings(), error)) << error;
+    fs.map_drive('C', dir.str());
     fs.set_current_drive('C');
   }
-  ~NewReportName() override { std::filesystem::remove_all(dir); }
 
   // Ins, the name, Enter, then the answers; nullopt when KEDGE is left.
   std::optional<std::string> create(const std::string& typed, std::initializer_list<uint16_t> then) {
@@ -52,7 +51,7 @@ class NewReportName : public ::testing::Test {
     return false;
   }
 
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("new_report_" + std::to_string(getpid()));
+  test_support::TempDir dir{"new_report"};
   std::unique_ptr<platform::Block> block;
   platform::Video video;
   PromptWatch screen;

@@ -5,7 +5,7 @@
 #include <random>
 #include <string>
 
-#include "platform/screen_model.h"
+#include "support/screen_model.h"
 #include "platform/terminal_output.h"
 
 namespace {
