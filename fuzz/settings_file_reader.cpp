@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "launcher/ini_text.h"
 #include "launcher/settings_file.h"
 #include "platform/block.h"
 
@@ -20,8 +21,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   launcher::fill_block(settings, block->settings(), error);
   const std::string written = launcher::render_settings(settings);
   launcher::InstallationSettings back;
-  // A value with a line end cannot be written; everything else reads back.
+  // A value with a line end cannot be written, nor one that makes its line
+  // too long; everything else reads back.
   if (written.find('\r') != std::string::npos) return 0;
+  for (size_t start = 0, end; start < written.size(); start = end + 1) {
+    end = written.find('\n', start);
+    if (end - start > launcher::kIniMaxLine) return 0;
+  }
   if (!launcher::parse_settings(written, "KEDGE.INI", back, error)) std::abort();
   if (launcher::render_settings(back) != written) std::abort();
   return 0;

@@ -10,8 +10,9 @@
 
 namespace launcher {
 
-// Longest line, line end not counted. A longer one is refused, never split.
-inline constexpr size_t kIniMaxLine = 1000;
+// Longest line, line end not counted: room for a host path of the longest
+// kind, quoted. A longer line is refused, never split.
+inline constexpr size_t kIniMaxLine = 8192;
 
 struct IniEntry {
   int line = 0;

@@ -44,8 +44,11 @@ bool init_installation(const std::string& dir, const std::string& drive_c, std::
       return false;
     }
     inst.settings = default_settings(c_dir);
+    const std::string text = render_settings(inst.settings);
+    InstallationSettings back;
+    if (!parse_settings(text, ini, back, message)) return false;  // never write what cannot be read
     std::ofstream out(ini);
-    out << render_settings(inst.settings);
+    out << text;
     if (!out) {
       message = "Cannot write " + ini;
       return false;

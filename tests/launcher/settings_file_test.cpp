@@ -198,3 +198,11 @@ TEST(SettingsFile, ReportExtensionsAreChecked) {
     }
   }
 }
+
+TEST(Installation, InitRefusesAFolderThatCannotBeWrittenDown) {
+  test_support::TempDir dir("kedge_init");
+  std::string message;
+  EXPECT_FALSE(launcher::init_installation(dir.str(), "/srv/two\nlines", message));
+  EXPECT_NE(message.find("line end"), std::string::npos) << message;
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "KEDGE.INI"));
+}
