@@ -11,6 +11,7 @@ namespace report {
 namespace {
 
 constexpr int kBodyTop = 3, kBodyRows = 19, kBodyCol = 2, kBodyWidth = 76;
+constexpr size_t kTitleWidth = platform::kColumns - 2;  // inside the frame
 constexpr int kTextColour = 4, kKeyColour = 1, kTitleColour = 0, kFrameColour = 3, kBackColour = 11;
 
 struct Page {
@@ -119,7 +120,9 @@ HelpBuild build_help_file(std::string_view source) {
       size_t sp = rest.find(' ');
       std::string number(rest.substr(0, sp));
       if (number != std::to_string(pages.size())) return fail(line_no, "pages must be numbered 0, 1, 2 ... in order");
-      pages.push_back({sp == std::string_view::npos ? std::string() : std::string(rest.substr(sp + 1)), {}, line_no});
+      std::string title = sp == std::string_view::npos ? std::string() : std::string(rest.substr(sp + 1));
+      if (title.size() > kTitleWidth) return fail(line_no, "page title longer than 78 characters");
+      pages.push_back({std::move(title), {}, line_no});
       continue;
     }
     if (pages.empty()) {
