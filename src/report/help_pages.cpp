@@ -11,7 +11,6 @@ namespace report {
 namespace {
 
 constexpr int kBodyTop = 3, kBodyRows = 19, kBodyCol = 2, kBodyWidth = 76;
-constexpr size_t kTitleWidth = platform::kColumns - 2;  // inside the frame
 constexpr int kTextColour = 4, kKeyColour = 1, kTitleColour = 0, kFrameColour = 3, kBackColour = 11;
 
 struct Page {
@@ -121,7 +120,8 @@ HelpBuild build_help_file(std::string_view source) {
       std::string number(rest.substr(0, sp));
       if (number != std::to_string(pages.size())) return fail(line_no, "pages must be numbered 0, 1, 2 ... in order");
       std::string title = sp == std::string_view::npos ? std::string() : std::string(rest.substr(sp + 1));
-      if (title.size() > kTitleWidth) return fail(line_no, "page title longer than 78 characters");
+      // The title sits centred inside the frame.
+      if (title.size() > static_cast<size_t>(kBodyWidth)) return fail(line_no, "page title longer than 76 characters");
       pages.push_back({std::move(title), {}, line_no});
       continue;
     }
