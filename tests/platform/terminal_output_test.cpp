@@ -111,14 +111,7 @@ TEST_F(ScreenWriterTest, RandomChangesKeepTheScreenInStep) {
     writer_.invalidate();
     model_ = {};
     for (int round = 0; round < 40; ++round) {
-      const int changes = static_cast<int>(random() % 60);
-      for (int i = 0; i < changes; ++i) {
-        const int r = static_cast<int>(random() % kRows), c = static_cast<int>(random() % kColumns);
-        if (random() % 2) video_.ch(r, c) = static_cast<uint8_t>(random());
-        if (random() % 3 == 0) video_.attr(r, c) = static_cast<uint8_t>(random());
-      }
-      video_.cursor_row = static_cast<int>(random() % kRows);
-      video_.cursor_col = static_cast<int>(random() % kColumns);
+      test_support::scramble(video_, random, 60);
       SCOPED_TRACE("round " + std::to_string(round));
       draw(style);
     }

@@ -4,6 +4,7 @@
 // is what video memory holds.
 #include <algorithm>
 #include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -118,5 +119,17 @@ struct ScreenModel {
     return out + unknown;
   }
 };
+
+// Up to `most` random changes of characters and attributes, and a new cursor place.
+inline void scramble(platform::Video& v, std::mt19937& random, int most) {
+  const int changes = static_cast<int>(random() % static_cast<unsigned>(most));
+  for (int i = 0; i < changes; ++i) {
+    const int r = static_cast<int>(random() % platform::kRows), c = static_cast<int>(random() % platform::kColumns);
+    if (random() % 2) v.ch(r, c) = static_cast<uint8_t>(random());
+    if (random() % 3 == 0) v.attr(r, c) = static_cast<uint8_t>(random());
+  }
+  v.cursor_row = static_cast<int>(random() % platform::kRows);
+  v.cursor_col = static_cast<int>(random() % platform::kColumns);
+}
 
 }  // namespace test_support
