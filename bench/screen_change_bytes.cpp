@@ -114,7 +114,7 @@ int main() {
   auto video = std::make_unique<Video>();
   auto recording = std::make_unique<RecordingScreen>(*video);
   RecordingScreen* screen = recording.get();
-  frame::Program program(std::move(video), std::move(recording));
+  frame::Program program(std::move(recording));  // the video outlives it
   program.fs.map_drive('C', dir.string());
   program.fs.set_current_drive('C');
   frame::VeldaSession v(program);
