@@ -70,7 +70,7 @@ bool check_report(PrintContext& ctx) {
     ctx.client = matched ? ctx.report.doc_numbers[report::doc_lender] : 0;
     ctx.appraiser = matched ? ctx.report.doc_numbers[report::doc_appraiser] : 0;
     ctx.review_appraiser = matched ? ctx.report.doc_numbers[report::doc_review] : 0;
-    ctx.saved_stateline = ctx.report.print_state;
+    ctx.saved_stateline = report::header_print_state(ctx.report.loaded_header);
     return true;
   }
   if (r == report::LoadResult::old_version) {
@@ -121,6 +121,7 @@ bool print_single(PrintContext& ctx, const std::string& name, std::vector<std::s
 void tamsu_main(PrintContext& ctx, std::vector<std::string> args) {
   frame::Program& program = ctx.program;
   frame::start_program(program);
+  ctx.values.allocate_values();
   ctx.way_back = frame::read_return_command(program.block_ptr());
   program.before_exit = [&ctx] {
     ctx.program.fs.remove(ctx.export_path);
@@ -164,10 +165,10 @@ void tamsu_main(PrintContext& ctx, std::vector<std::string> args) {
 }
 
 void print_main(frame::Program& program, const std::vector<std::string>& args) {
-  print_main(program, args, RunOptions{});
+  run_tamsu(program, args, RunOptions{});
 }
 
-void print_main(frame::Program& program, const std::vector<std::string>& args, const RunOptions& options) {
+void run_tamsu(frame::Program& program, const std::vector<std::string>& args, const RunOptions& options) {
   PrintContext ctx(program);
   ctx.options = options;
   install_default_hooks(ctx);
