@@ -110,10 +110,10 @@ Parsed<PcdHeader> read_pcd_header(std::string_view bytes) {
       if (name.type == kEndOfFile) r.fail(ParseCode::premature_eof);
       if (name.type == '*') break;
       if (name.type != 'T') r.fail(ParseCode::wrong_line_type);
+      if (printers.size() == kMaxPrinters) r.fail(ParseCode::too_many_printers);
       PakLine device = r.read_pak_line(false);
       if (device.type == kEndOfFile) r.fail(ParseCode::premature_eof);
       if (device.type != 'T') r.fail(ParseCode::wrong_line_type);
-      if (printers.size() == kMaxPrinters) r.fail(ParseCode::too_many_printers);
       printers.emplace_back(name.text, device_text(device.text));
       pass_sections(r, 1);
     }
