@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "text/cf_tool_support.h"
-#include "text/compressed_file.h"
+#include "codec/cf_tool_support.h"
+#include "codec/compressed_file.h"
 
 namespace {
 
 const char* const kProgram = "cfunpack";
 
-int fail(const std::string& message) { return text::cf_tool_fail(kProgram, message); }
+int fail(const std::string& message) { return codec::cf_tool_fail(kProgram, message); }
 
-int unpack(const text::CfToolArgs& args) {
+int unpack(const codec::CfToolArgs& args) {
   const std::string in_name = args.in.empty() ? "/dev/stdin" : args.in;
   const std::string shown = args.in.empty() ? "standard input" : args.in;
   if (std::FILE* probe = std::fopen(in_name.c_str(), "rb"))
@@ -25,48 +25,48 @@ int unpack(const text::CfToolArgs& args) {
   else
     return fail("cannot open " + shown + ": " + std::strerror(errno));
 
-  text::Cf cf;
-  text::cfInit(cf);
-  text::CfStream* packed = nullptr;
-  text::LzwcStream* bare = nullptr;
+  codec::Cf cf;
+  codec::cfInit(cf);
+  codec::CfStream* packed = nullptr;
+  codec::LzwcStream* bare = nullptr;
   if (args.lzw) {
-    bare = text::lzwcOpen(cf.lzwc, in_name.c_str(), "rb");
+    bare = codec::lzwcOpen(cf.lzwc, in_name.c_str(), "rb");
     if (!bare) return fail("cannot open " + shown);
   } else {
-    packed = text::cfOpen(cf, in_name.c_str(), "rb");
-    if (text::cfError(packed)) return fail(shown + ": not a compressed file");
+    packed = codec::cfOpen(cf, in_name.c_str(), "rb");
+    if (codec::cfError(packed)) return fail(shown + ": not a compressed file");
   }
 
-  std::string temp = text::make_cf_temp(args.out, kProgram);
+  std::string temp = codec::make_cf_temp(args.out, kProgram);
   std::FILE* out = temp.empty() ? nullptr : std::fopen(temp.c_str(), "wb");
   if (!out) {
     if (!temp.empty()) std::remove(temp.c_str());
-    text::cfTerm(cf);
+    codec::cfTerm(cf);
     return fail("cannot create a temporary file for " + (args.out.empty() ? "the output" : args.out));
   }
 
   bool write_ok = true;
   std::vector<char> buffer(1 << 16);
   for (;;) {
-    size_t n = bare ? text::lzwcRead(buffer.data(), 1, buffer.size(), bare)
-                    : text::cfRead(buffer.data(), 1, buffer.size(), packed);
+    size_t n = bare ? codec::lzwcRead(buffer.data(), 1, buffer.size(), bare)
+                    : codec::cfRead(buffer.data(), 1, buffer.size(), packed);
     if (n > 0 && std::fwrite(buffer.data(), 1, n, out) != n) write_ok = false;
     if (n < buffer.size() || !write_ok) break;
   }
-  bool damaged = bare ? text::lzwcError(bare) != 0 : text::cfError(packed) != 0;
+  bool damaged = bare ? codec::lzwcError(bare) != 0 : codec::cfError(packed) != 0;
   if (bare)
-    text::lzwcClose(bare);
+    codec::lzwcClose(bare);
   else
-    text::cfClose(packed);
-  text::cfTerm(cf);
+    codec::cfClose(packed);
+  codec::cfTerm(cf);
 
   std::string error;
   if (damaged)
     error = shown + ": damaged or truncated compressed data";
   else if (!write_ok)
     error = "cannot write the output";
-  else if (std::fflush(out) != 0 || !text::deliver_cf_temp(temp, args.out))
-    error = text::cf_write_error(args.out);
+  else if (std::fflush(out) != 0 || !codec::deliver_cf_temp(temp, args.out))
+    error = codec::cf_write_error(args.out);
   std::fclose(out);
   if (!error.empty() || args.out.empty()) std::remove(temp.c_str());
   return error.empty() ? 0 : fail(error);
@@ -74,4 +74,4 @@ int unpack(const text::CfToolArgs& args) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return text::run_cf_tool(kProgram, argc, argv, unpack); }
+int main(int argc, char** argv) { return codec::run_cf_tool(kProgram, argc, argv, unpack); }

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "text/compressed_file.h"
+#include "codec/compressed_file.h"
 
 extern char** environ;
 
@@ -122,33 +122,33 @@ std::string coded_name(const char* kind, int which) {
 enum class Layer { lzwc, cf };
 
 bool write_coded(Layer layer, const std::string& data, const std::string& name) {
-  text::Cf cf;
-  text::cfInit(cf);
+  codec::Cf cf;
+  codec::cfInit(cf);
   bool ok;
   if (layer == Layer::lzwc) {
-    text::LzwcStream* s = text::lzwcOpen(cf.lzwc, name.c_str(), "wb");
-    ok = text::lzwcWrite(data.data(), 1, data.size(), s) == data.size();
-    ok = text::lzwcClose(s) == 0 && ok;
+    codec::LzwcStream* s = codec::lzwcOpen(cf.lzwc, name.c_str(), "wb");
+    ok = codec::lzwcWrite(data.data(), 1, data.size(), s) == data.size();
+    ok = codec::lzwcClose(s) == 0 && ok;
   } else {
-    text::CfStream* s = text::cfOpen(cf, name.c_str(), "wb");
-    ok = text::cfWrite(data.data(), 1, data.size(), s) == data.size();
-    ok = text::cfClose(s) == 0 && ok;
+    codec::CfStream* s = codec::cfOpen(cf, name.c_str(), "wb");
+    ok = codec::cfWrite(data.data(), 1, data.size(), s) == data.size();
+    ok = codec::cfClose(s) == 0 && ok;
   }
   return ok;
 }
 
 size_t read_coded(Layer layer, const std::string& name, std::string& out) {
-  text::Cf cf;
-  text::cfInit(cf);
+  codec::Cf cf;
+  codec::cfInit(cf);
   size_t n;
   if (layer == Layer::lzwc) {
-    text::LzwcStream* s = text::lzwcOpen(cf.lzwc, name.c_str(), "rb");
-    n = text::lzwcRead(out.data(), 1, out.size(), s);
-    text::lzwcClose(s);
+    codec::LzwcStream* s = codec::lzwcOpen(cf.lzwc, name.c_str(), "rb");
+    n = codec::lzwcRead(out.data(), 1, out.size(), s);
+    codec::lzwcClose(s);
   } else {
-    text::CfStream* s = text::cfOpen(cf, name.c_str(), "rb");
-    n = text::cfRead(out.data(), 1, out.size(), s);
-    text::cfClose(s);
+    codec::CfStream* s = codec::cfOpen(cf, name.c_str(), "rb");
+    n = codec::cfRead(out.data(), 1, out.size(), s);
+    codec::cfClose(s);
   }
   return n;
 }

@@ -41,7 +41,8 @@ struct Setup {
   platform::DosFs fs;
   form::Form form;
   form::FieldValues values{form};
-  report::Report rep{values};
+  form::EditorPosition position;
+  report::Report rep{values, position};
 };
 
 void BM_Load(benchmark::State& state) {

@@ -1,6 +1,6 @@
 # The help file, the form map file and the sample custom form, built from
 # their text sources into ${CMAKE_BINARY_DIR}/data for the installation.
-add_executable(form_data ${CMAKE_SOURCE_DIR}/tools/form_data.cpp)
+add_executable(form_data ${CMAKE_SOURCE_DIR}/buildtools/form_data.cpp)
 target_link_libraries(form_data PRIVATE velda_report)
 
 set(report_data_out ${CMAKE_BINARY_DIR}/data)

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "text/compressed_file.h"
+#include "codec/compressed_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // One scratch file per process, removed when the process ends.
@@ -19,22 +19,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (!f || std::fwrite(data, 1, size, f) != size || std::fclose(f) != 0) std::abort();
 
-  text::Cf cf;
-  text::cfInit(cf);
-  text::CfStream* s = text::cfOpen(cf, path.c_str(), "rb");
+  codec::Cf cf;
+  codec::cfInit(cf);
+  codec::CfStream* s = codec::cfOpen(cf, path.c_str(), "rb");
   if (!s) std::abort();
   std::string out;
   char record[13];
   for (;;) {
-    size_t n = text::cfRead(record, sizeof record, 1, s);
+    size_t n = codec::cfRead(record, sizeof record, 1, s);
     if (n == 0) break;
     out.append(record, sizeof record);
   }
-  while (text::cfGetChar(s) != -1) out.push_back('.');
+  while (codec::cfGetChar(s) != -1) out.push_back('.');
   if (out.size() > (size / 3 * 2 + 2) * 4096 * 255) std::abort();
-  if (!text::cfEof(s)) std::abort();
-  if (text::cfRead(record, 1, sizeof record, s) != 0 || text::cfGetChar(s) != -1) std::abort();
-  text::cfClose(s);
-  text::cfTerm(cf);
+  if (!codec::cfEof(s)) std::abort();
+  if (codec::cfRead(record, 1, sizeof record, s) != 0 || codec::cfGetChar(s) != -1) std::abort();
+  codec::cfClose(s);
+  codec::cfTerm(cf);
   return 0;
 }

@@ -2,24 +2,25 @@
 // The state the calculations work on: the report's fields, the editor's
 // position, the copies taken before an edit, the screen switch and the scratch
 // buffer. The program owns one CalcContext and passes it down; nothing of it
-// is global.
+// is global. The position is the session's, shared with the report and the
+// field editor.
 //
-// What the field editor must do around every dispatcher call:
+// What the field editor must do around every dispatcher call (it works in the
+// shared position itself, so there is nothing to copy back):
 //  - keep pos current: screen, section, page, field and stop_count (and
 //    grid_column on the grid screens). During run_field_entry, pos.field is
 //    still the field the cursor comes from (-1 when none); during
 //    run_after_field it is the field being left.
 //  - take pre_edit_copy (and, for a choice group, the other options' texts
 //    into pre_edit_group) when editing of a field begins.
-//  - read pos back afterwards: the grid column focus changes section, page,
-//    screen (the position in the screen list), stop_count, grid_column,
+//  - expect pos changed afterwards: the grid column focus moves section,
+//    page, screen (the position in the screen list), stop_count, grid_column,
 //    column_first_field, resume_field and start_field.
 //  - in a grid, propose the next stop of the whole table even when it lies
 //    past the column: the column focus decides whether the cursor goes on
 //    into the next column or the screen ends (-1).
 //  - after run_after_field returns -2 from a grid, enter the previous screen
 //    on pos.stop_count (the last reachable field of the column moved to).
-// The simplest way is for the editor to keep its position in ctx.pos itself.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -27,33 +28,20 @@
 
 #include "calc/scratch_buffer.h"
 #include "console/console.h"
+#include "form/editor_position.h"
 #include "form/field_values.h"
 #include "form/form.h"
 
 namespace calc {
 
-struct EditorPosition {
-  int screen = 0;   // position in the screen list (directory index 0-28)
-  char section = 0;  // current section letter; in the market grid that of the column
-  int page = 0;     // screen number within the section, from 0
-  int field = -1;   // field being left (or come from); -1 when none
-  int stop_count = 0;  // of the screen; in a grid narrowed to the column
-  int grid_column = 0;  // 1-4 in the market grid, 2-4 in the rental grid, else 0
-  // First field of the grid column, for the digit jump and the "N" answer of
-  // the end-of-screen question; the editor resets it to 0 after using it.
-  int column_first_field = 0;
-  int resume_field = -1;  // where the editor starts next (-1 = not set)
-  int start_field = -1;
-};
-
 struct CalcContext {
-  CalcContext(console::Console& c, const form::Form& f, form::FieldValues& v) : con(c), form(f), values(v) {}
+  CalcContext(console::Console& c, const form::Form& f, form::FieldValues& v, form::EditorPosition& p)
+      : con(c), form(f), values(v), pos(p) {}
 
   console::Console& con;
   const form::Form& form;
   form::FieldValues& values;
-
-  EditorPosition pos;
+  form::EditorPosition& pos;  // the session's
 
   // A handler tells that the field changed by comparing its text with this.
   std::string pre_edit_copy;

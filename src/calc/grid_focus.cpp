@@ -54,7 +54,7 @@ int column_focus_on_entry(CalcContext& ctx, int proposed, int key) {
 }
 
 int column_focus_after_field(CalcContext& ctx, int proposed, int key) {
-  EditorPosition& pos = ctx.pos;
+  form::EditorPosition& pos = ctx.pos;
   pos.resume_field = 0;
   pos.start_field = 0;
   const GridPage* here = grid_page_of_screen(pos.screen);

@@ -48,31 +48,14 @@ std::string upper(std::string s) {
   return s;
 }
 
-// Keeps the position that every save writes in step with the editor.
-void note_position(VeldaSession& v) {
-  const calc::EditorPosition& pos = v.calc.pos;
-  v.report.section = pos.section;
-  v.report.screen = pos.page;
-  v.report.field = pos.field;
-}
-
 void install_hooks(VeldaSession& v) {
   console::Console& con = *v.program.con;
   screens::FormHooks& h = v.session.hooks;
-  h.save_report_now = [&v] {
-    note_position(v);
-    return v.save_report_now();
-  };
-  h.save_report_retry = [&v] {
-    note_position(v);
-    return v.save_report_with_retry(false);
-  };
+  h.save_report_now = [&v] { return v.save_report_now(); };
+  h.save_report_retry = [&v] { return v.save_report_with_retry(false); };
   h.save_addendum = [] { return true; };  // the addendum file joins with the addendum writer
   h.help = [&v, &con](int page) { report::show_help(con, v.program.fs, report::kHelpFile, page); };
-  v.calc.save_before_fatal = [&v] {
-    note_position(v);
-    v.save_report_now();
-  };
+  v.calc.save_before_fatal = [&v] { v.save_report_now(); };
 }
 
 SectionMenuHooks menu_hooks(VeldaSession& v) {
@@ -89,8 +72,7 @@ SectionMenuHooks menu_hooks(VeldaSession& v) {
 
 // The section menu after F1 or Shift-F1, until a key that the main loop acts on.
 uint16_t menu_round(VeldaSession& v, uint16_t key_in, bool& menu_first) {
-  calc::EditorPosition& pos = v.calc.pos;
-  screens::EditorState& ed = v.editor;
+  form::EditorPosition& pos = v.position;
   bool shifted = key_in == key::ShiftF1;
   struct Remembered {
     char section;
@@ -109,9 +91,9 @@ uint16_t menu_round(VeldaSession& v, uint16_t key_in, bool& menu_first) {
       menu_first = false;
     } else if (in_set(k, kReportSections) || in_set(k, kExtraSections)) {
       pos.field = -1;
-      ed.resume_screen = 0;
+      pos.resume_screen = 0;
       pos.resume_field = 0;
-      ed.resume_flag = true;
+      pos.resume_flag = true;
       bool extra = shifted || in_set(k, kExtraSections);
       v.editing = true;
       k = static_cast<uint16_t>(screens::edit_form_section(v.session, static_cast<char>(k), extra, true));
@@ -124,8 +106,7 @@ uint16_t menu_round(VeldaSession& v, uint16_t key_in, bool& menu_first) {
   // work where it was last done: the save records that place and Alt-M names
   // that section.
   if (k != key::F4) return k;
-  ed.resume_section = remembered.section;
-  ed.resume_screen = remembered.page;
+  pos.resume_screen = remembered.page;
   pos.resume_field = remembered.field < 0 ? 0 : remembered.field;
   pos.section = remembered.section;
   pos.page = remembered.page;
@@ -139,7 +120,6 @@ bool final_save(VeldaSession& v) {
   Program& program = v.program;
   v.editing = false;
   if (!v.editor.save_flag) return true;
-  note_position(v);
   v.session.hooks.save_addendum();
   const bool backup = program.settings().backup_on_save() && program.fs.exists(v.report_path);
   if (v.save_report_with_retry(backup) == report::SaveResult::saved) return true;
@@ -152,7 +132,7 @@ bool final_save(VeldaSession& v) {
 [[noreturn]] void hand_over(VeldaSession& v, uint16_t last_key) {
   Program& program = v.program;
   HandoverInput in{last_key, v.report_name, v.report_path, v.session.review_path,
-                   std::string(v.session.form_header), v.calc.pos.section};
+                   std::string(v.session.form_header), v.position.section};
   auto handover = compose_handover(program.settings(), in);
   if (!handover) {
     in.key = key::F3;
@@ -180,15 +160,9 @@ void form_main(Program& program, const std::vector<std::string>& args) {
   console::Console& con = *program.con;
   VeldaSession v(program);
   v.version_stamp = start.version_stamp;
-  calc::EditorPosition& pos = v.calc.pos;
+  form::EditorPosition& pos = v.position;  // starts with no resume place
   screens::EditorState& ed = v.editor;
-  pos.grid_column = 0;
   ed.autosave_counter = program.settings().autosave_screens();
-  ed.resume_section = 0;
-  ed.resume_screen = 0;
-  pos.resume_field = -1;
-  pos.start_field = -1;
-  ed.resume_flag = false;
   ed.save_flag = true;
 
   if (args.empty()) exit_program(program, 0, "Loading Previous Program...");
@@ -204,7 +178,6 @@ void form_main(Program& program, const std::vector<std::string>& args) {
                         report_file_name(v.report_name, program.settings().report_ext()));
   if (!path) exit_program(program, 1, "Report path too long: " + v.report_name);
   v.report_path = *path;
-  pos.field = -1;
   install_hooks(v);
 
   const bool existing = report::open_report_at_start(v.report, con, program.fs, v.report_path) ==
@@ -215,16 +188,18 @@ void form_main(Program& program, const std::vector<std::string>& args) {
     start_key = key::Enter;
     menu_first = !v.report.resume.has_value();
   }
-  if (start_key == 'A') {
-    pos.section = 'A';
-  } else if (!menu_first) {
-    ed.resume_section = v.report.resume->section;
-    ed.resume_screen = v.report.resume->screen;
-    pos.resume_field = v.report.resume->field;
-    ed.resume_flag = true;
-    pos.section = v.report.resume->section;
-  } else {
-    pos.section = 'A';
+  // The load put the file's place into the position. When the menu comes
+  // first it stays there, so a run that visits no screen saves it back.
+  if (!menu_first) {
+    const bool resume = start_key != 'A';
+    pos.section = resume ? v.report.resume->section : 'A';
+    pos.page = 0;
+    pos.field = -1;
+    if (resume) {
+      pos.resume_screen = v.report.resume->screen;
+      pos.resume_field = v.report.resume->field;
+      pos.resume_flag = true;
+    }
   }
 
   if ((mode == "DRAW" || mode == "APEX") && v.sketch_import) v.sketch_import(mode);
@@ -237,7 +212,7 @@ void form_main(Program& program, const std::vector<std::string>& args) {
         last = menu_first ? key::ShiftF1
                           : static_cast<uint16_t>(screens::edit_form_section(v.session, pos.section, false, false));
         if (last == key::F1 || last == key::ShiftF1) last = menu_round(v, last, menu_first);
-        if (last == key::F4) ed.resume_flag = true;
+        if (last == key::F4) pos.resume_flag = true;
       }
       if (final_save(v)) break;
       last = 0;
@@ -246,7 +221,6 @@ void form_main(Program& program, const std::vector<std::string>& args) {
   } catch (const std::bad_alloc&) {
     // Out of memory: keep the report, then end with code 8.
     if (v.editing) {
-      note_position(v);
       v.session.hooks.save_addendum();
       v.save_report_with_retry(false);
     }
@@ -254,7 +228,6 @@ void form_main(Program& program, const std::vector<std::string>& args) {
   } catch (const platform::InputClosed&) {
     // The terminal is gone: keep the work, as the memory-failure path does.
     v.editing = false;
-    note_position(v);
     v.session.hooks.save_addendum();
     v.save_report_now();
     throw;

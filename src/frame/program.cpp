@@ -7,6 +7,7 @@
 #include "console/screen_output.h"
 #include "frame/launcher_block.h"
 #include "platform/backend.h"
+#include "platform/end_signal.h"
 #include "platform/key_codes.h"
 #include "platform/program_exit.h"
 
@@ -63,7 +64,9 @@ Program::Program(std::unique_ptr<platform::Backend> b, platform::Video* v) : vid
   install_exit_hook(*this);
 }
 
-int run_program(const BackendFactory& make_backend, const std::function<void(Program&)>& body) {
+namespace {
+
+int run_body(const BackendFactory& make_backend, const std::function<void(Program&)>& body) {
   auto video = std::make_unique<platform::Video>();
   std::string error;
   auto backend = make_backend(*video, error);
@@ -77,10 +80,20 @@ int run_program(const BackendFactory& make_backend, const std::function<void(Pro
   } catch (const platform::ProgramExit& e) {
     return e.code;
   } catch (const platform::InputClosed&) {
-    std::fprintf(stderr, "The terminal has closed.\n");
+    if (!platform::pending_end_signal()) std::fprintf(stderr, "The terminal has closed.\n");
     return 1;
   }
   return 0;
+}
+
+}  // namespace
+
+int run_program(const BackendFactory& make_backend, const std::function<void(Program&)>& body) {
+  const int code = run_body(make_backend, body);
+  // The work is kept and the terminal given back: a hang-up or termination
+  // now ends the program as the signal does.
+  platform::end_by_pending_signal();
+  return code;
 }
 
 void find_block(Program& p, uint8_t id) {

@@ -7,7 +7,7 @@ namespace frame {
 
 VeldaSession::VeldaSession(Program& p)
     : program(p),
-      calc(*p.con, form, values),
+      calc(*p.con, form, values, position),
       stores(*p.con, p.fs),
       session(*p.con, p.fs, report, calc, editor, stores) {
   values.allocate_values();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calc/calc_context.h"
+#include "form/editor_position.h"
 #include "form/field_values.h"
 #include "form/form.h"
 #include "frame/program.h"
@@ -22,7 +23,9 @@ struct VeldaSession {
   Program& program;
   form::Form form;
   form::FieldValues values{form};
-  report::Report report{values};
+  // Where the user is; the report, the calculations and the editor share it.
+  form::EditorPosition position;
+  report::Report report{values, position};
   calc::CalcContext calc;
   screens::EditorState editor;
   text::StoreSession stores;

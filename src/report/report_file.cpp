@@ -19,6 +19,7 @@ namespace {
 
 constexpr size_t kStreamBuffer = 4096;
 constexpr std::string_view kResumeSections = "ABCDEFGHIJKLMO";
+constexpr uint8_t kNoField = 255;  // a field index of -1 in the header
 
 size_t name_start(std::string_view path) {
   size_t cut = path.find_last_of("\\/:");
@@ -125,9 +126,9 @@ LoadResult load_report(Report& r, const platform::DosFs& fs, std::string_view pa
   // A program that saves without moving through the form (TAMSU queuing a
   // job) writes back the position it loaded.
   Position at = r.check_matched ? header_position(h) : Position{};
-  r.section = at.section;
-  r.screen = at.screen;
-  r.field = at.field;
+  r.position.section = at.section;
+  r.position.page = at.screen;
+  r.position.field = at.field == kNoField ? -1 : at.field;
   if (r.check_matched) {
     for (int i = 0; i < 3; ++i) r.doc_numbers[i] = doc_number(h, static_cast<DocSlot>(i));
     r.resume = resume_from(h);
@@ -177,7 +178,9 @@ SaveResult save_report(Report& r, console::Console& con, const platform::DosFs& 
 
   HeaderFields fields;
   fields.doc_numbers = r.doc_numbers;
-  fields.position = {r.section, static_cast<uint8_t>(r.screen), static_cast<uint8_t>(r.field)};
+  const form::EditorPosition& at = r.position;
+  fields.position = {at.section, static_cast<uint8_t>(at.page),
+                     at.field < 0 ? kNoField : static_cast<uint8_t>(at.field)};
   fields.print_state = r.print_state;
   Header h = build_header(fields, r.loaded_header);
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "form/editor_position.h"
 #include "form/field_values.h"
 #include "platform/dosfs.h"
 #include "report/report_header.h"
@@ -34,16 +35,16 @@ enum class StartResult { existing, created };
 // The report of one program run. The values belong to the program; this holds
 // what the file adds around them.
 struct Report {
-  explicit Report(form::FieldValues& v) : values(v) {}
+  Report(form::FieldValues& v, form::EditorPosition& p) : values(v), position(p) {}
 
   form::FieldValues& values;
+  // Where the user is: the session's position, kept current by the form
+  // screens. Every save writes its section, page and field (-1 as 255); a
+  // load sets them from the header, so a program that saves without moving
+  // through the form writes back the place it loaded.
+  form::EditorPosition& position;
   Header loaded_header = empty_header();  // offsets 108-126 of every save come from it
   std::array<uint16_t, 3> doc_numbers{};  // A-1-21, O-2-1, O-2-3 (DocSlot)
-  // Where the user is; the form screens keep it current and every save writes
-  // it. A field index of -1 is stored as 255.
-  char section = 0;
-  int screen = 0;
-  int field = 0;
   // Where to start editing, from the file: only set when the check byte
   // matched, and always naming a screen and field that exist.
   std::optional<Position> resume;

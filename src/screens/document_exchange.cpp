@@ -94,7 +94,7 @@ void recall(FormSession& s, std::span<const form::FieldRecord> fields, std::span
 
   // The calculations see each field as left and the next one as entered; the
   // editor's own position is kept.
-  const calc::EditorPosition kept = s.calc.pos;
+  const form::EditorPosition kept = s.calc.pos;
   for (int k = 0; k < filled; ++k) {
     s.calc.pre_edit_copy = before[static_cast<size_t>(k)];
     s.calc.pos.field = field + k;

@@ -1,20 +1,12 @@
 #pragma once
-// Where the field editor stands between its calls, beyond what the
-// calculations keep in calc::EditorPosition (screen, section letter, page,
-// current field, stop count, grid column, resume and start field). All of it
-// survives the return to the section menu, so F4 there comes back to the very
-// field the user left.
+// What the field editor keeps between its calls beside the session's
+// form::EditorPosition (where the cursor is and where it starts next). All of
+// it survives the return to the section menu.
 #include <cstdint>
 
 namespace screens {
 
 struct EditorState {
-  // Where the next call of the editor starts when resume_flag is set
-  // (resume_section 0 = not set); the field is calc's pos.resume_field.
-  char resume_section = 0;
-  int resume_screen = 0;
-  bool resume_flag = false;
-
   // The report is saved when the work ends; cleared only by an exit without
   // saving.
   bool save_flag = true;

@@ -33,14 +33,14 @@ bool is_section_key(const FormSession& s, uint16_t k) {
 }
 
 int first_field(FormSession& s) {
-  calc::EditorPosition& pos = s.calc.pos;
+  form::EditorPosition& pos = s.calc.pos;
   const int f = pos.grid_column != 0 ? pos.column_first_field : 0;
   pos.column_first_field = 0;
   return f;
 }
 
 int question(FormSession& s, uint16_t& key) {
-  calc::EditorPosition& pos = s.calc.pos;
+  form::EditorPosition& pos = s.calc.pos;
   const std::string_view text = key == key::F3 ? kAreYouSure : kAreTheseOk;
   for (;;) {
     console::put_text(s.con, kScreenQuestionRow, kScreenQuestionCol, text, kScreenQuestionColour);

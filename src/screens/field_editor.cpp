@@ -111,7 +111,7 @@ class ScreenLoop {
   void release_stores() const;
 
   FormSession& s_;
-  calc::EditorPosition& pos_;
+  form::EditorPosition& pos_;
   std::span<const FieldRecord> fields_;
   std::span<const WrapLayout> wraps_;
   bool menu_;
@@ -161,9 +161,6 @@ void ScreenLoop::enter(int i) {
   pos_.field = i;
   const FieldRecord& f = field(i);
   console::put_text(con, f.label_row, f.label_col, f.label, kCurrentLabelColour);
-  s_.report.section = pos_.section;
-  s_.report.screen = pos_.page;
-  s_.report.field = i;
 }
 
 void ScreenLoop::leave_label(int i) const {
@@ -399,14 +396,14 @@ int edit_screen(FormSession& s, std::span<const FieldRecord> fields, std::span<c
 }
 
 int edit_form_section(FormSession& s, char section, bool extra_screens, bool menu_mode) {
-  calc::EditorPosition& pos = s.calc.pos;
+  form::EditorPosition& pos = s.calc.pos;
   const int first = form::first_screen_of(section);
   if (first < 0) return key::F1;
   int offset = 0;
-  if (s.state.resume_flag) {
-    offset = s.state.resume_screen;
-    s.state.resume_flag = false;
-    s.state.resume_screen = 0;
+  if (pos.resume_flag) {
+    offset = pos.resume_screen;
+    pos.resume_flag = false;
+    pos.resume_screen = 0;
   }
   if (offset < 0 || offset >= form::screen_count_of(section)) offset = 0;
   pos.screen = first + offset;

@@ -8,6 +8,7 @@
 #include "console/text_utils.h"
 #include "form/field_types.h"
 #include "form/screen_directory.h"
+#include "platform/backend.h"
 #include "platform/key_codes.h"
 #include "report/help_viewer.h"
 #include "screens/draw_page.h"
@@ -70,7 +71,17 @@ void edit_text_field(FormSession& s, std::span<const form::FieldRecord> fields,
                      std::span<const form::WrapLayout> wraps, int i) {
   const form::FieldRecord& f = fields[static_cast<size_t>(i)];
   const form::FieldRef ref{form::table_of(s.calc.pos.screen), i};
-  std::string text = run_editor(s, layout_of(f, wraps), s.values.get(ref));
+  std::string text;
+  try {
+    text = run_editor(s, layout_of(f, wraps), s.values.get(ref));
+  } catch (const platform::InputClosed&) {
+    // The terminal has gone: what was typed so far is kept, as if entered.
+    text = s.editor.area.text;
+    if (text.size() > f.width) text.resize(f.width);
+    finish_text(s.con, f, text, key::Enter);
+    s.values.set(ref, text);
+    throw;
+  }
   if (text.size() > f.width) text.resize(f.width);
   const bool formatted = finish_text(s.con, f, text, console::peek_pushed_key(s.con));
   s.values.set(ref, text);

@@ -9,7 +9,7 @@ namespace screens {
 
 namespace {
 
-int search_row(std::span<const form::FieldRecord> fields, calc::EditorPosition& pos, int step) {
+int search_row(std::span<const form::FieldRecord> fields, form::EditorPosition& pos, int step) {
   if (pos.grid_column != 0) pos.stop_count = form::stop_count(fields);
   const int stops = std::min(pos.stop_count, static_cast<int>(fields.size()));
   const int here = pos.field;
@@ -27,11 +27,11 @@ int search_row(std::span<const form::FieldRecord> fields, calc::EditorPosition& 
 
 }  // namespace
 
-int next_on_row(std::span<const form::FieldRecord> fields, calc::EditorPosition& pos) {
+int next_on_row(std::span<const form::FieldRecord> fields, form::EditorPosition& pos) {
   return search_row(fields, pos, 1);
 }
 
-int previous_on_row(std::span<const form::FieldRecord> fields, calc::EditorPosition& pos) {
+int previous_on_row(std::span<const form::FieldRecord> fields, form::EditorPosition& pos) {
   return search_row(fields, pos, -1);
 }
 

@@ -11,8 +11,8 @@ namespace screens {
 // whose value row is the current field's; the current field when no other
 // stop shares the row. In a grid the stop count is first taken over the whole
 // table, so that Tab may cross into another column.
-int next_on_row(std::span<const form::FieldRecord> fields, calc::EditorPosition& pos);
+int next_on_row(std::span<const form::FieldRecord> fields, form::EditorPosition& pos);
 // The same searching backwards, wrapping from field 0 to the last stop.
-int previous_on_row(std::span<const form::FieldRecord> fields, calc::EditorPosition& pos);
+int previous_on_row(std::span<const form::FieldRecord> fields, form::EditorPosition& pos);
 
 }  // namespace screens

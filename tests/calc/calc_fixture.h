@@ -63,5 +63,6 @@ class CalcTest : public ::testing::Test {
   console::Console con;
   form::Form form;
   form::FieldValues values{form};
-  calc::CalcContext ctx{con, form, values};
+  form::EditorPosition position;
+  calc::CalcContext ctx{con, form, values, position};
 };

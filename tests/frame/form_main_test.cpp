@@ -5,11 +5,17 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
+#include "console/console.h"
+#include "form/editor_position.h"
+#include "form/field_values.h"
+#include "form/form.h"
 #include "frame/launcher_block.h"
 #include "platform/headless.h"
 #include "platform/key_codes.h"
 #include "platform/program_exit.h"
+#include "report/report_file.h"
 #include "velda_install.h"
 
 namespace {
@@ -136,4 +142,42 @@ TEST_F(VeldaRun, AFailedAutomaticSaveAsksToRetry) {
   EXPECT_EQ(seen[2].substr(4, prompt.size()), prompt);
   EXPECT_EQ(screen_at_exit.substr(0, 5), "B-1-1");
   EXPECT_FALSE(saved());
+}
+
+// A report last saved on a screen that is not resumed (the extra sections)
+// opens on the section menu; a run that visits no screen from there saves
+// that place back instead of A-1.
+TEST_F(VeldaRun, ARunThatVisitsNoScreenKeepsTheStoredPlace) {
+  struct Case {
+    const char* what;
+    std::vector<uint16_t> keys;
+  };
+  const Case cases[] = {
+      {"F3 on the menu", {key::F3}},
+      {"F2, then leaving unsaved", {key::F2, key::Esc, 'Y'}},
+      {"Alt-P", {key::AltP}},
+  };
+  for (const Case& c : cases) {
+    {
+      platform::Headless screen(inst.video);
+      console::Console con(screen, inst.settings());
+      platform::DosFs fs;
+      fs.map_drive('C', root.string());
+      form::Form form;
+      form::FieldValues values(form);
+      form::EditorPosition at{.section = 'P', .page = 0, .field = 3};
+      report::Report r(values, at);
+      report::blank_report(r, con);
+      values.set_by_id("P-1-1", "KEPT");
+      ASSERT_EQ(report::save_report(r, con, fs, "C:\\DATA\\SMITH.RPT"), report::SaveResult::saved);
+    }
+    fresh_program();
+    for (uint16_t k : c.keys) keys->push_key(k);
+    ASSERT_EQ(run({"SMITH"}), 0) << c.what;
+    EXPECT_NE(screen_at_exit.find("Please Make a Selection"), std::string::npos) << c.what;
+    std::ifstream in(inst.report_file("SMITH"), std::ios::binary);
+    std::string header(21, '\0');
+    in.read(header.data(), 21);
+    EXPECT_EQ(header.substr(18, 3), std::string("P\0\3", 3)) << c.what;
+  }
 }

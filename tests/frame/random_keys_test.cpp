@@ -20,11 +20,17 @@
 #include "report/report_header.h"
 #include "velda_install.h"
 
-#if defined(__has_include)
-#if __has_include(<sanitizer/common_interface_defs.h>)
-#include <sanitizer/common_interface_defs.h>
+// The death callback exists only when a sanitizer runtime is linked in; the
+// header alone ships with the compiler either way.
+#if defined(__SANITIZE_ADDRESS__)
+#define MONKEY_DEATH_CALLBACK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
 #define MONKEY_DEATH_CALLBACK 1
 #endif
+#endif
+#ifdef MONKEY_DEATH_CALLBACK
+#include <sanitizer/common_interface_defs.h>
 #endif
 
 namespace {
@@ -194,7 +200,8 @@ void expect_sound_report(const std::filesystem::path& path, const std::string& d
     EXPECT_LE(texts[seq].size(), form.field_by_sequence(seq)->width)
         << form::field_at(seq)->table << "/" << form::field_at(seq)->field;
   form::FieldValues values(form);
-  report::Report r(values);
+  form::EditorPosition position;
+  report::Report r(values, position);
   platform::DosFs fs;
   fs.map_drive('C', path.parent_path().parent_path().string());
   ASSERT_EQ(report::load_report(r, fs, dos_path), report::LoadResult::loaded);
@@ -246,7 +253,8 @@ void write_filled_report(VeldaInstall& install, uint32_t seed) {
   form::Form form;
   form::FieldValues values(form);
   values.allocate_values();
-  report::Report r(values);
+  form::EditorPosition position;
+  report::Report r(values, position);
   for (int seq = 0; seq < form::kFieldCount; ++seq) {
     const form::FieldRecord* f = form.field_by_sequence(seq);
     const int type = f->type();
@@ -255,9 +263,9 @@ void write_filled_report(VeldaInstall& install, uint32_t seed) {
     for (char& ch : text) ch = number ? "0123456789.-, "[rng() % 14] : static_cast<char>(1 + rng() % 255);
     values.set(seq, text);
   }
-  r.section = "ABCDEFGHIJKLMO"[rng() % 14];
-  r.screen = static_cast<int>(rng() % 4);
-  r.field = static_cast<int>(rng() % 140);
+  position.section = "ABCDEFGHIJKLMO"[rng() % 14];
+  position.page = static_cast<int>(rng() % 4);
+  position.field = static_cast<int>(rng() % 140);
   platform::Video video;
   platform::Headless screen(video);
   console::Console con(screen, install.settings());

@@ -33,9 +33,9 @@ std::vector<std::string> numbered(int count) {
 
 TEST_F(ReportTest, EmptyReportIsWrittenByteForByte) {
   report::blank_report(rep, con);
-  rep.section = 'B';
-  rep.screen = 1;
-  rep.field = 3;
+  at.section = 'B';
+  at.page = 1;
+  at.field = 3;
   rep.doc_numbers = {0x1234, 7, 0};
   ASSERT_EQ(report::save_report(rep, con, fs, kPath), SaveResult::saved);
 
@@ -57,9 +57,9 @@ TEST_F(ReportTest, FilledReportIsWrittenByteForByteAndReadsBack) {
   rep.print_state = "C~A~1~N~F~N~0~0~0";
   rep.loaded_header[108] = 'Q';  // offsets 108-126 travel from the loaded file
   rep.loaded_header[126] = 0x5A;
-  rep.section = 'O';
-  rep.screen = 1;
-  rep.field = 2;
+  at.section = 'O';
+  at.page = 1;
+  at.field = 2;
   ASSERT_EQ(report::save_report(rep, con, fs, kPath), SaveResult::saved);
 
   std::string expected(128, '\0');
@@ -77,7 +77,8 @@ TEST_F(ReportTest, FilledReportIsWrittenByteForByteAndReadsBack) {
   EXPECT_EQ(file.size(), 129u + 2 + 1 + 4 + 1071);
 
   form::FieldValues again(form);
-  report::Report back(again);
+  form::EditorPosition back_at;
+  report::Report back(again, back_at);
   ASSERT_EQ(report::load_report(back, fs, kPath), LoadResult::loaded);
   for (int seq = 0; seq < 1071; ++seq) ASSERT_EQ(again.get(seq), values.get(seq)) << seq;
   EXPECT_TRUE(back.check_matched);
@@ -172,11 +173,12 @@ TEST_F(ReportTest, ResumePositionOnlyWhereItsScreenAndFieldExist) {
       {0, 0, 0, std::nullopt},
   };
   for (const Case& c : cases) {
-    rep.section = c.section;
-    rep.screen = c.screen;
-    rep.field = c.field;
+    at.section = c.section;
+    at.page = c.screen;
+    at.field = c.field;
     ASSERT_EQ(report::save_report(rep, con, fs, kPath), SaveResult::saved);
-    report::Report back(values);
+    form::EditorPosition back_at;
+    report::Report back(values, back_at);
     ASSERT_EQ(report::load_report(back, fs, kPath), LoadResult::loaded);
     EXPECT_EQ(back.resume, c.resume) << c.section << c.screen << "/" << c.field;
   }

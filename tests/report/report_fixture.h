@@ -65,5 +65,6 @@ class ReportTest : public ::testing::Test {
   platform::DosFs fs;
   form::Form form;
   form::FieldValues values{form};
-  report::Report rep{values};
+  form::EditorPosition at;  // the place the report's saves write
+  report::Report rep{values, at};
 };

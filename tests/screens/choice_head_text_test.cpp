@@ -17,8 +17,8 @@ class ChoiceHeadText : public EditorTest {
     headless.push_keys(keys);
     calc.pos.field = 0;
     calc.pos.resume_field = 0;
-    state.resume_flag = true;
-    state.resume_screen = 2;
+    position.resume_flag = true;
+    position.resume_screen = 2;
     return screens::edit_form_section(session, 'D', false, false);
   }
 };

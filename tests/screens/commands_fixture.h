@@ -12,6 +12,7 @@
 
 #include "calc/calc_context.h"
 #include "console/console.h"
+#include "form/editor_position.h"
 #include "form/field_values.h"
 #include "form/form.h"
 #include "platform/block.h"
@@ -62,6 +63,7 @@ class CommandsTest : public ::testing::Test {
   std::filesystem::path dir;
   form::Form form;
   form::FieldValues values{form};
+  form::EditorPosition position;  // the session's place, shared by all that use it
 };
 
 // A grid on show: the market grid (screens 13-16, columns of 33 fields, the
@@ -100,5 +102,5 @@ class GridTest : public CommandsTest {
       }
   }
 
-  calc::CalcContext ctx{con, form, values};
+  calc::CalcContext ctx{con, form, values, position};
 };

@@ -33,8 +33,8 @@ class EditorTest : public CommandsTest {
     values.set(form::FieldRef{form::table_of(screen), field}, text);
   }
 
-  report::Report report{values};
-  calc::CalcContext calc{con, form, values};
+  report::Report report{values, position};
+  calc::CalcContext calc{con, form, values, position};
   screens::EditorState state;
   text::StoreSession stores{con, fs};
   screens::FormSession session{con, fs, report, calc, state, stores};

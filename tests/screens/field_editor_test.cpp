@@ -35,8 +35,8 @@ class FieldEditorTest : public EditorTest {
     headless.push_keys(keys);
     calc.pos.field = 0;
     calc.pos.resume_field = start;
-    state.resume_flag = screen != 0;
-    state.resume_screen = screen;
+    position.resume_flag = screen != 0;
+    position.resume_screen = screen;
     return screens::edit_form_section(session, section, extra, extra);
   }
   // Alt-H in a text field shows what line 24 holds from column 50 at that
@@ -59,7 +59,7 @@ TEST_F(FieldEditorTest, TypedTextIsStoredAndEnterMovesToTheNextStop) {
   EXPECT_EQ(value(kA1, 1), "SMITH");
   EXPECT_EQ(calc.pos.field, 2);
   EXPECT_EQ(at(0, 0, 6), "A-1-3 ");
-  EXPECT_EQ(report.field, 2);
+  EXPECT_EQ(report.position.field, 2);
 }
 
 // Where each key takes the cursor on A-1 from a field of row 12 (A-1-11,

@@ -1,4 +1,4 @@
-#include "text/run_length.h"
+#include "codec/run_length.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -13,9 +13,9 @@
 
 namespace {
 
-using text::MemoryFile;
-using text::Rlc;
-using text::RlcStream;
+using codec::MemoryFile;
+using codec::Rlc;
+using codec::RlcStream;
 
 std::string bytes(std::initializer_list<int> list) {
   std::string s;
@@ -24,37 +24,37 @@ std::string bytes(std::initializer_list<int> list) {
 }
 
 struct RlcTest : ::testing::Test {
-  void SetUp() override { text::rlcInit(rlc); }
+  void SetUp() override { codec::rlcInit(rlc); }
 
   // In pieces of `piece` bytes (whole when 0), over an inner stream that
   // takes blocks or, with by_byte, one byte at a time.
   std::string encode(const std::string& data, const char* mode, size_t piece = 0, bool by_byte = false) {
     MemoryFile file;
-    text::ByteStreamOps ops = text::memoryOperations(file);
+    codec::ByteStreamOps ops = codec::memoryOperations(file);
     if (by_byte) ops.write = nullptr;
-    RlcStream* s = text::rlcOpenWith(rlc, "mem", mode, ops);
+    RlcStream* s = codec::rlcOpenWith(rlc, "mem", mode, ops);
     EXPECT_NE(s, nullptr);
     if (piece == 0) piece = data.size() + 1;
     for (size_t at = 0; at < data.size(); at += piece) {
       size_t part = std::min(piece, data.size() - at);
-      EXPECT_EQ(text::rlcWrite(data.data() + at, 1, part, s), part);
+      EXPECT_EQ(codec::rlcWrite(data.data() + at, 1, part, s), part);
     }
-    EXPECT_EQ(text::rlcClose(s), 0);
+    EXPECT_EQ(codec::rlcClose(s), 0);
     return file.bytes;
   }
 
   // Null when the open is refused; error tells whether reading ended in the error flag.
   std::optional<std::string> decode(const std::string& coded, bool* error = nullptr) {
     MemoryFile file{coded};
-    RlcStream* s = text::rlcOpenWith(rlc, "mem", "rb", text::memoryOperations(file));
+    RlcStream* s = codec::rlcOpenWith(rlc, "mem", "rb", codec::memoryOperations(file));
     if (!s) return std::nullopt;
     std::string out;
-    for (int c; (c = text::rlcGetChar(s)) != -1;) out.push_back(static_cast<char>(c));
-    EXPECT_EQ(text::rlcEof(s), 1);  // also after damage: a loop until the end must stop
+    for (int c; (c = codec::rlcGetChar(s)) != -1;) out.push_back(static_cast<char>(c));
+    EXPECT_EQ(codec::rlcEof(s), 1);  // also after damage: a loop until the end must stop
     char rest[8];
-    EXPECT_EQ(text::rlcRead(rest, 1, sizeof rest, s), 0u);
-    if (error) *error = text::rlcError(s) != 0;
-    text::rlcClose(s);
+    EXPECT_EQ(codec::rlcRead(rest, 1, sizeof rest, s), 0u);
+    if (error) *error = codec::rlcError(s) != 0;
+    codec::rlcClose(s);
     return out;
   }
 
@@ -137,40 +137,40 @@ TEST_F(RlcTest, BrokenRunsEndInTheErrorFlag) {
 
 TEST_F(RlcTest, EndComesOnlyAfterTheLastCopyOfARun) {
   MemoryFile file{kByteHeader + bytes({0xFF, 3, 'z'})};
-  RlcStream* s = text::rlcOpenWith(rlc, "mem", "r", text::memoryOperations(file));
-  EXPECT_EQ(text::rlcGetChar(s), 'z');
-  EXPECT_EQ(text::rlcEof(s), 0);
+  RlcStream* s = codec::rlcOpenWith(rlc, "mem", "r", codec::memoryOperations(file));
+  EXPECT_EQ(codec::rlcGetChar(s), 'z');
+  EXPECT_EQ(codec::rlcEof(s), 0);
   char buffer[4] = {};
-  EXPECT_EQ(text::rlcRead(buffer, 2, 2, s), 1u);  // two copies left: one complete item
+  EXPECT_EQ(codec::rlcRead(buffer, 2, 2, s), 1u);  // two copies left: one complete item
   EXPECT_STREQ(buffer, "zz");
-  EXPECT_EQ(text::rlcEof(s), 1);
-  EXPECT_EQ(text::rlcError(s), 0);
-  text::rlcClose(s);
+  EXPECT_EQ(codec::rlcEof(s), 1);
+  EXPECT_EQ(codec::rlcError(s), 0);
+  codec::rlcClose(s);
 }
 
 TEST_F(RlcTest, ModesAreCheckedBeforeTheFileIsOpened) {
   std::string path = temp_path("rlc_mode_");
   for (const char* mode : {"a", "ab", "r+", "w+", "wb+", "rc", "", "wab", "ba"}) {
     SCOPED_TRACE(mode);
-    EXPECT_EQ(text::rlcOpen(rlc, path.c_str(), mode), nullptr);
+    EXPECT_EQ(codec::rlcOpen(rlc, path.c_str(), mode), nullptr);
     EXPECT_FALSE(std::filesystem::exists(path));
   }
   // "a" after the direction picks hexadecimal counts; the C library never sees it.
-  RlcStream* s = text::rlcOpen(rlc, path.c_str(), "wa");
+  RlcStream* s = codec::rlcOpen(rlc, path.c_str(), "wa");
   ASSERT_NE(s, nullptr);
-  EXPECT_EQ(text::rlcPuts("bbbbbb", s), 'b');
-  EXPECT_EQ(text::rlcClose(s), 0);
+  EXPECT_EQ(codec::rlcPuts("bbbbbb", s), 'b');
+  EXPECT_EQ(codec::rlcClose(s), 0);
   std::ifstream in(path, std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), kHexHeader + bytes({0xFF, '0', '6', 'b'}));
-  s = text::rlcOpen(rlc, path.c_str(), "rb");
+  s = codec::rlcOpen(rlc, path.c_str(), "rb");
   char line[8];
-  ASSERT_EQ(text::rlcGets(line, 5, s), line);  // at most size - 1 bytes
+  ASSERT_EQ(codec::rlcGets(line, 5, s), line);  // at most size - 1 bytes
   EXPECT_STREQ(line, "bbbb");
-  s = text::rlcReopen(path.c_str(), "r", s);
-  ASSERT_EQ(text::rlcGets(line, 8, s), line);
+  s = codec::rlcReopen(path.c_str(), "r", s);
+  ASSERT_EQ(codec::rlcGets(line, 8, s), line);
   EXPECT_STREQ(line, "bbbbbb");
-  EXPECT_EQ(text::rlcGets(line, 8, s), nullptr);
-  EXPECT_EQ(text::rlcClose(s), 0);
+  EXPECT_EQ(codec::rlcGets(line, 8, s), nullptr);
+  EXPECT_EQ(codec::rlcClose(s), 0);
   std::filesystem::remove(path);
 }
 
@@ -178,35 +178,35 @@ TEST_F(RlcTest, TwentySlotsFlushAllAndTerm) {
   std::vector<MemoryFile> files(21);
   std::vector<RlcStream*> open;
   for (int i = 0; i < 20; ++i) {
-    open.push_back(text::rlcOpenWith(rlc, "mem", i < 2 ? "w" : "r", text::memoryOperations(files[i])));
+    open.push_back(codec::rlcOpenWith(rlc, "mem", i < 2 ? "w" : "r", codec::memoryOperations(files[i])));
     if (i >= 2) {
       EXPECT_EQ(open.back(), nullptr);  // empty files have no header
       files[i].bytes = kByteHeader;
-      open.back() = text::rlcOpenWith(rlc, "mem", "r", text::memoryOperations(files[i]));
+      open.back() = codec::rlcOpenWith(rlc, "mem", "r", codec::memoryOperations(files[i]));
     }
     ASSERT_NE(open.back(), nullptr);
   }
-  EXPECT_EQ(text::rlcOpenWith(rlc, "mem", "w", text::memoryOperations(files[20])), nullptr);
-  text::rlcPuts("xxxxx", open[0]);
-  text::rlcPuts("y", open[1]);
-  EXPECT_EQ(text::rlcFlushAll(rlc), 2);
+  EXPECT_EQ(codec::rlcOpenWith(rlc, "mem", "w", codec::memoryOperations(files[20])), nullptr);
+  codec::rlcPuts("xxxxx", open[0]);
+  codec::rlcPuts("y", open[1]);
+  EXPECT_EQ(codec::rlcFlushAll(rlc), 2);
   EXPECT_EQ(files[0].bytes, kByteHeader + bytes({0xFF, 5, 'x'}));
   EXPECT_EQ(files[1].bytes, kByteHeader + "y");
-  EXPECT_EQ(text::rlcTerm(rlc), 20);
-  EXPECT_EQ(text::rlcPuts("y", open[1]), -1);  // the slot has no stream now
-  EXPECT_EQ(text::rlcClose(open[1]), -1);
+  EXPECT_EQ(codec::rlcTerm(rlc), 20);
+  EXPECT_EQ(codec::rlcPuts("y", open[1]), -1);  // the slot has no stream now
+  EXPECT_EQ(codec::rlcClose(open[1]), -1);
 }
 
 TEST_F(RlcTest, AFailedWriteFailsThatByteAndAllLaterOnes) {
-  RlcStream* s = text::rlcOpen(rlc, "/dev/full", "wb");  // accepts bytes until the buffer is flushed
+  RlcStream* s = codec::rlcOpen(rlc, "/dev/full", "wb");  // accepts bytes until the buffer is flushed
   ASSERT_NE(s, nullptr);
   int result = 0;
-  for (int i = 0; i < 100000 && result != -1; ++i) result = text::rlcPutChar(i % 2 ? 'a' : 'b', s);
+  for (int i = 0; i < 100000 && result != -1; ++i) result = codec::rlcPutChar(i % 2 ? 'a' : 'b', s);
   EXPECT_EQ(result, -1);
-  EXPECT_EQ(text::rlcError(s), 1);
-  EXPECT_EQ(text::rlcPutChar('c', s), -1);
-  EXPECT_EQ(text::rlcWrite("cc", 1, 2, s), 0u);
-  EXPECT_EQ(text::rlcClose(s), -1);
+  EXPECT_EQ(codec::rlcError(s), 1);
+  EXPECT_EQ(codec::rlcPutChar('c', s), -1);
+  EXPECT_EQ(codec::rlcWrite("cc", 1, 2, s), 0u);
+  EXPECT_EQ(codec::rlcClose(s), -1);
 }
 
 }  // namespace

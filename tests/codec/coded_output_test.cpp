@@ -8,11 +8,11 @@
 #include <random>
 #include <string>
 
-#include "text/compressed_file.h"
+#include "codec/compressed_file.h"
 
 namespace {
 
-using text::MemoryFile;
+using codec::MemoryFile;
 
 // FNV-1a, 64 bits.
 uint64_t hash_of(const std::string& s) {
@@ -92,79 +92,79 @@ void in_pieces(const std::string& data, Write write) {
 }
 
 std::string lzwc_whole(const std::string& data) {
-  text::Lzwc lzwc;
-  text::lzwcInit(lzwc);
+  codec::Lzwc lzwc;
+  codec::lzwcInit(lzwc);
   MemoryFile file;
-  text::LzwcStream* s = text::lzwcOpenWith(lzwc, "mem", "wb", text::memoryOperations(file));
-  EXPECT_EQ(text::lzwcWrite(data.data(), 1, data.size(), s), data.size());
-  EXPECT_EQ(text::lzwcClose(s), 0);
+  codec::LzwcStream* s = codec::lzwcOpenWith(lzwc, "mem", "wb", codec::memoryOperations(file));
+  EXPECT_EQ(codec::lzwcWrite(data.data(), 1, data.size(), s), data.size());
+  EXPECT_EQ(codec::lzwcClose(s), 0);
   return file.bytes;
 }
 
 std::string lzwc_pieces(const std::string& data) {
-  text::Lzwc lzwc;
-  text::lzwcInit(lzwc);
+  codec::Lzwc lzwc;
+  codec::lzwcInit(lzwc);
   MemoryFile file;
-  text::LzwcStream* s = text::lzwcOpenWith(lzwc, "mem", "wb", text::memoryOperations(file));
+  codec::LzwcStream* s = codec::lzwcOpenWith(lzwc, "mem", "wb", codec::memoryOperations(file));
   in_pieces(data, [&](const char* p, size_t n) {
     if (n == 1)
-      EXPECT_EQ(text::lzwcPutChar(static_cast<unsigned char>(*p), s), static_cast<unsigned char>(*p));
+      EXPECT_EQ(codec::lzwcPutChar(static_cast<unsigned char>(*p), s), static_cast<unsigned char>(*p));
     else
-      EXPECT_EQ(text::lzwcWrite(p, 1, n, s), n);
+      EXPECT_EQ(codec::lzwcWrite(p, 1, n, s), n);
   });
-  EXPECT_EQ(text::lzwcClose(s), 0);
+  EXPECT_EQ(codec::lzwcClose(s), 0);
   return file.bytes;
 }
 
 // Reads back in pieces of awkward sizes, so that strings are cut at every point.
 std::string lzwc_decoded(const std::string& coded) {
-  text::Lzwc lzwc;
-  text::lzwcInit(lzwc);
+  codec::Lzwc lzwc;
+  codec::lzwcInit(lzwc);
   MemoryFile file{coded};
-  text::LzwcStream* s = text::lzwcOpenWith(lzwc, "mem", "rb", text::memoryOperations(file));
+  codec::LzwcStream* s = codec::lzwcOpenWith(lzwc, "mem", "rb", codec::memoryOperations(file));
   std::string out;
   static const size_t sizes[] = {1, 5, 17, 300, 4096, 70000};
   for (size_t i = 0;; ++i) {
     char buffer[70000];
     const size_t want = sizes[i % 6];
-    const size_t got = text::lzwcRead(buffer, 1, want, s);
+    const size_t got = codec::lzwcRead(buffer, 1, want, s);
     out.append(buffer, got);
     if (got < want) break;
   }
-  EXPECT_EQ(text::lzwcError(s), 0);
-  text::lzwcClose(s);
+  EXPECT_EQ(codec::lzwcError(s), 0);
+  codec::lzwcClose(s);
   return out;
 }
 
 // The whole stack, in memory: run-length coding over LZW over bytes.
 std::string cf_coded(const std::string& data, bool pieces) {
-  text::Lzwc lzwc;
-  text::Rlc rlc;
-  text::lzwcInit(lzwc);
-  text::rlcInit(rlc);
+  codec::Lzwc lzwc;
+  codec::Rlc rlc;
+  codec::lzwcInit(lzwc);
+  codec::rlcInit(rlc);
   MemoryFile file;
   struct Inner {
-    text::Lzwc* lzwc;
+    codec::Lzwc* lzwc;
     MemoryFile* file;
   } inner{&lzwc, &file};
-  text::ByteStreamOps ops = text::lzwcOperations(lzwc);
+  codec::ByteStreamOps ops = codec::lzwcOperations(lzwc);
   ops.open = [](void* context, const char* name, const char* mode) -> void* {
     auto* in = static_cast<Inner*>(context);
-    return text::lzwcOpenWith(*in->lzwc, name, mode, text::memoryOperations(*in->file));
+    return codec::lzwcOpenWith(*in->lzwc, name, mode, codec::memoryOperations(*in->file));
   };
   ops.context = &inner;
-  text::RlcStream* s = text::rlcOpenWith(rlc, "mem", "wb", ops);
+  codec::RlcStream* s = codec::rlcOpenWith(rlc, "mem", "wb", ops);
   if (pieces) {
     in_pieces(data, [&](const char* p, size_t n) {
       if (n == 1)
-        EXPECT_EQ(text::rlcPutChar(static_cast<unsigned char>(*p), s), static_cast<unsigned char>(*p));
+        EXPECT_EQ(codec::rlcPutChar(static_cast<unsigned char>(*p), s), static_cast<unsigned char>(*p));
       else
-        EXPECT_EQ(text::rlcWrite(p, 1, n, s), n);
+        EXPECT_EQ(codec::rlcWrite(p, 1, n, s), n);
     });
   } else {
-    EXPECT_EQ(text::rlcWrite(data.data(), 1, data.size(), s), data.size());
+    EXPECT_EQ(codec::rlcWrite(data.data(), 1, data.size(), s), data.size());
   }
-  EXPECT_EQ(text::rlcClose(s), 0);
+  EXPECT_EQ(codec::rlcClose(s), 0);
   return file.bytes;
 }
 

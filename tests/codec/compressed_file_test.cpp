@@ -1,4 +1,4 @@
-#include "text/compressed_file.h"
+#include "codec/compressed_file.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -13,8 +13,8 @@
 
 namespace {
 
-using text::Cf;
-using text::CfStream;
+using codec::Cf;
+using codec::CfStream;
 
 std::string bytes(std::initializer_list<int> list) {
   std::string s;
@@ -26,7 +26,7 @@ struct CfTest : ::testing::Test {
   void SetUp() override {
     dir = std::filesystem::temp_directory_path() / ("cf_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
-    text::cfInit(cf);
+    codec::cfInit(cf);
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
 
@@ -53,18 +53,18 @@ TEST_F(CfTest, FilesAreRunLengthCodesInsideLzwCodes) {
   };
   for (const auto& [plain, coded] : cases) {
     std::string p = path("small.cf");
-    CfStream* w = text::cfOpen(cf, p.c_str(), "wb");
-    for (unsigned char c : plain) EXPECT_EQ(text::cfPutChar(c, w), c);
-    ASSERT_EQ(text::cfClose(w), 0);
+    CfStream* w = codec::cfOpen(cf, p.c_str(), "wb");
+    for (unsigned char c : plain) EXPECT_EQ(codec::cfPutChar(c, w), c);
+    ASSERT_EQ(codec::cfClose(w), 0);
     EXPECT_EQ(contents(p), coded);
 
-    CfStream* r = text::cfOpen(cf, p.c_str(), "rb");
+    CfStream* r = codec::cfOpen(cf, p.c_str(), "rb");
     std::string back;
-    for (int c; (c = text::cfGetChar(r)) != -1;) back.push_back(static_cast<char>(c));
+    for (int c; (c = codec::cfGetChar(r)) != -1;) back.push_back(static_cast<char>(c));
     EXPECT_EQ(back, plain);
-    EXPECT_EQ(text::cfEof(r), 1);
-    EXPECT_EQ(text::cfError(r), 0);
-    EXPECT_EQ(text::cfClose(r), 0);
+    EXPECT_EQ(codec::cfEof(r), 1);
+    EXPECT_EQ(codec::cfError(r), 0);
+    EXPECT_EQ(codec::cfClose(r), 0);
   }
 }
 
@@ -80,17 +80,17 @@ TEST_F(CfTest, RecordsRoundTripThroughBothLayers) {
   }
   data.resize(120000);
   std::string p = path("records.cf");
-  CfStream* w = text::cfOpen(cf, p.c_str(), "w");
-  ASSERT_EQ(text::cfWrite(data.data(), 12, data.size() / 12, w), data.size() / 12);
-  ASSERT_EQ(text::cfClose(w), 0);
+  CfStream* w = codec::cfOpen(cf, p.c_str(), "w");
+  ASSERT_EQ(codec::cfWrite(data.data(), 12, data.size() / 12, w), data.size() / 12);
+  ASSERT_EQ(codec::cfClose(w), 0);
   EXPECT_LT(std::filesystem::file_size(p), data.size() / 4);
 
-  CfStream* r = text::cfOpen(cf, p.c_str(), "r");
+  CfStream* r = codec::cfOpen(cf, p.c_str(), "r");
   std::string back(data.size() + 12, '\0');
-  EXPECT_EQ(text::cfRead(back.data(), 12, data.size() / 12 + 1, r), data.size() / 12);
+  EXPECT_EQ(codec::cfRead(back.data(), 12, data.size() / 12 + 1, r), data.size() / 12);
   back.resize(data.size());
   EXPECT_EQ(back, data);
-  EXPECT_EQ(text::cfClose(r), 0);
+  EXPECT_EQ(codec::cfClose(r), 0);
 }
 
 TEST_F(CfTest, AFailedOpenGivesADeadStreamThatHoldsNoSlot) {
@@ -98,37 +98,37 @@ TEST_F(CfTest, AFailedOpenGivesADeadStreamThatHoldsNoSlot) {
   std::string bad_header = path("bad.cf");
   {
     // A valid LZW file whose run-length header says version 17.
-    text::LzwcStream* s = text::lzwcOpen(cf.lzwc, bad_header.c_str(), "wb");
-    text::lzwcPuts("11ffTabc", s);
-    ASSERT_EQ(text::lzwcClose(s), 0);
+    codec::LzwcStream* s = codec::lzwcOpen(cf.lzwc, bad_header.c_str(), "wb");
+    codec::lzwcPuts("11ffTabc", s);
+    ASSERT_EQ(codec::lzwcClose(s), 0);
   }
   for (const std::string& name : {missing, bad_header}) {
     SCOPED_TRACE(name);
-    CfStream* dead = text::cfOpen(cf, name.c_str(), "rb");
+    CfStream* dead = codec::cfOpen(cf, name.c_str(), "rb");
     ASSERT_NE(dead, nullptr);
     char buffer[4];
-    EXPECT_EQ(text::cfRead(buffer, 1, 4, dead), 0u);
-    EXPECT_EQ(text::cfWrite("ab", 1, 2, dead), 0u);
-    EXPECT_EQ(text::cfGetChar(dead), -1);
-    EXPECT_EQ(text::cfPutChar('a', dead), -1);
-    EXPECT_EQ(text::cfEof(dead), 1);
-    EXPECT_EQ(text::cfError(dead), 1);
-    EXPECT_EQ(text::cfClose(dead), -1);
+    EXPECT_EQ(codec::cfRead(buffer, 1, 4, dead), 0u);
+    EXPECT_EQ(codec::cfWrite("ab", 1, 2, dead), 0u);
+    EXPECT_EQ(codec::cfGetChar(dead), -1);
+    EXPECT_EQ(codec::cfPutChar('a', dead), -1);
+    EXPECT_EQ(codec::cfEof(dead), 1);
+    EXPECT_EQ(codec::cfError(dead), 1);
+    EXPECT_EQ(codec::cfClose(dead), -1);
   }
   // All three slots are still free, and the dead stream never becomes one of them.
-  CfStream* dead = text::cfOpen(cf, missing.c_str(), "rb");
+  CfStream* dead = codec::cfOpen(cf, missing.c_str(), "rb");
   CfStream* live[3];
   for (int i = 0; i < 3; ++i) {
-    live[i] = text::cfOpen(cf, path(("live" + std::to_string(i)).c_str()).c_str(), "wb");
+    live[i] = codec::cfOpen(cf, path(("live" + std::to_string(i)).c_str()).c_str(), "wb");
     ASSERT_NE(live[i], dead);
-    EXPECT_EQ(text::cfPutChar('x', live[i]), 'x');
+    EXPECT_EQ(codec::cfPutChar('x', live[i]), 'x');
   }
-  EXPECT_EQ(text::cfOpen(cf, path("fourth").c_str(), "wb"), nullptr);
-  EXPECT_EQ(text::cfPutChar('x', dead), -1);
-  EXPECT_EQ(text::cfClose(dead), -1);
-  text::cfTerm(cf);
+  EXPECT_EQ(codec::cfOpen(cf, path("fourth").c_str(), "wb"), nullptr);
+  EXPECT_EQ(codec::cfPutChar('x', dead), -1);
+  EXPECT_EQ(codec::cfClose(dead), -1);
+  codec::cfTerm(cf);
   EXPECT_FALSE(std::filesystem::exists(path("fourth")));
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(text::cfClose(live[i]), -1);  // cfTerm closed them
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(codec::cfClose(live[i]), -1);  // cfTerm closed them
 }
 
 TEST_F(CfTest, AppendUpdateAndHexCountModesAreRefusedWithoutTouchingTheFile) {
@@ -137,11 +137,11 @@ TEST_F(CfTest, AppendUpdateAndHexCountModesAreRefusedWithoutTouchingTheFile) {
   std::string fresh = path("fresh.cf");
   for (const char* mode : {"a", "ab", "a+", "r+", "w+", "wb+", "wa", "ra", "", "x"}) {
     SCOPED_TRACE(mode);
-    CfStream* s = text::cfOpen(cf, p.c_str(), mode);
-    EXPECT_EQ(text::cfPutChar('z', s), -1);
-    EXPECT_EQ(text::cfClose(s), -1);
+    CfStream* s = codec::cfOpen(cf, p.c_str(), mode);
+    EXPECT_EQ(codec::cfPutChar('z', s), -1);
+    EXPECT_EQ(codec::cfClose(s), -1);
     EXPECT_EQ(contents(p), "previous contents");
-    EXPECT_EQ(text::cfClose(text::cfOpen(cf, fresh.c_str(), mode)), -1);
+    EXPECT_EQ(codec::cfClose(codec::cfOpen(cf, fresh.c_str(), mode)), -1);
     EXPECT_FALSE(std::filesystem::exists(fresh));
   }
 }
@@ -149,11 +149,11 @@ TEST_F(CfTest, AppendUpdateAndHexCountModesAreRefusedWithoutTouchingTheFile) {
 TEST_F(CfTest, TermStopsTheProgramWhenACloseFails) {
   std::string seen;
   cf.fatal = [&](int code, const std::string& message) { seen = std::to_string(code) + " " + message; };
-  text::cfInit(cf);
-  CfStream* s = text::cfOpen(cf, "/dev/full", "wb");  // fails only when the buffer is flushed
+  codec::cfInit(cf);
+  CfStream* s = codec::cfOpen(cf, "/dev/full", "wb");  // fails only when the buffer is flushed
   ASSERT_NE(s, nullptr);
-  text::cfWrite("abc", 1, 3, s);
-  EXPECT_THROW(text::cfTerm(cf), platform::ProgramExit);
+  codec::cfWrite("abc", 1, 3, s);
+  EXPECT_THROW(codec::cfTerm(cf), platform::ProgramExit);
   EXPECT_EQ(seen, "1 Unable to close files in cf:cfTerm()");
 }
 

@@ -1,4 +1,4 @@
-#include "text/cf_tool_support.h"
+#include "codec/cf_tool_support.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,7 +13,7 @@
 #include "platform/file_handle.h"
 #include "platform/program_exit.h"
 
-namespace text {
+namespace codec {
 
 namespace {
 
@@ -106,4 +106,4 @@ std::string cf_write_error(const std::string& target) {
   return "cannot write " + (target.empty() ? std::string("standard output") : target) + ": " + std::strerror(e);
 }
 
-}  // namespace text
+}  // namespace codec

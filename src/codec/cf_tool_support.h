@@ -4,7 +4,7 @@
 // that a failure never leaves a half-written target.
 #include <string>
 
-namespace text {
+namespace codec {
 
 struct CfToolArgs {
   bool lzw = false;
@@ -33,4 +33,4 @@ bool deliver_cf_temp(const std::string& temp, const std::string& target);
 // "cannot write TARGET: reason" (errno's), for a failed delivery.
 std::string cf_write_error(const std::string& target);
 
-}  // namespace text
+}  // namespace codec

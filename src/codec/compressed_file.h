@@ -5,29 +5,16 @@
 #include <array>
 #include <cstddef>
 
-#include "text/lzw_stream.h"
-#include "text/run_length.h"
+#include "codec/lzw_stream.h"
+#include "codec/run_length.h"
 
-namespace text {
+namespace codec {
 
 inline constexpr int kCfSlots = 3;
 
-// The operations of the layer below, in this order.
-struct CfOps {
-  void* (*open)(void* context, const char* name, const char* mode) = nullptr;
-  int (*close)(void* inner) = nullptr;
-  int (*get)(void* inner) = nullptr;
-  int (*put)(int byte, void* inner) = nullptr;
-  size_t (*read)(void* buffer, size_t size, size_t count, void* inner) = nullptr;
-  size_t (*write)(const void* buffer, size_t size, size_t count, void* inner) = nullptr;
-  int (*eof)(void* inner) = nullptr;
-  int (*error)(void* inner) = nullptr;
-  void* context = nullptr;  // handed to open
-};
-
 struct CfStream {
   void* inner = nullptr;  // null: a free slot, or the dead stream
-  CfOps ops;
+  ByteStreamOps ops;  // of the layer below
 };
 
 // The whole compressed-file stack of one program.
@@ -57,4 +44,4 @@ int cfEof(CfStream* stream);
 int cfError(CfStream* stream);
 void cfTerm(Cf& cf);
 
-}  // namespace text
+}  // namespace codec

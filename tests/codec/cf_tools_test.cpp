@@ -10,7 +10,7 @@
 #include <random>
 #include <string>
 
-#include "text/compressed_file.h"
+#include "codec/compressed_file.h"
 
 namespace {
 
@@ -76,13 +76,13 @@ TEST_F(CfToolsTest, PackAndUnpackRoundTripThroughFilesAndPipes) {
   }
   // What the tool writes is what the library reads.
   ASSERT_EQ(run(tool("cfpack") + " " + path("in") + " " + path("packed")), 0) << err;
-  text::Cf cf;
-  text::cfInit(cf);
-  text::CfStream* s = text::cfOpen(cf, path("packed").c_str(), "rb");
+  codec::Cf cf;
+  codec::cfInit(cf);
+  codec::CfStream* s = codec::cfOpen(cf, path("packed").c_str(), "rb");
   std::string back(data.size(), '\0');
-  EXPECT_EQ(text::cfRead(back.data(), 1, back.size(), s), data.size());
+  EXPECT_EQ(codec::cfRead(back.data(), 1, back.size(), s), data.size());
   EXPECT_EQ(back, data);
-  text::cfTerm(cf);
+  codec::cfTerm(cf);
 }
 
 TEST_F(CfToolsTest, DamagedInputGivesAnErrorAndNoOutput) {
@@ -91,11 +91,11 @@ TEST_F(CfToolsTest, DamagedInputGivesAnErrorAndNoOutput) {
   const std::string good = contents(path("good"));
   std::string broken_run;
   {
-    text::Lzwc lzwc;
-    text::lzwcInit(lzwc);
-    text::LzwcStream* s = text::lzwcOpen(lzwc, path("run").c_str(), "wb");
-    text::lzwcWrite("10ffTab\xFF\x05", 1, 9, s);
-    ASSERT_EQ(text::lzwcClose(s), 0);
+    codec::Lzwc lzwc;
+    codec::lzwcInit(lzwc);
+    codec::LzwcStream* s = codec::lzwcOpen(lzwc, path("run").c_str(), "wb");
+    codec::lzwcWrite("10ffTab\xFF\x05", 1, 9, s);
+    ASSERT_EQ(codec::lzwcClose(s), 0);
     broken_run = contents(path("run"));
   }
   const std::pair<const char*, std::string> cases[] = {

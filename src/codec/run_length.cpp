@@ -1,4 +1,4 @@
-#include "text/run_length.h"
+#include "codec/run_length.h"
 
 #include <algorithm>
 #include <bit>
@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <cstring>
 
-namespace text {
+#include "codec/stream_wrappers.h"
+
+namespace codec {
 
 namespace {
 
@@ -29,9 +31,7 @@ bool parse_mode(const char* mode, bool& reading, bool& byte_counts) {
   return mode[2] == '\0';
 }
 
-bool complete(const ByteStreamOps& ops) {
-  return ops.open && ops.close && ops.get && ops.put && ops.eof && ops.error;
-}
+bool in_use(const RlcStream& s) { return s.handle != nullptr; }
 
 void free_slot(RlcStream& s) {
   Rlc* owner = s.owner;
@@ -42,29 +42,10 @@ void free_slot(RlcStream& s) {
 constexpr size_t kBlockSize = 16384;
 
 // The inner stream, through the block when there is one.
-inline int get_inner(RlcStream& s) {
-  if (s.block_position < s.block_fill) return s.block[s.block_position++];
-  if (s.block.empty()) return s.ops.get(s.handle);
-  s.block_fill = s.ops.read(s.block.data(), 1, s.block.size(), s.handle);
-  s.block_position = 0;
-  if (s.block_fill == 0) return -1;
-  return s.block[s.block_position++];
-}
-
-inline int inner_eof(RlcStream& s) { return s.block_position < s.block_fill ? 0 : s.ops.eof(s.handle); }
-
-int flush_block(RlcStream& s) {
-  if (s.block_fill == 0) return 0;
-  size_t fill = s.block_fill;
-  s.block_fill = 0;
-  return s.ops.write(s.block.data(), 1, fill, s.handle) == fill ? 0 : -1;
-}
-
-inline int put_inner(RlcStream& s, int byte) {
-  if (s.block.empty()) return s.ops.put(byte, s.handle) == -1 ? -1 : 0;
-  s.block[s.block_fill++] = static_cast<uint8_t>(byte);
-  return s.block_fill == s.block.size() ? flush_block(s) : 0;
-}
+inline int get_inner(RlcStream& s) { return block_get(s.block, s.ops, s.handle); }
+inline int inner_eof(RlcStream& s) { return block_eof(s.block, s.ops, s.handle); }
+int flush_block(RlcStream& s) { return block_flush(s.block, s.ops, s.handle); }
+inline int put_inner(RlcStream& s, int byte) { return block_put(s.block, s.ops, s.handle, byte); }
 
 bool read_header(RlcStream& s) {
   int bytes[5];
@@ -200,15 +181,9 @@ RlcStream* rlcOpenWith(Rlc& rlc, const char* name, const char* mode, const ByteS
   bool reading = false;
   bool byte_counts = true;
   if (!name || !parse_mode(mode, reading, byte_counts) || !complete(ops)) return nullptr;
-  RlcStream* s = nullptr;
-  for (auto& slot : rlc.slots)
-    if (!slot.handle) {
-      s = &slot;
-      break;
-    }
+  RlcStream* s = first_free(rlc.slots, in_use);
   if (!s) return nullptr;
-  std::vector<uint8_t> block;
-  if (reading ? ops.read != nullptr : ops.write != nullptr) block.resize(kBlockSize);
+  ByteBlock block = block_for(ops, reading, kBlockSize);
   void* handle = ops.open(ops.context, name, mode);
   if (!handle) return nullptr;
   *s = RlcStream{};
@@ -254,36 +229,19 @@ int rlcPutChar(int byte, RlcStream* s) {
   return put_byte(*s, byte & 0xFF);
 }
 
-char* rlcGets(char* buffer, int size, RlcStream* s) {
-  if (!buffer || size <= 0) return nullptr;
-  int n = 0;
-  while (n < size - 1) {
-    int c = rlcGetChar(s);
-    if (c < 0) break;
-    buffer[n++] = static_cast<char>(c);
-    if (c == '\n') break;
-  }
-  buffer[n] = '\0';
-  return n > 0 ? buffer : nullptr;
-}
+char* rlcGets(char* buffer, int size, RlcStream* s) { return gets_with<RlcStream, rlcGetChar>(buffer, size, s); }
 
 int rlcPuts(const char* string, RlcStream* s) {
-  if (!s || !s->handle || !string) return -1;
-  int result = 0;
-  for (const char* p = string; *p; ++p) {
-    result = rlcPutChar(static_cast<unsigned char>(*p), s);
-    if (result == -1) break;
-  }
-  return result;
+  if (!s || !s->handle) return -1;
+  return puts_with<RlcStream, rlcPutChar>(string, s);
 }
 
 // A byte fails exactly when the end test would have stopped the loop before
 // it, so there is no separate end test per item.
 size_t rlcRead(void* buffer, size_t size, size_t count, RlcStream* s) {
-  if (!readable(s) || !buffer || size == 0 || count == 0) return 0;
-  if (count > SIZE_MAX / size) count = SIZE_MAX / size;
+  const size_t total = item_bytes(size, count);
+  if (!readable(s) || !buffer || total == 0) return 0;
   unsigned char* out = static_cast<unsigned char*>(buffer);
-  const size_t total = size * count;
   size_t n = 0;
   while (n < total) {
     if (s->run_count > 0) {
@@ -293,16 +251,16 @@ size_t rlcRead(void* buffer, size_t size, size_t count, RlcStream* s) {
       s->run_count = static_cast<int16_t>(s->run_count - part);
       continue;
     }
-    if (s->block_position < s->block_fill && !s->error) {
+    if (s->block.position < s->block.fill && !s->error) {
       // Plain bytes up to the next marker, as they stand in the block.
-      const uint8_t* from = s->block.data() + s->block_position;
-      size_t part = std::min(total - n, s->block_fill - s->block_position);
+      const uint8_t* from = s->block.bytes.data() + s->block.position;
+      size_t part = std::min(total - n, s->block.fill - s->block.position);
       if (const void* marker = std::memchr(from, s->marker, part))
         part = static_cast<size_t>(static_cast<const uint8_t*>(marker) - from);
       if (part > 0) {
         std::memcpy(out + n, from, part);
         n += part;
-        s->block_position += part;
+        s->block.position += part;
         continue;
       }
     }
@@ -360,11 +318,10 @@ size_t literal_span(const unsigned char* p, size_t length, int marker, int thres
 // As rlcPutChar byte by byte, but each run of equal bytes is measured in one
 // go; only a run that may go on in the next call is kept back.
 size_t rlcWrite(const void* buffer, size_t size, size_t count, RlcStream* s) {
-  if (!writable(s) || !buffer || size == 0 || count == 0) return 0;
+  const size_t total = item_bytes(size, count);
+  if (!writable(s) || !buffer || total == 0) return 0;
   if (s->ops.error(s->handle)) return 0;
-  if (count > SIZE_MAX / size) count = SIZE_MAX / size;
   const unsigned char* in = static_cast<const unsigned char*>(buffer);
-  const size_t total = size * count;
   size_t n = 0;
   bool ok = true;
   if (s->run_count > 0) {
@@ -375,16 +332,16 @@ size_t rlcWrite(const void* buffer, size_t size, size_t count, RlcStream* s) {
     if (n < total || s->run_count >= kRlcMaxRun) ok = flush_run(*s) == 0;
   }
   while (ok && n < total) {
-    if (!s->block.empty()) {
+    if (!s->block.bytes.empty()) {
       size_t plain = literal_span(in + n, total - n, s->marker,
                                   s->byte_counts ? kRlcByteThreshold : kRlcHexThreshold);
       while (ok && plain > 0) {
-        size_t part = std::min(plain, s->block.size() - s->block_fill);
-        std::memcpy(s->block.data() + s->block_fill, in + n, part);
-        s->block_fill += part;
+        size_t part = std::min(plain, s->block.bytes.size() - s->block.fill);
+        std::memcpy(s->block.bytes.data() + s->block.fill, in + n, part);
+        s->block.fill += part;
         n += part;
         plain -= part;
-        if (s->block_fill == s->block.size()) ok = flush_block(*s) == 0;
+        if (s->block.fill == s->block.bytes.size()) ok = flush_block(*s) == 0;
       }
       if (!ok) break;
     }
@@ -399,10 +356,10 @@ size_t rlcWrite(const void* buffer, size_t size, size_t count, RlcStream* s) {
       break;
     }
     if (run < static_cast<size_t>(kRlcByteThreshold) && byte != s->marker &&
-        s->block_fill + run < s->block.size()) {
+        s->block.fill + run < s->block.bytes.size()) {
       // Plain bytes, the common case, straight into the block.
-      uint8_t* block = s->block.data();
-      for (size_t i = 0; i < run; ++i) block[s->block_fill++] = static_cast<uint8_t>(byte);
+      uint8_t* block = s->block.bytes.data();
+      for (size_t i = 0; i < run; ++i) block[s->block.fill++] = static_cast<uint8_t>(byte);
       continue;
     }
     ok = put_run(*s, byte, static_cast<int>(run)) == 0;
@@ -427,11 +384,7 @@ int rlcError(RlcStream* s) {
 }
 
 RlcStream* rlcReopen(const char* name, const char* mode, RlcStream* s) {
-  if (!s || !s->owner) return nullptr;
-  Rlc& owner = *s->owner;
-  ByteStreamOps ops = s->ops;
-  if (rlcClose(s) < 0) return nullptr;
-  return rlcOpenWith(owner, name, mode, ops);
+  return reopen_with<RlcStream, rlcClose, rlcOpenWith>(name, mode, s);
 }
 
 int rlcFlushAll(Rlc& rlc) {
@@ -449,17 +402,6 @@ int rlcFlushAll(Rlc& rlc) {
   return failed ? -1 : flushed;
 }
 
-int rlcTerm(Rlc& rlc) {
-  int closed = 0;
-  bool failed = false;
-  for (auto& slot : rlc.slots) {
-    if (!slot.handle) continue;
-    if (rlcClose(&slot) < 0)
-      failed = true;
-    else
-      ++closed;
-  }
-  return failed ? -1 : closed;
-}
+int rlcTerm(Rlc& rlc) { return close_all(rlc.slots, in_use, rlcClose); }
 
-}  // namespace text
+}  // namespace codec

@@ -7,45 +7,17 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <functional>
 #include <memory>
-#include <string>
 
-namespace text {
+#include "codec/byte_stream.h"
 
-// Ends the program (exit code, message); the frame installs its exit routine.
-// Without one, a stop throws platform::ProgramExit.
-using FatalExit = std::function<void(int, const std::string&)>;
-[[noreturn]] void stop_program(const FatalExit& fatal, const std::string& message);
-
-// What a stream calls to reach its file. Handles are opaque to the stream.
-struct ByteStreamOps {
-  void* (*open)(void* context, const char* name, const char* mode) = nullptr;  // null on failure
-  int (*close)(void* handle) = nullptr;          // negative on failure
-  int (*get)(void* handle) = nullptr;            // 0..255, -1 at end or on failure
-  int (*put)(int byte, void* handle) = nullptr;  // -1 on failure
-  int (*eof)(void* handle) = nullptr;            // nonzero at end of file
-  int (*error)(void* handle) = nullptr;          // nonzero after an error
-  void* context = nullptr;                       // handed to open
-  // Optional: many bytes in one call, as fread and fwrite. A layer above uses
-  // them, when given, to move its bytes in blocks rather than one by one.
-  size_t (*read)(void* buffer, size_t size, size_t count, void* handle) = nullptr;
-  size_t (*write)(const void* buffer, size_t size, size_t count, void* handle) = nullptr;
-};
-
-// The operations over the C library's buffered files (fopen .. ferror).
-ByteStreamOps stdioOperations();
-
-// Bytes held in memory, for callers that have the whole file at hand. Open
-// ignores the name: a read mode reads from the start, a write mode empties it.
-struct MemoryFile {
-  std::string bytes;
-  size_t position = 0;
-};
-ByteStreamOps memoryOperations(MemoryFile& file);
+namespace codec {
 
 inline constexpr int kLzwcSlots = 5;
 inline constexpr int kLzwcTableSize = 4096;
+// The file is read and written in blocks of whole code pairs and whole
+// pages, so that a C library stream moves them without copying them.
+inline constexpr size_t kLzwcBlockSize = 3 * 4096 * 5;
 
 struct LzwcEntry {
   int16_t prefix;  // code of the string less its last byte; -1 for a single byte
@@ -112,6 +84,8 @@ struct LzwcStream {
   bool current = false;
   int current_code = 0;
   std::array<int16_t, 256> roots{};  // codes of the single bytes, looked up once at open
+  ByteBlock in;   // reading: the file's bytes, a block at a time
+  ByteBlock out;  // writing: the codes on their way to the file, when it takes blocks
   Lzwc* owner = nullptr;
 };
 
@@ -146,10 +120,4 @@ int lzwcDump(LzwcStream* stream, std::FILE* out = stdout);
 // The six operations over lzwc streams, for a layer that sits on top.
 ByteStreamOps lzwcOperations(Lzwc& lzwc);
 
-// Dictionary routines, shared by reader and writer so that both build the
-// same table in the same order.
-int HashIndex(int prefix, int byte);
-int FindIndex(const LzwcStream& stream, int prefix, int byte);
-void AddToTable(LzwcStream& stream, int prefix, int byte);
-
-}  // namespace text
+}  // namespace codec

@@ -5,11 +5,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
-#include "text/lzw_stream.h"
+#include "codec/byte_stream.h"
 
-namespace text {
+namespace codec {
 
 inline constexpr int kRlcSlots = 20;
 inline constexpr int kRlcVersion = 16;  // the highest version a reader accepts
@@ -33,9 +32,7 @@ struct RlcStream {
   bool read = false;
   bool write = false;
   // Bytes to or from the inner stream in blocks, when its operations can.
-  std::vector<uint8_t> block;
-  size_t block_position = 0;
-  size_t block_fill = 0;
+  ByteBlock block;
   Rlc* owner = nullptr;
 };
 
@@ -65,4 +62,4 @@ RlcStream* rlcReopen(const char* name, const char* mode, RlcStream* stream);
 int rlcFlushAll(Rlc& rlc);
 int rlcTerm(Rlc& rlc);
 
-}  // namespace text
+}  // namespace codec

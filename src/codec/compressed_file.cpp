@@ -1,8 +1,10 @@
-#include "text/compressed_file.h"
+#include "codec/compressed_file.h"
 
 #include <cstring>
 
-namespace text {
+#include "codec/stream_wrappers.h"
+
+namespace codec {
 
 namespace {
 
@@ -13,30 +15,17 @@ bool supported_mode(const char* mode) {
   return false;
 }
 
-RlcStream* as_rlc(void* inner) { return static_cast<RlcStream*>(inner); }
-
-CfOps rlcOperations(Cf& cf) {
-  CfOps ops;
-  ops.open = [](void* context, const char* name, const char* mode) -> void* {
-    Cf& owner = *static_cast<Cf*>(context);
-    return rlcOpenWith(owner.rlc, name, mode, lzwcOperations(owner.lzwc));
-  };
-  ops.close = [](void* inner) { return rlcClose(as_rlc(inner)); };
-  ops.get = [](void* inner) { return rlcGetChar(as_rlc(inner)); };
-  ops.put = [](int byte, void* inner) { return rlcPutChar(byte, as_rlc(inner)); };
-  ops.read = [](void* buffer, size_t size, size_t count, void* inner) {
-    return rlcRead(buffer, size, count, as_rlc(inner));
-  };
-  ops.write = [](const void* buffer, size_t size, size_t count, void* inner) {
-    return rlcWrite(buffer, size, count, as_rlc(inner));
-  };
-  ops.eof = [](void* inner) { return rlcEof(as_rlc(inner)); };
-  ops.error = [](void* inner) { return rlcError(as_rlc(inner)); };
-  ops.context = &cf;
-  return ops;
+ByteStreamOps rlcOperations(Cf& cf) {
+  return operations_with<RlcStream, rlcClose, rlcGetChar, rlcPutChar, rlcRead, rlcWrite, rlcEof, rlcError>(
+      [](void* context, const char* name, const char* mode) -> void* {
+        Cf& owner = *static_cast<Cf*>(context);
+        return rlcOpenWith(owner.rlc, name, mode, lzwcOperations(owner.lzwc));
+      },
+      &cf);
 }
 
 bool live(const CfStream* s) { return s && s->inner; }
+bool live_slot(const CfStream& s) { return s.inner != nullptr; }
 
 }  // namespace
 
@@ -49,12 +38,7 @@ void cfInit(Cf& cf) {
 }
 
 CfStream* cfOpen(Cf& cf, const char* name, const char* mode) {
-  CfStream* s = nullptr;
-  for (auto& slot : cf.slots)
-    if (!slot.inner) {
-      s = &slot;
-      break;
-    }
+  CfStream* s = first_free(cf.slots, live_slot);
   if (!s) return nullptr;
   // Append and update modes would reach no layer below half-checked.
   if (!name || !supported_mode(mode)) return &cf.dead;
@@ -91,12 +75,9 @@ int cfEof(CfStream* s) { return live(s) ? s->ops.eof(s->inner) : 1; }
 int cfError(CfStream* s) { return live(s) ? s->ops.error(s->inner) : 1; }
 
 void cfTerm(Cf& cf) {
-  bool failed = false;
-  for (auto& slot : cf.slots)
-    if (slot.inner && cfClose(&slot) < 0) failed = true;
-  if (failed) stop_program(cf.fatal, "Unable to close files in cf:cfTerm()");
+  if (close_all(cf.slots, live_slot, cfClose) < 0) stop_program(cf.fatal, "Unable to close files in cf:cfTerm()");
   lzwcTerm(cf.lzwc);
   rlcTerm(cf.rlc);
 }
 
-}  // namespace text
+}  // namespace codec

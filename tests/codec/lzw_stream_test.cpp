@@ -1,4 +1,5 @@
-#include "text/lzw_stream.h"
+#include "codec/lzw_stream.h"
+#include "codec/lzw_dictionary.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +17,9 @@
 
 namespace {
 
-using text::Lzwc;
-using text::LzwcStream;
-using text::MemoryFile;
+using codec::Lzwc;
+using codec::LzwcStream;
+using codec::MemoryFile;
 
 std::string bytes(std::initializer_list<int> list) {
   std::string s;
@@ -27,34 +28,34 @@ std::string bytes(std::initializer_list<int> list) {
 }
 
 struct LzwcTest : ::testing::Test {
-  void SetUp() override { text::lzwcInit(lzwc); }
+  void SetUp() override { codec::lzwcInit(lzwc); }
 
   // Whole, or byte by byte through a file that takes one byte at a time.
   std::string encode(const std::string& data, bool by_byte = false) {
     MemoryFile file;
-    text::ByteStreamOps ops = text::memoryOperations(file);
+    codec::ByteStreamOps ops = codec::memoryOperations(file);
     if (by_byte) ops.write = nullptr;
-    LzwcStream* s = text::lzwcOpenWith(lzwc, "mem", "wb", ops);
+    LzwcStream* s = codec::lzwcOpenWith(lzwc, "mem", "wb", ops);
     EXPECT_NE(s, nullptr);
     if (by_byte) {
-      for (unsigned char c : data) EXPECT_EQ(text::lzwcPutChar(c, s), c);
+      for (unsigned char c : data) EXPECT_EQ(codec::lzwcPutChar(c, s), c);
     } else {
-      EXPECT_EQ(text::lzwcWrite(data.data(), 1, data.size(), s), data.size());
+      EXPECT_EQ(codec::lzwcWrite(data.data(), 1, data.size(), s), data.size());
     }
-    EXPECT_EQ(text::lzwcClose(s), 0);
+    EXPECT_EQ(codec::lzwcClose(s), 0);
     return file.bytes;
   }
 
   // Decodes byte by byte; error tells whether the stream ended in its error flag.
   std::string decode(const std::string& coded, bool* error = nullptr) {
     MemoryFile file{coded};
-    LzwcStream* s = text::lzwcOpenWith(lzwc, "mem", "rb", text::memoryOperations(file));
+    LzwcStream* s = codec::lzwcOpenWith(lzwc, "mem", "rb", codec::memoryOperations(file));
     EXPECT_NE(s, nullptr);
     std::string out;
-    for (int c; (c = text::lzwcGetChar(s)) != -1;) out.push_back(static_cast<char>(c));
-    EXPECT_EQ(text::lzwcEof(s), 1);
-    if (error) *error = text::lzwcError(s) != 0;
-    text::lzwcClose(s);
+    for (int c; (c = codec::lzwcGetChar(s)) != -1;) out.push_back(static_cast<char>(c));
+    EXPECT_EQ(codec::lzwcEof(s), 1);
+    if (error) *error = codec::lzwcError(s) != 0;
+    codec::lzwcClose(s);
     return out;
   }
 
@@ -95,10 +96,10 @@ TEST_F(LzwcTest, SmallInputsCodeToTheirExactBytesAndBack) {
 }
 
 TEST_F(LzwcTest, HashFollowsTheSixteenBitRules) {
-  EXPECT_EQ(text::HashIndex(-1, 'A'), 861);     // prefix -1 hashes as 0xFFFF
-  EXPECT_EQ(text::HashIndex(-1, 0), 1564);
-  EXPECT_EQ(text::HashIndex(861, 'A'), 1694);
-  EXPECT_EQ(text::HashIndex(0x800, 0), 227);  // bit 11 of the prefix comes back as bit 0
+  EXPECT_EQ(codec::HashIndex(-1, 'A'), 861);     // prefix -1 hashes as 0xFFFF
+  EXPECT_EQ(codec::HashIndex(-1, 0), 1564);
+  EXPECT_EQ(codec::HashIndex(861, 'A'), 1694);
+  EXPECT_EQ(codec::HashIndex(0x800, 0), 227);  // bit 11 of the prefix comes back as bit 0
 }
 
 struct Damage {
@@ -155,25 +156,71 @@ std::string random_bytes(size_t size) {
 TEST_F(LzwcTest, LongInputsFreezeTheDictionaryOnBothSidesAndStillRoundTrip) {
   for (const std::string& data : {sample_text(300000), random_bytes(100000)}) {
     MemoryFile file;
-    LzwcStream* w = text::lzwcOpenWith(lzwc, "mem", "wb", text::memoryOperations(file));
-    ASSERT_EQ(text::lzwcWrite(data.data(), 1, data.size(), w), data.size());
+    LzwcStream* w = codec::lzwcOpenWith(lzwc, "mem", "wb", codec::memoryOperations(file));
+    ASSERT_EQ(codec::lzwcWrite(data.data(), 1, data.size(), w), data.size());
     EXPECT_EQ(w->count, 4096);
-    ASSERT_EQ(text::lzwcClose(w), 0);
+    ASSERT_EQ(codec::lzwcClose(w), 0);
     EXPECT_EQ(encode(data, true), file.bytes);  // the block writer and the byte writer agree
 
-    LzwcStream* r = text::lzwcOpenWith(lzwc, "mem", "rb", text::memoryOperations(file));
+    LzwcStream* r = codec::lzwcOpenWith(lzwc, "mem", "rb", codec::memoryOperations(file));
     std::string back(data.size() + 10, '\0');
     // Odd item sizes: only complete items count, the tail comes byte by byte.
-    size_t items = text::lzwcRead(back.data(), 7, data.size() / 7 + 1, r);
+    size_t items = codec::lzwcRead(back.data(), 7, data.size() / 7 + 1, r);
     EXPECT_EQ(items, data.size() / 7);
     std::string tail;
-    for (int c; (c = text::lzwcGetChar(r)) != -1;) tail.push_back(static_cast<char>(c));
+    for (int c; (c = codec::lzwcGetChar(r)) != -1;) tail.push_back(static_cast<char>(c));
     EXPECT_TRUE(tail.empty());
     back.resize(data.size());
     EXPECT_EQ(back, data);
     EXPECT_EQ(r->count, 4096);
-    EXPECT_EQ(text::lzwcError(r), 0);
-    text::lzwcClose(r);
+    EXPECT_EQ(codec::lzwcError(r), 0);
+    codec::lzwcClose(r);
+  }
+}
+
+// Single bytes, lines and blocks go through the same block of the stream in
+// the order they were given, across many blocks of the file either way.
+TEST_F(LzwcTest, SingleBytesAndBlocksKeepTheirOrderAcrossFileBlocks) {
+  const std::string data = sample_text(200000) + random_bytes(150000);
+  const std::string expected = encode(data, true);
+  ASSERT_GT(expected.size(), 3 * codec::kLzwcBlockSize);
+
+  std::mt19937 rng(5);
+  MemoryFile file;
+  LzwcStream* w = codec::lzwcOpenWith(lzwc, "mem", "wb", codec::memoryOperations(file));
+  for (size_t at = 0; at < data.size();) {
+    const size_t part = std::min(data.size() - at, static_cast<size_t>(rng() % 20000));
+    if (rng() % 2) {
+      ASSERT_EQ(codec::lzwcWrite(data.data() + at, 1, part, w), part);
+    } else {
+      for (size_t i = at; i < at + part; ++i) ASSERT_NE(codec::lzwcPutChar(static_cast<unsigned char>(data[i]), w), -1);
+    }
+    at += part;
+  }
+  ASSERT_EQ(codec::lzwcClose(w), 0);
+  EXPECT_EQ(file.bytes, expected);
+
+  for (bool blocks : {true, false}) {
+    SCOPED_TRACE(blocks ? "reading in blocks" : "reading byte by byte");
+    codec::ByteStreamOps ops = codec::memoryOperations(file);
+    if (!blocks) ops.read = nullptr;
+    LzwcStream* r = codec::lzwcOpenWith(lzwc, "mem", "rb", ops);
+    std::string back;
+    std::string part;
+    while (codec::lzwcEof(r) == 0) {
+      part.assign(rng() % 20000, '\0');
+      if (rng() % 2) {
+        part.resize(codec::lzwcRead(part.data(), 1, part.size(), r));
+      } else {
+        size_t n = 0;
+        for (int c; n < part.size() && (c = codec::lzwcGetChar(r)) != -1; ++n) part[n] = static_cast<char>(c);
+        part.resize(n);
+      }
+      back += part;
+    }
+    EXPECT_EQ(codec::lzwcError(r), 0);
+    codec::lzwcClose(r);
+    EXPECT_EQ(back, data);
   }
 }
 
@@ -196,9 +243,9 @@ TEST_F(LzwcTest, TheWritersIndexChangesNoByte) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     MemoryFile file;
-    LzwcStream* s = text::lzwcOpenWith(lzwc, "mem", "wb", text::memoryOperations(file));
+    LzwcStream* s = codec::lzwcOpenWith(lzwc, "mem", "wb", codec::memoryOperations(file));
     ASSERT_NE(s->index, nullptr);
-    text::lzwcWrite(data.data(), 1, c.at, s);
+    codec::lzwcWrite(data.data(), 1, c.at, s);
     if (c.dictionary < 0)
       EXPECT_LT(s->count, 4096);
     else
@@ -208,12 +255,12 @@ TEST_F(LzwcTest, TheWritersIndexChangesNoByte) {
     } else {
       for (auto& table : s->index->slots) table.fill(0xFFFFF000u);  // prefix 4095, byte 255
     }
-    EXPECT_EQ(text::lzwcWrite(data.data() + c.at, 1, data.size() - c.at, s), data.size() - c.at);
+    EXPECT_EQ(codec::lzwcWrite(data.data() + c.at, 1, data.size() - c.at, s), data.size() - c.at);
     if (!c.lost) {
       ASSERT_NE(s->index, nullptr);
       EXPECT_EQ(s->index->seed, 2u);  // built once more, under a new mix
     }
-    EXPECT_EQ(text::lzwcClose(s), 0);
+    EXPECT_EQ(codec::lzwcClose(s), 0);
     EXPECT_TRUE(file.bytes == expected);
   }
 }
@@ -221,22 +268,22 @@ TEST_F(LzwcTest, TheWritersIndexChangesNoByte) {
 TEST_F(LzwcTest, RealFilesThroughTheCLibrary) {
   auto path = (std::filesystem::temp_directory_path() / ("lzwc_test_" + std::to_string(::getpid()))).string();
   std::string data = sample_text(20000);
-  LzwcStream* w = text::lzwcOpen(lzwc, path.c_str(), "wb");
+  LzwcStream* w = codec::lzwcOpen(lzwc, path.c_str(), "wb");
   ASSERT_NE(w, nullptr);
-  EXPECT_EQ(text::lzwcPuts(data.c_str(), w), static_cast<unsigned char>(data.back()));
-  ASSERT_EQ(text::lzwcClose(w), 0);
+  EXPECT_EQ(codec::lzwcPuts(data.c_str(), w), static_cast<unsigned char>(data.back()));
+  ASSERT_EQ(codec::lzwcClose(w), 0);
   EXPECT_LT(std::filesystem::file_size(path), data.size() / 2);
 
-  LzwcStream* r = text::lzwcOpen(lzwc, path.c_str(), "rb");
+  LzwcStream* r = codec::lzwcOpen(lzwc, path.c_str(), "rb");
   ASSERT_NE(r, nullptr);
   std::string back(data.size(), '\0');
-  EXPECT_EQ(text::lzwcRead(back.data(), 1, data.size(), r), data.size());
+  EXPECT_EQ(codec::lzwcRead(back.data(), 1, data.size(), r), data.size());
   EXPECT_EQ(back, data);
   // Reopen closes this stream and opens the file afresh.
-  r = text::lzwcReopen(path.c_str(), "r", r);
+  r = codec::lzwcReopen(path.c_str(), "r", r);
   ASSERT_NE(r, nullptr);
-  EXPECT_EQ(text::lzwcGetChar(r), static_cast<unsigned char>(data[0]));
-  EXPECT_EQ(text::lzwcClose(r), 0);
+  EXPECT_EQ(codec::lzwcGetChar(r), static_cast<unsigned char>(data[0]));
+  EXPECT_EQ(codec::lzwcClose(r), 0);
   std::filesystem::remove(path);
 }
 
@@ -244,26 +291,26 @@ TEST_F(LzwcTest, UnsupportedModesAreRefusedBeforeAnyFileIsTouched) {
   auto path = (std::filesystem::temp_directory_path() / ("lzwc_mode_" + std::to_string(::getpid()))).string();
   for (const char* mode : {"a", "ab", "r+", "w+", "rb+", "w+b", "", "rw", "x"}) {
     SCOPED_TRACE(mode);
-    EXPECT_EQ(text::lzwcOpen(lzwc, path.c_str(), mode), nullptr);
+    EXPECT_EQ(codec::lzwcOpen(lzwc, path.c_str(), mode), nullptr);
     EXPECT_FALSE(std::filesystem::exists(path));
   }
-  EXPECT_EQ(text::lzwcOpen(lzwc, path.c_str(), nullptr), nullptr);
-  EXPECT_EQ(text::lzwcOpen(lzwc, path.c_str(), "rb"), nullptr);  // missing file
+  EXPECT_EQ(codec::lzwcOpen(lzwc, path.c_str(), nullptr), nullptr);
+  EXPECT_EQ(codec::lzwcOpen(lzwc, path.c_str(), "rb"), nullptr);  // missing file
 }
 
 TEST_F(LzwcTest, FiveSlotsAtOnce) {
   std::vector<MemoryFile> files(6);
   std::vector<LzwcStream*> open;
   for (int i = 0; i < 5; ++i) {
-    open.push_back(text::lzwcOpenWith(lzwc, "mem", "w", text::memoryOperations(files[i])));
+    open.push_back(codec::lzwcOpenWith(lzwc, "mem", "w", codec::memoryOperations(files[i])));
     ASSERT_NE(open.back(), nullptr);
   }
-  EXPECT_EQ(text::lzwcOpenWith(lzwc, "mem", "w", text::memoryOperations(files[5])), nullptr);
-  EXPECT_EQ(text::lzwcClose(open[2]), 0);
-  EXPECT_EQ(text::lzwcClose(open[2]), -1);  // already free
-  EXPECT_NE(text::lzwcOpenWith(lzwc, "mem", "w", text::memoryOperations(files[5])), nullptr);
-  EXPECT_EQ(text::lzwcTerm(lzwc), 5);
-  EXPECT_EQ(text::lzwcTerm(lzwc), 0);
+  EXPECT_EQ(codec::lzwcOpenWith(lzwc, "mem", "w", codec::memoryOperations(files[5])), nullptr);
+  EXPECT_EQ(codec::lzwcClose(open[2]), 0);
+  EXPECT_EQ(codec::lzwcClose(open[2]), -1);  // already free
+  EXPECT_NE(codec::lzwcOpenWith(lzwc, "mem", "w", codec::memoryOperations(files[5])), nullptr);
+  EXPECT_EQ(codec::lzwcTerm(lzwc), 5);
+  EXPECT_EQ(codec::lzwcTerm(lzwc), 0);
 }
 
 // A file with room for a few bytes only; then every put and the close fail.
@@ -273,8 +320,8 @@ struct TightFile {
   int close_result = 0;
 };
 
-text::ByteStreamOps tight_operations(TightFile& file) {
-  text::ByteStreamOps ops;
+codec::ByteStreamOps tight_operations(TightFile& file) {
+  codec::ByteStreamOps ops;
   ops.open = [](void* c, const char*, const char*) -> void* { return c; };
   ops.close = [](void* h) { return static_cast<TightFile*>(h)->close_result; };
   ops.get = [](void*) { return -1; };
@@ -293,18 +340,18 @@ text::ByteStreamOps tight_operations(TightFile& file) {
 
 TEST_F(LzwcTest, AFailedWriteStopsAllFurtherOutput) {
   TightFile file{{}, 2};
-  LzwcStream* s = text::lzwcOpenWith(lzwc, "tight", "wb", tight_operations(file));
+  LzwcStream* s = codec::lzwcOpenWith(lzwc, "tight", "wb", tight_operations(file));
   int result = 0;
   std::string data = random_bytes(100);
   size_t i = 0;
-  for (; i < data.size() && result != -1; ++i) result = text::lzwcPutChar(static_cast<unsigned char>(data[i]), s);
+  for (; i < data.size() && result != -1; ++i) result = codec::lzwcPutChar(static_cast<unsigned char>(data[i]), s);
   EXPECT_EQ(result, -1);
-  EXPECT_EQ(text::lzwcError(s), 1);
-  EXPECT_EQ(text::lzwcPutChar('x', s), -1);
-  EXPECT_EQ(text::lzwcWrite("abc", 1, 3, s), 0u);
+  EXPECT_EQ(codec::lzwcError(s), 1);
+  EXPECT_EQ(codec::lzwcPutChar('x', s), -1);
+  EXPECT_EQ(codec::lzwcWrite("abc", 1, 3, s), 0u);
   size_t written = file.bytes.size();
   file.room = 100;
-  EXPECT_EQ(text::lzwcClose(s), -1);  // the file lacks bytes that were put
+  EXPECT_EQ(codec::lzwcClose(s), -1);  // the file lacks bytes that were put
   EXPECT_EQ(file.bytes.size(), written);
 }
 
@@ -312,60 +359,60 @@ TEST_F(LzwcTest, TermStopsTheProgramWhenACloseFails) {
   TightFile file{{}, 100, -1};
   std::string seen;
   lzwc.fatal = [&](int code, const std::string& message) { seen = std::to_string(code) + " " + message; };
-  ASSERT_NE(text::lzwcOpenWith(lzwc, "tight", "wb", tight_operations(file)), nullptr);
-  EXPECT_THROW(text::lzwcTerm(lzwc), platform::ProgramExit);
+  ASSERT_NE(codec::lzwcOpenWith(lzwc, "tight", "wb", tight_operations(file)), nullptr);
+  EXPECT_THROW(codec::lzwcTerm(lzwc), platform::ProgramExit);
   EXPECT_EQ(seen, "1 Unable to close all files in lzwcTerm()");
-  EXPECT_EQ(text::lzwcTerm(lzwc), 0);  // the slot was freed all the same
+  EXPECT_EQ(codec::lzwcTerm(lzwc), 0);  // the slot was freed all the same
 }
 
 TEST_F(LzwcTest, GetsStoresAtMostSizeLessOneBytesAndAlwaysTerminates) {
   MemoryFile file{encode("abcdef\nxy")};
-  LzwcStream* s = text::lzwcOpenWith(lzwc, "mem", "rb", text::memoryOperations(file));
+  LzwcStream* s = codec::lzwcOpenWith(lzwc, "mem", "rb", codec::memoryOperations(file));
   char buffer[8];
   std::memset(buffer, '#', sizeof buffer);
-  EXPECT_EQ(text::lzwcGets(buffer, 1, s), nullptr);
+  EXPECT_EQ(codec::lzwcGets(buffer, 1, s), nullptr);
   EXPECT_EQ(buffer[0], '\0');
-  ASSERT_EQ(text::lzwcGets(buffer, 4, s), buffer);
+  ASSERT_EQ(codec::lzwcGets(buffer, 4, s), buffer);
   EXPECT_STREQ(buffer, "abc");
   EXPECT_EQ(buffer[4], '#');
-  ASSERT_EQ(text::lzwcGets(buffer, 8, s), buffer);  // nothing of the cut line is lost
+  ASSERT_EQ(codec::lzwcGets(buffer, 8, s), buffer);  // nothing of the cut line is lost
   EXPECT_STREQ(buffer, "def\n");
-  ASSERT_EQ(text::lzwcGets(buffer, 8, s), buffer);
+  ASSERT_EQ(codec::lzwcGets(buffer, 8, s), buffer);
   EXPECT_STREQ(buffer, "xy");
-  EXPECT_EQ(text::lzwcGets(buffer, 8, s), nullptr);
-  text::lzwcClose(s);
+  EXPECT_EQ(codec::lzwcGets(buffer, 8, s), nullptr);
+  codec::lzwcClose(s);
 }
 
 TEST_F(LzwcTest, DirectionsAreKeptApart) {
   MemoryFile out;
-  LzwcStream* w = text::lzwcOpenWith(lzwc, "mem", "w", text::memoryOperations(out));
+  LzwcStream* w = codec::lzwcOpenWith(lzwc, "mem", "w", codec::memoryOperations(out));
   char buffer[4];
-  EXPECT_EQ(text::lzwcGetChar(w), -1);
-  EXPECT_EQ(text::lzwcRead(buffer, 1, 4, w), 0u);
-  EXPECT_EQ(text::lzwcPuts("", w), 0);
-  EXPECT_EQ(text::lzwcPutChar(0x1C1, w), 0xC1);  // taken as unsigned
-  text::lzwcClose(w);
+  EXPECT_EQ(codec::lzwcGetChar(w), -1);
+  EXPECT_EQ(codec::lzwcRead(buffer, 1, 4, w), 0u);
+  EXPECT_EQ(codec::lzwcPuts("", w), 0);
+  EXPECT_EQ(codec::lzwcPutChar(0x1C1, w), 0xC1);  // taken as unsigned
+  codec::lzwcClose(w);
   MemoryFile in{out.bytes};
-  LzwcStream* r = text::lzwcOpenWith(lzwc, "mem", "r", text::memoryOperations(in));
-  EXPECT_EQ(text::lzwcPutChar('a', r), -1);
-  EXPECT_EQ(text::lzwcWrite("a", 1, 1, r), 0u);
-  EXPECT_EQ(text::lzwcEof(r), 0);
-  EXPECT_EQ(text::lzwcGetChar(r), 0xC1);
-  EXPECT_EQ(text::lzwcGetChar(r), -1);
-  EXPECT_EQ(text::lzwcEof(r), 1);
-  text::lzwcClose(r);
-  EXPECT_EQ(text::lzwcGetChar(nullptr), -1);
-  EXPECT_EQ(text::lzwcEof(nullptr), 1);
-  EXPECT_EQ(text::lzwcError(nullptr), 1);
+  LzwcStream* r = codec::lzwcOpenWith(lzwc, "mem", "r", codec::memoryOperations(in));
+  EXPECT_EQ(codec::lzwcPutChar('a', r), -1);
+  EXPECT_EQ(codec::lzwcWrite("a", 1, 1, r), 0u);
+  EXPECT_EQ(codec::lzwcEof(r), 0);
+  EXPECT_EQ(codec::lzwcGetChar(r), 0xC1);
+  EXPECT_EQ(codec::lzwcGetChar(r), -1);
+  EXPECT_EQ(codec::lzwcEof(r), 1);
+  codec::lzwcClose(r);
+  EXPECT_EQ(codec::lzwcGetChar(nullptr), -1);
+  EXPECT_EQ(codec::lzwcEof(nullptr), 1);
+  EXPECT_EQ(codec::lzwcError(nullptr), 1);
 }
 
 TEST_F(LzwcTest, DumpListsEveryEntryWithItsString) {
   MemoryFile file{bytes({0x5D, 0x39, 0x79})};  // "AB"
-  LzwcStream* s = text::lzwcOpenWith(lzwc, "mem", "rb", text::memoryOperations(file));
-  while (text::lzwcGetChar(s) != -1) {
+  LzwcStream* s = codec::lzwcOpenWith(lzwc, "mem", "rb", codec::memoryOperations(file));
+  while (codec::lzwcGetChar(s) != -1) {
   }
   std::FILE* out = std::tmpfile();
-  ASSERT_EQ(text::lzwcDump(s, out), 0);
+  ASSERT_EQ(codec::lzwcDump(s, out), 0);
   std::rewind(out);
   std::vector<std::string> lines;
   for (char line[256]; std::fgets(line, sizeof line, out);) lines.emplace_back(line);
@@ -379,8 +426,8 @@ TEST_F(LzwcTest, DumpListsEveryEntryWithItsString) {
   EXPECT_TRUE(has("1564 (  -1)  0x00  0x00  \"\\x00\"\n"));
   EXPECT_TRUE(has("2292 ( 861)  'B'   'A'   \"AB\"\n"));
   EXPECT_TRUE(has("3357 (  -1)  0x09  0x09  \"\\t\"\n"));
-  text::lzwcClose(s);
-  EXPECT_EQ(text::lzwcDump(s, stdout), -1);
+  codec::lzwcClose(s);
+  EXPECT_EQ(codec::lzwcDump(s, stdout), -1);
 }
 
 }  // namespace
