@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "form/editor_position.h"
 #include "form/field_values.h"
 #include "form/form.h"
 #include "frame/program.h"
@@ -63,7 +64,8 @@ struct PrintContext {
   // The report of the current print run.
   form::Form form;
   form::FieldValues values{form};
-  report::Report report{values};
+  form::EditorPosition position;
+  report::Report report{values, position};
   std::string report_name;  // as given: base name
   std::string report_path;  // full DOS path by the DEFAULTS rule
   std::string export_path;  // the field export file beside it

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "form/editor_position.h"
 #include "frame/velda_install.h"
 #include "platform/dosfs.h"
 #include "print/print_context.h"
@@ -58,7 +59,8 @@ struct TamsuInstall : velda_test::VeldaInstall {
     form::Form form;
     form::FieldValues values{form};
     values.allocate_values();
-    report::Report r{values};
+    form::EditorPosition position;
+    report::Report r{values, position};
     r.print_state = print_state;
     report::save_report(r, *program->con, fs, "C:\\DATA\\" + name + ".RPT", {false, false});
   }
