@@ -160,6 +160,12 @@ void hit_return(PrintContext& ctx) {
   clear_row(con, 24);
 }
 
+uint16_t menu_key(PrintContext& ctx) {
+  console::Console& con = ctx.con();
+  if (ctx.options.headless && con.top < 0) return key::F3;
+  return console::get_key(con);
+}
+
 void print_text(PrintContext& ctx, std::string_view text) {
   if (ctx.options.headless) {
     for (char c : text)

@@ -36,6 +36,10 @@ bool ask_stop(PrintContext& ctx);
 // "* Hit RETURN *".
 void hit_return(PrintContext& ctx);
 
+// The next key of a menu: a pushed key first; without a keyboard, F3 when
+// nothing is pushed, so that every menu ends.
+uint16_t menu_key(PrintContext& ctx);
+
 // Screen listings that the program prints as text (the version list, dumps):
 // on the screen from the cursor on, or on stderr without a keyboard.
 void print_text(PrintContext& ctx, std::string_view text);

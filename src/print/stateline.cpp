@@ -121,7 +121,7 @@ Fault get_stateline_data(std::string_view s, int configs, PrintState& st) {
   if (Fault f = ck_stateline(s)) return f;
   const size_t first = s.find(kSep);
   const size_t second = s.find(kSep, first + 1);
-  if (first == std::string_view::npos || second == std::string_view::npos) return bad_data(s, 0);
+  if (first != 1 || second == std::string_view::npos) return bad_data(s, 0);
 
   PrintState n = st;
   // The menu keys: item letter, "^" for the single page menu, copies digit.
@@ -166,7 +166,7 @@ Fault get_stateline_data(std::string_view s, int configs, PrintState& st) {
   n.page_bits.clear();
   for (size_t i = 0; i < 26; ++i) {
     char c = f.ch(41 + i);
-    if (!(static_cast<unsigned char>(c) & 0x40)) f.fail(41 + i);
+    if (!(static_cast<unsigned char>(c) & 0x40) || c == kSep) f.fail(41 + i);
     n.page_bits += c;
   }
   f.sep(67);

@@ -110,6 +110,16 @@ TEST_F(Messages, HitReturnWaitsForReturn) {
   EXPECT_EQ(keys->beeps(), 1);
 }
 
+TEST_F(Messages, WithoutAKeyboardAMenuReadsItsPushedKeysThenF3) {
+  ctx->options.headless = true;
+  console::push_keys(ctx->con(), {'B', '2'});
+  EXPECT_EQ(print::menu_key(*ctx), 'B');
+  EXPECT_EQ(print::menu_key(*ctx), '2');
+  EXPECT_EQ(print::menu_key(*ctx), key::F3);
+  EXPECT_TRUE(print::ask_stop(*ctx));
+  print::hit_return(*ctx);
+}
+
 TEST_F(Messages, TheInformationScreenListsVersionsAndKeys) {
   ctx->report_size = 1234;
   keys->push_key('z');

@@ -137,6 +137,12 @@ TEST(Stateline, BlocksMayBeTheLastOrNone) {
 
 TEST(Stateline, MenuKeysAreChecked) {
   PrintState st;
+  EXPECT_TRUE(print::get_stateline_data("K" + kDefault, 1, st));
+  // A K stateline skips the count of separators, so a "~" among the page bits reaches the parser.
+  std::string k = "K" + kDefault.substr(1);
+  k[k.size() - 10] = '~';
+  EXPECT_FALSE(print::ck_stateline(k));
+  EXPECT_TRUE(print::get_stateline_data(k, 1, st));
   for (const std::string s : {"F~J1~0101NF1F01TN0000FFFF~1~130~F000100~FF~01@@@@@@@@@@@@@@@@@@@@@@@@@@~4",
                               "F~A0~0101NF1F01TN0000FFFF~1~130~F000100~FF~01@@@@@@@@@@@@@@@@@@@@@@@@@@~4",
                               "F~AX1~0101NF1F01TN0000FFFF~1~130~F000100~FF~01@@@@@@@@@@@@@@@@@@@@@@@@@@~4"})
