@@ -11,15 +11,12 @@ constexpr std::string_view kCommandTypes = ":ABCDEGIJKLOPRSWXZ{";
 constexpr int kCommandLinesMax = 36;  // commands and the end line, counted as read
 
 void read_block_numbers(LineReader& r, PakBlock& b) {
-  PakLine n = r.read_pak_line(false);
-  if (n.type == kEndOfFile) r.fail(ParseCode::premature_eof);
-  if (n.type != 'N') r.fail(ParseCode::wrong_line_type);
-  if (n.numbers.size() != 5) r.fail(ParseCode::wrong_number_count);
-  b.ord = n.numbers[0];
-  b.rep = n.numbers[1];
-  b.pagetype = n.numbers[2];
-  b.draft_ptype = n.numbers[3];
-  b.final_ptype = n.numbers[4];
+  const std::vector<int> n = r.read_number_line(5);
+  b.ord = n[0];
+  b.rep = n[1];
+  b.pagetype = n[2];
+  b.draft_ptype = n[3];
+  b.final_ptype = n[4];
   if (b.rep <= 0) r.fail(ParseCode::copies_range);
 }
 

@@ -239,6 +239,14 @@ char LineReader::skip_to_line() {
   }
 }
 
+std::vector<int> LineReader::read_number_line(size_t count) {
+  PakLine n = read_pak_line(false);
+  if (n.type == kEndOfFile) fail(ParseCode::premature_eof);
+  if (n.type != 'N') fail(ParseCode::wrong_line_type);
+  if (n.numbers.size() != count) fail(ParseCode::wrong_number_count);
+  return n.numbers;
+}
+
 void LineReader::check_version() {
   PakLine v = read_pak_line(false);
   if (v.type == kEndOfFile) fail(ParseCode::wrong_line_type);

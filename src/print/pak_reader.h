@@ -58,6 +58,8 @@ class LineReader {
   char skip_to_line();
   // The first significant line must be V with an accepted version.
   void check_version();
+  // The next line must be an N line of exactly `count` numbers.
+  std::vector<int> read_number_line(size_t count);
 
   [[noreturn]] void fail(ParseCode code) const { throw ParseFailure{{code, line_}}; }
 

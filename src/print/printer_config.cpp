@@ -89,15 +89,12 @@ Parsed<PcdHeader> read_pcd_header(std::string_view bytes) {
   try {
     r.check_version();
     for (int i = 0; i < kConfigs; ++i) {
-      PakLine n = r.read_pak_line(false);
-      if (n.type == kEndOfFile) r.fail(ParseCode::premature_eof);
-      if (n.type != 'N') r.fail(ParseCode::wrong_line_type);
-      if (n.numbers.size() != 4) r.fail(ParseCode::wrong_number_count);
+      const std::vector<int> n = r.read_number_line(4);
       auto& c = h.pconfig[static_cast<size_t>(i)];
-      c.printer = n.numbers[0];
-      c.feed = n.numbers[1];
-      c.paper = n.numbers[2];
-      c.kind = n.numbers[3];
+      c.printer = n[0];
+      c.feed = n[1];
+      c.paper = n[2];
+      c.kind = n[3];
       config_lines[static_cast<size_t>(i)] = r.line();
     }
     expect_end(r);
@@ -167,14 +164,11 @@ Parsed<PrinterDef> loadpt(std::string_view bytes, int n, int kinds, int feeds) {
       if (std::string_view("BCSWZ").find(c.type) == std::string_view::npos) r.fail(ParseCode::wrong_line_type);
       cmd = {std::move(c.text), c.mask1, c.mask2};
     }
-    PakLine numbers = r.read_pak_line(false);
-    if (numbers.type == kEndOfFile) r.fail(ParseCode::premature_eof);
-    if (numbers.type != 'N') r.fail(ParseCode::wrong_line_type);
-    if (numbers.numbers.size() != 4) r.fail(ParseCode::wrong_number_count);
-    p.check_char = numbers.numbers[0];
-    p.left_offset = numbers.numbers[1];
-    p.print_mode = numbers.numbers[2];
-    p.spare_number = numbers.numbers[3];
+    const std::vector<int> numbers = r.read_number_line(4);
+    p.check_char = numbers[0];
+    p.left_offset = numbers[1];
+    p.print_mode = numbers[2];
+    p.spare_number = numbers[3];
     expect_end(r);
   } catch (const ParseFailure& f) {
     out.error = f.error;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <fstream>
 #include <sstream>
 
@@ -61,17 +63,25 @@ Headless run_headless(const E2eInstallation& inst, const std::string& options) {
   return {r.exit_code, read_file(err)};
 }
 
+// KEDGE on SMITH, VELDA's section menu, then Alt-P.
+std::unique_ptr<PtySession> press_alt_p(const E2eInstallation& inst, const std::map<std::string, std::string>& env) {
+  auto s = std::make_unique<PtySession>(std::vector<std::string>{inst.program("kedge"), "--install", inst.dir.string(), "SMITH"},
+                                        env, inst.dir.string());
+  if (!s->wait_for("A-1-1")) return s;
+  s->send(kF1);
+  if (!s->wait_for("Please Make a Selection")) return s;
+  s->send(kAltP);
+  return s;
+}
+
 }  // namespace
 
 TEST(Tamsu, AltPWithABadPakShowsTheErrorBoxAndReturnGoesBackToVelda) {
   E2eInstallation inst;
   ASSERT_TRUE(inst.ok);
   write_file(inst.dir / "PAK" / "1025-A.PAK", "T Test\n");
-  PtySession s({inst.program("kedge"), "--install", inst.dir.string(), "SMITH"}, inst.env(), inst.dir.string());
-  ASSERT_TRUE(s.wait_for("A-1-1")) << s.screen();
-  s.send(kF1);
-  ASSERT_TRUE(s.wait_for("Please Make a Selection")) << s.screen();
-  s.send(kAltP);
+  auto p = press_alt_p(inst, inst.env());
+  PtySession& s = *p;
   ASSERT_TRUE(s.wait_for(kNeedVersion, 15000)) << s.screen();
   EXPECT_TRUE(s.contains(" Error Message ")) << s.screen();
   EXPECT_TRUE(s.contains(" Press RETURN to continue ")) << s.screen();
@@ -144,11 +154,8 @@ TEST(Tamsu, AChainOutRunsTheOutsideProgramThenResumesAsJ) {
   }
   auto env = inst.env();
   env["TAMSU_TEST_CHAIN"] = "OUTSIDE.EXE ARG";
-  PtySession s({inst.program("kedge"), "--install", inst.dir.string(), "SMITH"}, env, inst.dir.string());
-  ASSERT_TRUE(s.wait_for("A-1-1")) << s.screen();
-  s.send(kF1);
-  ASSERT_TRUE(s.wait_for("Please Make a Selection")) << s.screen();
-  s.send(kAltP);
+  auto p = press_alt_p(inst, env);
+  PtySession& s = *p;
   for (int i = 0; i < 300 && !std::filesystem::exists(marker); ++i) s.pump(50);
   ASSERT_TRUE(std::filesystem::exists(marker)) << s.screen();
   s.pump(500);
