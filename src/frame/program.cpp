@@ -5,6 +5,7 @@
 
 #include "console/keyboard.h"
 #include "console/screen_output.h"
+#include "console/status_rows.h"
 #include "frame/launcher_block.h"
 #include "platform/backend.h"
 #include "platform/end_signal.h"
@@ -120,9 +121,9 @@ void exit_program(Program& p, int code, const std::string& message) {
   console::Console& con = *p.con;
   con.fatal = nullptr;  // a failure while ending must not come back here
   if (!message.empty()) {
-    console::put_text(con, 23, 0, message, console::colour::message);
+    console::put_text(con, console::kMessageRow, 0, message, console::colour::message);
     if (code != 0) {
-      console::put_text(con, 24, 0, "Hit RETURN when ready", console::colour::message);
+      console::put_text(con, console::kStatusRow, 0, "Hit RETURN when ready", console::colour::message);
       try {
         while (console::get_key(con) != key::Enter) {
         }

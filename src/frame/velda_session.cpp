@@ -9,7 +9,8 @@ VeldaSession::VeldaSession(Program& p)
     : program(p),
       calc(*p.con, form, values, position),
       stores(*p.con, p.fs),
-      session(*p.con, p.fs, report, calc, editor, stores) {
+      session(*p.con, p.fs, report, calc, editor, stores),
+      addendum(*p.con, p.fs, stores) {
   values.allocate_values();
   stores.services.doc_file = [this](std::string_view name) {
     return make_path(program.settings(), program.fs, platform::PathSlot::doc, name);

@@ -11,6 +11,7 @@
 #include "report/report_file.h"
 #include "screens/editor_state.h"
 #include "screens/form_session.h"
+#include "text/addendum_writer.h"
 #include "text/store_session.h"
 
 namespace frame {
@@ -30,6 +31,7 @@ struct VeldaSession {
   screens::EditorState editor;
   text::StoreSession stores;
   screens::FormSession session;
+  text::AddendumWriter addendum;
 
   std::string version_stamp;
   std::string report_name;

@@ -92,4 +92,8 @@ inline std::string backup_name(std::string_view path, std::string_view report_ex
   return companion_path(path, report_ext, 'K');
 }
 
+// Where a damaged file is kept before a save replaces it: NAME.BAD, or
+// NAME.BA1 .. NAME.BA9 when that is taken; empty when all are.
+std::string damaged_keep_name(const platform::DosFs& fs, std::string_view path);
+
 }  // namespace report

@@ -89,20 +89,9 @@ std::vector<std::string> flow(std::string_view text, const std::vector<int>& row
   return out;
 }
 
-// The find string in a one-line field of the text editor: Enter accepts, Esc
-// gives nothing; any other key that ends the edit beeps and editing goes on.
+// The find string, typed from empty.
 std::optional<std::string> edit_find_line(console::Console& con, int row, int col, int width) {
-  Editor ed;
-  const auto w = static_cast<uint16_t>(width);
-  SCREEN_CONVERT(con, ed.area, form::WrapLayout{w, static_cast<uint8_t>(row), static_cast<uint8_t>(col), w, w, 0, 0, 0, 0});
-  INIT_TEXT(con, ed.area, "");
-  for (;;) {
-    std::string typed = edit_text(con, ed, ed.area.cursor, true);
-    const uint16_t key = console::get_key(con);
-    if (key == key::Enter) return typed;
-    if (key == key::Esc) return std::nullopt;
-    console::beep(con);
-  }
+  return edit_line(con, row, col, width, "");
 }
 
 struct Browser {

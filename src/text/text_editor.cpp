@@ -251,7 +251,7 @@ class Session {
     }
     if (ed_.flags.alignment > 0 && type_aligned(c)) return;
     if (!one_line_ && !addendum() && con_.settings.overflow_to_addendum() != 0 && ed_.hooks.addendum &&
-        !place_text(a_)[a_.cursor].visible()) {
+        (!place_text(a_)[a_.cursor].visible() || grows_past_total())) {
       if (ed_.hooks.addendum(a_, static_cast<uint8_t>(c))) {
         after_hook();
         return;
@@ -269,6 +269,12 @@ class Session {
     a_.cursor = at + 1;
     redraw(at);
     if (addendum() && size() >= a_.total) end_full();
+  }
+
+  // Word wrap can show room beyond the characters the caller keeps.
+  bool grows_past_total() const {
+    const bool grows = con_.settings.insert_mode() != 0 || a_.cursor >= size();
+    return grows && size() + 1 > a_.total;
   }
 
   void type_ruler(char c) {
@@ -328,6 +334,7 @@ class Session {
   }
 
   void del(uint16_t key) {
+    ed_.flags.at_end = a_.cursor >= size();
     if (a_.cursor < size()) {
       if (ed_.flags.tab_ruler) {
         a_.text[a_.cursor] = static_cast<char>(kRulerBlank);
@@ -342,6 +349,7 @@ class Session {
   }
 
   void del_word(uint16_t key) {
+    ed_.flags.at_end = a_.cursor >= size();
     int j = a_.cursor;
     while (j < size() && !is_white(a_.text[j])) ++j;
     while (j < size() && is_white(a_.text[j])) ++j;
@@ -486,6 +494,7 @@ std::string edit_text(Console& con, Editor& ed, int start, bool one_line) {
   a.cursor = std::clamp(start, 0, size_of(a.text));
   ed.exchange = Exchange::none;
   ed.flags.full = false;
+  ed.flags.at_end = false;
   if (!one_line) show_insert_mode(con);
   Session(con, ed, one_line).run();
   return a.text;
@@ -504,6 +513,20 @@ int insert_date(Console& con, std::string& text, int cursor, const platform::Dat
   if (size_of(text) + kDateLength > kLastTypingIndex) text.resize(kLastTypingIndex - kDateLength);
   text.insert(static_cast<size_t>(cursor), stamp);
   return cursor + kDateLength;
+}
+
+std::optional<std::string> edit_line(Console& con, int row, int col, int width, std::string_view initial) {
+  Editor ed;
+  const auto w = static_cast<uint16_t>(width);
+  SCREEN_CONVERT(con, ed.area, form::WrapLayout{w, static_cast<uint8_t>(row), static_cast<uint8_t>(col), w, w, 0, 0, 0, 0});
+  INIT_TEXT(con, ed.area, initial.substr(0, w));
+  for (;;) {
+    std::string typed = edit_text(con, ed, ed.area.cursor, true);
+    const uint16_t key = console::get_key(con);
+    if (key == key::Enter) return typed;
+    if (key == key::Esc) return std::nullopt;
+    console::beep(con);
+  }
 }
 
 void install_help(Editor& ed, Console& con, const platform::DosFs& fs) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/program_exit.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -266,7 +267,8 @@ TEST_F(LzwcTest, TheWritersIndexChangesNoByte) {
 }
 
 TEST_F(LzwcTest, RealFilesThroughTheCLibrary) {
-  auto path = (std::filesystem::temp_directory_path() / ("lzwc_test_" + std::to_string(::getpid()))).string();
+  test_support::TempDir temp{"lzwc_test"};
+  const std::string path = temp.file("coded");
   std::string data = sample_text(20000);
   LzwcStream* w = codec::lzwcOpen(lzwc, path.c_str(), "wb");
   ASSERT_NE(w, nullptr);
@@ -288,7 +290,8 @@ TEST_F(LzwcTest, RealFilesThroughTheCLibrary) {
 }
 
 TEST_F(LzwcTest, UnsupportedModesAreRefusedBeforeAnyFileIsTouched) {
-  auto path = (std::filesystem::temp_directory_path() / ("lzwc_mode_" + std::to_string(::getpid()))).string();
+  test_support::TempDir temp{"lzwc_mode"};
+  const std::string path = temp.file("coded");
   for (const char* mode : {"a", "ab", "r+", "w+", "rb+", "w+b", "", "rw", "x"}) {
     SCOPED_TRACE(mode);
     EXPECT_EQ(codec::lzwcOpen(lzwc, path.c_str(), mode), nullptr);

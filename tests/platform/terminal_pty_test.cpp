@@ -216,10 +216,13 @@ TEST_F(TerminalPty, KeysArriveAsBiosCodes) {
     EXPECT_EQ(t.read_key(), expected);
   EXPECT_FALSE(t.key_ready());
 
-  type("\x1b");  // a lone Esc comes through after the short wait
-  const auto start = std::chrono::steady_clock::now();
+  // A lone Esc comes through on its own after the short wait, without a
+  // further key: what is typed after it is keys of its own, not its sequence.
+  type("\x1b");
   EXPECT_EQ(t.read_key(), key::Esc);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  type("[A");
+  EXPECT_EQ(t.read_key(), uint16_t('['));
+  EXPECT_EQ(t.read_key(), uint16_t('A'));
 
   type("\x1b[A");
   EXPECT_TRUE(t.wait_key_ready(1000));
