@@ -145,7 +145,7 @@ void tamsu_main(PrintContext& ctx, std::vector<std::string> args) {
       warning(ctx, "Not a report name <" + name.substr(0, 35) + ">");
       ctx.nothing_failed = false;
     } else {
-      report::load_custom_form(ctx.form, con, program.fs);
+      report::load_custom_form(ctx.form, program.fs);
       auto path = frame::make_path(program.settings(), program.fs, frame::report_dir_slot(name),
                                    name.find('.') == std::string::npos ? frame::report_file_name(name, ext) : name);
       const char last = path && !path->empty() ? path->back() : '\0';
