@@ -127,6 +127,112 @@ TEST(TamsuStart, AParseErrorIsAnErrorBoxAndTheExportFileGoes) {
   EXPECT_EQ(frame::read_next_command(install.block.get()), kWayBack);
 }
 
+// What p_init found: the items' paths and titles, the report's sizes.
+struct Prepared {
+  std::vector<std::string> items;  // "path|title" of A-I
+  uint64_t addendum_size = 0;
+  int client = -1;
+};
+
+Prepared prepare(TamsuInstall& install) {
+  Prepared p;
+  install.run_tamsu({"SMITH"}, [&](print::PrintContext& ctx) {
+    ctx.hooks.menu_loop = [&](print::PrintContext& c) {
+      for (size_t i = 0; i < 9; ++i)
+        p.items.push_back(c.items[i].enabled ? c.items[i].path + "|" + c.items[i].title : "");
+      p.addendum_size = c.addendum_size;
+      p.client = c.client;
+    };
+  });
+  return p;
+}
+
+TEST(TamsuPakItems, TheClientPakFollowsTheCPakAndDFollowsC) {
+  TamsuInstall install("tamsu_items");
+  install.write_report("SMITH", "", 42);
+  install.write("PAK/102542.PAK", "V 071387\nT Client 42\nT b\nN 1 1 0 0 0\n*\n");
+  install.write("PAK/1025-X.PAK", "V 071387\nT Other clients\nT b\nN 1 1 0 0 0\n*\n");
+  install.write("PAK/1025-F.PAK", "V 071387\nT Item F\nT b\nN 1 1 0 0 0\n*\n");
+  Prepared p = prepare(install);
+  EXPECT_EQ(p.client, 42);
+  ASSERT_EQ(p.items.size(), 9u);
+  EXPECT_EQ(p.items[0], "C:\\PAK\\1025-A.PAK|Complete report");
+  EXPECT_EQ(p.items[1], "|Single page menu for above item A.");
+  EXPECT_EQ(p.items[2], "C:\\PAK\\102542.PAK|Client 42");
+  EXPECT_EQ(p.items[3], "|Single page menu for above item C.");
+  EXPECT_EQ(p.items[4], "");
+  EXPECT_EQ(p.items[5], "C:\\PAK\\1025-F.PAK|Item F");
+}
+
+TEST(TamsuPakItems, WithoutAClientNumberTheXPakServesAndWithoutAPakTheZeroPak) {
+  TamsuInstall install("tamsu_items_x");
+  install.write_report("SMITH");
+  install.write("PAK/1025-X.PAK", "V 071387\nT Other clients\nT b\nN 1 1 0 0 0\n*\n");
+  install.write("PAK/10250.PAK", "V 071387\nT Zero\nT b\nN 1 1 0 0 0\n*\n");
+  std::filesystem::remove(install.root / "PAK" / "1025-A.PAK");
+  Prepared p = prepare(install);
+  EXPECT_EQ(p.items[0], "C:\\PAK\\10250.PAK|Zero");
+  EXPECT_EQ(p.items[2], "C:\\PAK\\1025-X.PAK|Other clients");
+}
+
+TEST(TamsuPakItems, TheAddendumIsMeasuredWhereItLives) {
+  TamsuInstall install("tamsu_addsize");
+  std::filesystem::create_directories(install.root / "ADDENDA");
+  install.settings().set_path(platform::PathSlot::add, "C:", "\\ADDENDA\\");
+  install.write_report("SMITH");
+  install.write("ADDENDA/SMITH.RPA", "1234567");
+  install.write("DATA/SMITH.RPA", "12");
+  EXPECT_EQ(prepare(install).addendum_size, 7u);
+}
+
+struct PakFault {
+  std::string pak;  // 1025-A.PAK, or none
+  std::string box;
+};
+
+void PrintTo(const PakFault& f, std::ostream* os) { *os << f.box; }
+
+class TamsuPakFaults : public ::testing::TestWithParam<PakFault> {};
+
+TEST_P(TamsuPakFaults, AreErrorBoxesWithLineAndFile) {
+  TamsuInstall install("tamsu_pakfault");
+  install.write_report("SMITH");
+  if (GetParam().pak.empty())
+    std::filesystem::remove(install.root / "PAK" / "1025-A.PAK");
+  else
+    install.write("PAK/1025-A.PAK", GetParam().pak);
+  std::vector<std::string> boxes;
+  std::string screen;
+  install.keys->on_read = [&](long) {
+    screen = install.keys->dump();
+    boxes.push_back(install.box_text());
+  };
+  install.keys->push_key(key::Enter);
+  EXPECT_EQ(install.run_tamsu({"SMITH"}), 0);
+  EXPECT_EQ(boxes, std::vector<std::string>{GetParam().box});
+  if (GetParam().box.find("Wrong file version") != std::string::npos) {
+    EXPECT_NE(screen.find("Print version: 102688"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("    110787"), std::string::npos) << screen;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TamsuPakFaults,
+    ::testing::Values(PakFault{"", "ERROR: No find ?0.PAK or ?-A.PAK. {L0 [C:\\PAK\\1025-A.PAK]}."},
+                      PakFault{"V 102688\nT x\n", "ERROR: Wrong file version. {L1 [C:\\PAK\\1025-A.PAK]}."},
+                      PakFault{"; c\nV ??????\nT x\nT b\n*\n", "ERROR: Wrong line type. {L5 [C:\\PAK\\1025-A.PAK]}."}));
+
+TEST(TamsuStart, AMissingPcdIsAnErrorBox) {
+  TamsuInstall install("tamsu_nopcd");
+  install.write_report("SMITH");
+  std::filesystem::remove(install.root / "PAK" / "vurl.pcd");
+  std::vector<std::string> boxes;
+  collect_boxes(install, boxes);
+  install.keys->push_key(key::Enter);
+  install.run_tamsu({"SMITH"});
+  EXPECT_EQ(boxes, std::vector<std::string>{"ERROR: loadpaper() Paper file [C:\\PAK\\vurl.pcd] not found."});
+}
+
 TEST(TamsuStart, AnExportThatFailsIsNotPrinted) {
   TamsuInstall install("tamsu_export");
   install.write_report("SMITH");

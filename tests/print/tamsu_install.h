@@ -55,13 +55,14 @@ struct TamsuInstall : velda_test::VeldaInstall {
   bool exists(const std::string& rel) const { return std::filesystem::exists(root / rel); }
 
   // A blank report in DATA, with a stateline in its header when given.
-  void write_report(const std::string& name, const std::string& print_state = "") {
+  void write_report(const std::string& name, const std::string& print_state = "", uint16_t client = 0) {
     form::Form form;
     form::FieldValues values{form};
     values.allocate_values();
     form::EditorPosition position;
     report::Report r{values, position};
     r.print_state = print_state;
+    r.doc_numbers[report::doc_lender] = client;
     report::save_report(r, *program->con, fs, "C:\\DATA\\" + name + ".RPT", {false, false});
   }
 
