@@ -105,6 +105,21 @@ TEST(TamsuStart, AReportRunsTheMenuLoopAndItsExportFileGoes) {
   EXPECT_EQ(frame::read_next_command(install.block.get()), kWayBack);
 }
 
+TEST(TamsuStart, ANameEndingInQIsAReportWhenItsPathEndsInTheExtension) {
+  TamsuInstall install("tamsu_barbeq");
+  install.write_report("BARBEQ");
+  std::string printed;
+  bool queue = true;
+  install.run_tamsu({"BARBEQ"}, [&](print::PrintContext& ctx) {
+    ctx.hooks.menu_loop = [&](print::PrintContext& c) {
+      printed = c.report_path;
+      queue = c.queue_run;
+    };
+  });
+  EXPECT_EQ(printed, "C:\\DATA\\BARBEQ.RPT");
+  EXPECT_FALSE(queue);
+}
+
 TEST(TamsuStart, AParseErrorIsAnErrorBoxAndTheExportFileGoes) {
   TamsuInstall install("tamsu_parse");
   install.write_report("SMITH");
