@@ -1,8 +1,8 @@
 #include "launcher/settings_file.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
