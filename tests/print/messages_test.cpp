@@ -23,7 +23,7 @@ class Messages : public ::testing::Test {
   Messages() {
     auto backend = std::make_unique<velda_test::WatchedKeys>(video);
     keys = backend.get();
-    program = std::make_unique<frame::Program>(std::move(backend), &video);
+    program = std::make_unique<frame::Program>(std::move(backend));
     ctx = std::make_unique<print::PrintContext>(*program);
     keys->on_read = [this](long) { screens.push_back(keys->dump()); };
   }
