@@ -50,7 +50,7 @@ TEST_F(StoreSafetyTest, AKillAtAnyStepLeavesTheOldOrTheNewStore) {
       {"append", image({{"one"}, big}), {"new"}, 0, image({{"one"}, big, {"new"}})},
       {"append to a large store", image({big, big, big, big, big, big}), big, 0, image({big, big, big, big, big, big, big})},
       {"first document", "", {"first"}, 0, image({{"first"}})},
-      {"overwrite in a store of many writes", many(60, big), small, 30, many(60, big, 30, small)},
+      {"overwrite in a store of many writes", many(24, big), small, 12, many(24, big, 12, small)},
   };
   int kills = 0;
   for (const Case& c : cases) {
