@@ -44,7 +44,6 @@ class DosFs {
   bool is_directory(std::string_view dos_path) const;
   bool remove(std::string_view dos_path) const;
   bool rename(std::string_view from, std::string_view to) const;
-  bool make_dir(std::string_view dos_path) const;
   std::optional<uint64_t> file_size(std::string_view dos_path) const;
   // Time of the last change, in nanoseconds; nullopt when there is no such file.
   std::optional<int64_t> modified(std::string_view dos_path) const;
