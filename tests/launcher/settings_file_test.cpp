@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -121,6 +122,23 @@ TEST(Installation, InitCreatesEveryDirectoryAndKeepsAnExistingSettingsFile) {
   ASSERT_TRUE(inst) << message;
   auto report = launcher::default_settings("");
   EXPECT_EQ(inst->fs.host_path("C:\\DATA\\X.RPT").value(), (dir / "DATA" / "X.RPT").string());
+}
+
+TEST(Installation, InitPutsPrintPackagesAndThePrinterConfigurationIntoPakPath) {
+  test_support::TempDir temp{"kedge_pak"};
+  const auto source = temp.path() / "data";
+  std::filesystem::create_directories(source);
+  for (const char* name : {"vurl.pcd", "1025-A.PAK", "FORM.HLP"}) std::ofstream(source / name) << name;
+  setenv("KEDGE_DATA", source.c_str(), 1);
+  const auto dir = temp.path() / "inst";
+  std::string message;
+  const bool made = launcher::init_installation(dir.string(), "", message);
+  unsetenv("KEDGE_DATA");
+  ASSERT_TRUE(made) << message;
+  EXPECT_TRUE(std::filesystem::exists(dir / "PAK" / "vurl.pcd"));
+  EXPECT_TRUE(std::filesystem::exists(dir / "PAK" / "1025-A.PAK"));
+  EXPECT_TRUE(std::filesystem::exists(dir / "FORM.HLP"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "vurl.pcd"));
 }
 
 TEST(Installation, DriveMapTextRoundTrip) {
