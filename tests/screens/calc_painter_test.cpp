@@ -36,14 +36,14 @@ TEST_F(CalcPainterTest, ARepaintMatchesTheDrawnScreen) {
   show('E');
   const int table = form::table_of(calc.pos.screen);
   const auto fields = form.field_table(calc.pos.screen);
-  screens::ScreenState state;
-  state.screen = calc.pos.screen;
-  screens::draw_screen(con, state, form, values);
+  screens::ScreenState shown;
+  shown.screen = calc.pos.screen;
+  screens::draw_screen(con, shown, form, values);
   for (size_t i = 0; i < fields.size(); ++i)
     values.set(form::FieldRef{table, static_cast<int>(i)}, form::is_check_type(fields[i].type()) ? "X" : "12");
   for (size_t i = 0; i < fields.size(); ++i) calc::redraw_field(calc, form::FieldRef{table, static_cast<int>(i)});
   const auto repainted = video.cells;
-  screens::draw_screen(con, state, form, values);
+  screens::draw_screen(con, shown, form, values);
   EXPECT_EQ(repainted, video.cells);
 }
 
