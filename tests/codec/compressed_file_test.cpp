@@ -145,6 +145,19 @@ TEST_F(CfTest, AppendUpdateAndHexCountModesAreRefusedWithoutTouchingTheFile) {
   }
 }
 
+// Codes wait in a block on their way to the file: a write that fills it on a
+// full disk fails in that call, and the close reports it too.
+TEST_F(CfTest, AFullDiskFailsTheWriteThatMeetsItAndTheClose) {
+  std::mt19937 rng(8);
+  std::string data(1 << 20, '\0');
+  for (char& c : data) c = static_cast<char>(rng());
+  CfStream* s = codec::cfOpen(cf, "/dev/full", "wb");
+  ASSERT_NE(s, nullptr);
+  EXPECT_LT(codec::cfWrite(data.data(), 1, data.size(), s), data.size());
+  EXPECT_EQ(codec::cfError(s), 1);
+  EXPECT_EQ(codec::cfClose(s), -1);
+}
+
 TEST_F(CfTest, TermStopsTheProgramWhenACloseFails) {
   std::string seen;
   cf.fatal = [&](int code, const std::string& message) { seen = std::to_string(code) + " " + message; };
