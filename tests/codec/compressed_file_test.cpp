@@ -38,8 +38,8 @@ struct CfTest : ::testing::Test {
     std::ofstream(p, std::ios::binary) << data;
   }
 
-  test_support::TempDir temp{"cf_test"};
-  std::filesystem::path dir = temp.path();
+  test_support::TempDir temp_folder{"cf_test"};
+  std::filesystem::path dir = temp_folder.path();
   Cf cf;
 };
 
