@@ -13,8 +13,8 @@ namespace {
 
 // A bin directory with fake programs that write the slots as real ones would.
 struct FakeBin {
-  test_support::TempDir temp{"kedge_bin"};
-  std::filesystem::path dir = temp.path();
+  test_support::TempDir temp_folder{"kedge_bin"};
+  std::filesystem::path dir = temp_folder.path();
   void script(const std::string& name, const std::string& body) {
     auto path = dir / name;
     std::ofstream(path) << "#!/bin/sh\n" << body << "\n";
