@@ -121,10 +121,14 @@ bool final_save(VeldaSession& v) {
   Program& program = v.program;
   v.editing = false;
   if (!v.editor.save_flag) return true;
-  v.session.hooks.save_addendum();
+  // A lost addendum is a failed save too: the user is asked before it goes.
+  const bool addendum_saved = v.session.hooks.save_addendum();
   const bool backup = program.settings().backup_on_save() && program.fs.exists(v.report_path);
-  if (v.save_report_with_retry(backup) == report::SaveResult::saved) return true;
-  uint16_t answer = console::ask_yes_no(*program.con, 23, 0, "Report NOT saved - leave it anyway <Y/N>? N",
+  const bool report_saved = v.save_report_with_retry(backup) == report::SaveResult::saved;
+  if (report_saved && addendum_saved) return true;
+  uint16_t answer = console::ask_yes_no(*program.con, 23, 0,
+                                        report_saved ? "Addendum NOT saved - leave it anyway <Y/N>? N"
+                                                     : "Report NOT saved - leave it anyway <Y/N>? N",
                                         console::colour::prompt, false);
   console::put_text(*program.con, 23, 0, std::string(79, ' '), console::colour::background);
   return answer == console::kYes;
