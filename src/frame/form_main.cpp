@@ -6,6 +6,7 @@
 #include "console/text_utils.h"
 #include "console/yes_no.h"
 #include "frame/addendum_link.h"
+#include "frame/extract_link.h"
 #include "frame/handover.h"
 #include "frame/launcher_block.h"
 #include "frame/paths.h"
@@ -185,6 +186,7 @@ void form_main(Program& program, const std::vector<std::string>& args) {
   v.report_path = *path;
   install_hooks(v);
   install_addendum_hooks(v);
+  install_extract_hooks(v);
 
   const bool existing = report::open_report_at_start(v.report, con, program.fs, v.report_path) ==
                         report::StartResult::existing;

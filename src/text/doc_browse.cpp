@@ -14,6 +14,7 @@
 #include "report/help_viewer.h"
 #include "text/doc_groups.h"
 #include "text/doc_print.h"
+#include "text/one_line_entry.h"
 #include "text/store_rewrite.h"
 #include "text/text_area.h"
 #include "text/text_editor.h"
@@ -87,22 +88,6 @@ std::vector<std::string> flow(std::string_view text, const std::vector<int>& row
     text.remove_prefix(take);
   }
   return out;
-}
-
-// The find string in a one-line field of the text editor: Enter accepts, Esc
-// gives nothing; any other key that ends the edit beeps and editing goes on.
-std::optional<std::string> edit_find_line(console::Console& con, int row, int col, int width) {
-  Editor ed;
-  const auto w = static_cast<uint16_t>(width);
-  SCREEN_CONVERT(con, ed.area, form::WrapLayout{w, static_cast<uint8_t>(row), static_cast<uint8_t>(col), w, w, 0, 0, 0, 0});
-  INIT_TEXT(con, ed.area, "");
-  for (;;) {
-    std::string typed = edit_text(con, ed, ed.area.cursor, true);
-    const uint16_t key = console::get_key(con);
-    if (key == key::Enter) return typed;
-    if (key == key::Esc) return std::nullopt;
-    console::beep(con);
-  }
 }
 
 struct Browser {
@@ -264,7 +249,7 @@ struct Browser {
       box.line(0, kFindPrompt);
       const int row = box.rect.top + 2, col = box.rect.left + 3 + static_cast<int>(kFindPrompt.size());
       const int width = static_cast<int>(kFindLength);
-      const auto typed = s.services.edit_line ? s.services.edit_line(con, row, col, width) : edit_find_line(con, row, col, width);
+      const auto typed = s.services.edit_line ? s.services.edit_line(con, row, col, width) : edit_one_line(con, row, col, width);
       search = typed ? typed->substr(0, kFindLength) : std::string();
       if (search.empty()) return;
     }
