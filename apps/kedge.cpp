@@ -2,6 +2,10 @@
 #include "launcher/kedge_main.h"
 #include "frame/terminal_factory.h"
 
+#include "platform/end_signal.h"
+
 int main(int argc, char** argv) {
-  return launcher::kedge_main(std::vector<std::string>(argv + 1, argv + argc), frame::open_terminal_backend);
+  const int code = launcher::kedge_main(std::vector<std::string>(argv + 1, argv + argc), frame::open_terminal_backend);
+  platform::end_by_pending_signal();
+  return code;
 }

@@ -58,6 +58,10 @@ struct CalcContext {
   // and its addendum file are saved first. The frame installs it.
   std::function<void()> save_before_fatal;
 
+  // Draws the value part of a field of the screen on show, exactly as the
+  // screen draws it. The screens install it; redraw_field calls it.
+  std::function<void(form::FieldRef)> paint_field;
+
   // Field-access state: the field table of the screen on show. The
   // dispatchers refresh it from pos.screen before every handler.
   int shown_table = -1;

@@ -5,13 +5,9 @@
 
 namespace calc {
 
-namespace {
-
 bool moving_forward(const CalcContext& ctx, int proposed, int key) {
   return proposed > ctx.pos.field && key != key::Tab && key != key::ShiftTab;
 }
-
-}  // namespace
 
 int property_rights_skip(CalcContext& ctx, int proposed, int key) {
   if (moving_forward(ctx, proposed, key) && field_empty(ctx, field_named("A-1-16"))) return proposed + 1;

@@ -6,6 +6,9 @@
 
 namespace calc {
 
+// The cursor goes on to a later field, by a key other than Tab or Shift-Tab.
+bool moving_forward(const CalcContext& ctx, int proposed, int key);
+
 // A-1-14: the third option A-1-16 empty skips the text A-1-17.
 int property_rights_skip(CalcContext& ctx, int proposed, int key);
 // C-1-9: first option marked and second (C-1-10) empty skips "Specify:".

@@ -31,7 +31,8 @@ int run_after_field(CalcContext& ctx, std::span<const HandlerEntry> table, int p
   const int field = ctx.pos.field;
   int result = proposed;
   for (const HandlerEntry& e : table)
-    if (e.section == section && e.page == page && holds(e, field)) result = call(ctx, e, result, key, proposed);
+    if (e.handler && e.section == section && e.page == page && holds(e, field))
+      result = call(ctx, e, result, key, proposed);
   ctx.one_beep = false;
   return result;
 }
@@ -39,14 +40,14 @@ int run_after_field(CalcContext& ctx, std::span<const HandlerEntry> table, int p
 int run_field_entry(CalcContext& ctx, std::span<const HandlerEntry> table, int index, int key) {
   int result = index;
   for (const HandlerEntry& e : table)
-    if (e.section == ctx.pos.section && e.page == ctx.pos.page && holds(e, index))
+    if (e.handler && e.section == ctx.pos.section && e.page == ctx.pos.page && holds(e, index))
       result = call(ctx, e, result, key, index);
   return result;
 }
 
 void run_display_hooks(CalcContext& ctx, std::span<const DisplayHookEntry> table, int page, char section) {
   for (const DisplayHookEntry& e : table)
-    if (e.section == ctx.pos.section && e.page == ctx.pos.page) {
+    if (e.routine && e.section == ctx.pos.section && e.page == ctx.pos.page) {
       scratch_reset(ctx);
       refresh_field_access(ctx);
       e.routine(ctx, page, section);

@@ -8,9 +8,6 @@ namespace calc {
 
 namespace {
 
-constexpr int kUnderlineColour = 6;
-constexpr int kValueColour = 7;
-
 int width_of(const CalcContext& ctx, Field f) {
   const form::FieldRecord* r = ctx.form.field(f);
   return r ? r->width : 0;
@@ -40,15 +37,15 @@ bool field_changed(const CalcContext& ctx) {
   return field_text(ctx, field_here(ctx, ctx.pos.field)) != ctx.pre_edit_copy;
 }
 
-double field_value(CalcContext& ctx, Field f) {
-  return console::parse_number(ctx.con, field_text(ctx, f), width_of(ctx, f));
+console::ParsedNumber field_number(const CalcContext& ctx, Field f) {
+  return console::parse_number(field_text(ctx, f), width_of(ctx, f));
 }
+
+double field_value(const CalcContext& ctx, Field f) { return field_number(ctx, f).value; }
 
 void set_field_number(CalcContext& ctx, Field f, double value) {
   const form::FieldRecord* r = ctx.form.field(f);
   if (!r) return;
-  auto& flags = ctx.con.numbers;
-  flags.sign = flags.thousands = flags.trailing_text = false;
   set_field_text(ctx, f, console::format_number(ctx.con, value, r->width, r->format, r->kind));
 }
 
@@ -58,8 +55,8 @@ void set_field_text(CalcContext& ctx, Field f, std::string_view text) {
 
 void set_field_from_text(CalcContext& ctx, Field f, std::string_view text, bool keep_as_text) {
   const int width = width_of(ctx, f);
-  const double value = console::parse_number(ctx.con, text, width);
-  if (!text.empty() && (!ctx.con.numbers.valid || keep_as_text)) {
+  const console::ParsedNumber parsed = console::parse_number(text, width);
+  if (!text.empty() && (!parsed.valid || keep_as_text)) {
     std::string kept(text);
     console::trim_right(kept);
     if (ctx.con.settings.upper_case())
@@ -70,17 +67,12 @@ void set_field_from_text(CalcContext& ctx, Field f, std::string_view text, bool 
       return;
     }
   }
-  set_field_number(ctx, f, value);
+  set_field_number(ctx, f, parsed.value);
 }
 
 void redraw_field(CalcContext& ctx, Field f) {
-  const form::FieldRecord* r = ctx.form.field(f);
-  if (!ctx.display_on || !r || f.table != ctx.shown_table) return;
-  const int colour = r->display_colour();
-  console::set_logical_cursor(ctx.con, r->value_row, r->value_col);
-  console::put_text(ctx.con, r->value_row, r->value_col, std::string(r->width, '_'), colour);
-  console::put_text(ctx.con, r->value_row, r->value_col, field_text(ctx, f),
-                    colour == kUnderlineColour ? kValueColour : colour);
+  if (!ctx.display_on || !ctx.paint_field || !ctx.form.field(f) || f.table != ctx.shown_table) return;
+  ctx.paint_field(f);
 }
 
 void show_mark(CalcContext& ctx, int row, int col, std::string_view text, int attribute) {

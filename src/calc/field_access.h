@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "calc/calc_context.h"
+#include "console/number_format.h"
 #include "form/screen_directory.h"
 
 namespace calc {
@@ -31,10 +32,10 @@ bool field_marked(const CalcContext& ctx, Field f);
 // The field being left differs from pre_edit_copy (exact comparison).
 bool field_changed(const CalcContext& ctx);
 
-// The text read by parse_number within the field's width. Afterwards
-// ctx.con.numbers.valid tells whether it was a plain number.
-double field_value(CalcContext& ctx, Field f);
-inline bool last_value_plain(const CalcContext& ctx) { return ctx.con.numbers.valid; }
+// The text read by parse_number within the field's width; its valid flag
+// tells whether it was a plain number.
+console::ParsedNumber field_number(const CalcContext& ctx, Field f);
+double field_value(const CalcContext& ctx, Field f);
 
 // Formats with format_number in the field's width, format byte and kind byte.
 void set_field_number(CalcContext& ctx, Field f, double value);
@@ -45,9 +46,8 @@ void set_field_text(CalcContext& ctx, Field f, std::string_view text);
 // than the width is stored as the parsed number.
 void set_field_from_text(CalcContext& ctx, Field f, std::string_view text, bool keep_as_text);
 
-// Repaints the field, only while display_on is set and its table is the one
-// on show: width underscores, then the text, in the format byte's colour
-// (colour index 6 writes the text in 7).
+// Repaints the field through ctx.paint_field, only while display_on is set
+// and its table is the one on show.
 void redraw_field(CalcContext& ctx, Field f);
 // A note or a re-coloured label; attribute is a colour index, 9 draws
 // attention. Only while display_on is set.

@@ -17,7 +17,7 @@ double nearest_step(double value, double step) {
   return negative ? -result : result;
 }
 
-int parse_numbers(CalcContext& ctx, std::span<double> out, std::string_view text) {
+int parse_numbers(std::span<double> out, std::string_view text) {
   std::fill(out.begin(), out.end(), 0.0);
   text = text.substr(0, text.find('\0'));
   const size_t count = out.size();
@@ -35,8 +35,9 @@ int parse_numbers(CalcContext& ctx, std::span<double> out, std::string_view text
     i = end;
     // Periods alone ("Tot." in "5 rms. 2 br.") hold no number.
     if (run.find_first_of("0123456789") == std::string_view::npos) continue;
-    out[found] = console::parse_number(ctx.con, run, static_cast<int>(run.size()));
-    if (ctx.con.numbers.valid) ++found;
+    const console::ParsedNumber parsed = console::parse_number(run, static_cast<int>(run.size()));
+    out[found] = parsed.value;
+    if (parsed.valid) ++found;
   }
   return static_cast<int>(found);
 }

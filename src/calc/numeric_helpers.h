@@ -14,6 +14,6 @@ double nearest_step(double value, double step);
 // Sets out to 0, then reads each run of digits and periods with parse_number
 // into the next slot; only plain numbers count. Returns how many counted
 // (at most out.size()). A run of periods alone is no candidate.
-int parse_numbers(CalcContext& ctx, std::span<double> out, std::string_view text);
+int parse_numbers(std::span<double> out, std::string_view text);
 
 }  // namespace calc

@@ -100,4 +100,17 @@ ByteStreamOps memoryOperations(MemoryFile& file) {
   return ops;
 }
 
+ByteBlock block_for(const ByteStreamOps& ops, bool reading, size_t size) {
+  ByteBlock block;
+  if (reading ? ops.read != nullptr : ops.write != nullptr) block.bytes.resize(size);
+  return block;
+}
+
+int block_flush(ByteBlock& block, const ByteStreamOps& ops, void* handle) {
+  if (block.fill == 0) return 0;
+  const size_t fill = block.fill;
+  block.fill = 0;
+  return ops.write(block.bytes.data(), 1, fill, handle) == fill ? 0 : -1;
+}
+
 }  // namespace codec

@@ -2,8 +2,10 @@
 // The byte-stream operations that every layer of the compressed file reaches
 // its file through, and the ones over stdio files and over bytes in memory.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace codec {
 
@@ -40,5 +42,39 @@ struct MemoryFile {
   size_t position = 0;
 };
 ByteStreamOps memoryOperations(MemoryFile& file);
+
+// A stream's bytes to or from its file in blocks, when the file's operations
+// move many bytes at once; byte by byte through get and put when they do not.
+struct ByteBlock {
+  std::vector<uint8_t> bytes;  // empty: byte by byte
+  size_t position = 0;         // reading: the next byte to hand out
+  size_t fill = 0;             // bytes held
+};
+
+// A block of `size` bytes when the operations can move one for this direction.
+ByteBlock block_for(const ByteStreamOps& ops, bool reading, size_t size);
+
+inline int block_get(ByteBlock& block, const ByteStreamOps& ops, void* handle) {
+  if (block.position < block.fill) return block.bytes[block.position++];
+  if (block.bytes.empty()) return ops.get(handle);
+  block.fill = ops.read(block.bytes.data(), 1, block.bytes.size(), handle);
+  block.position = 0;
+  if (block.fill == 0) return -1;
+  return block.bytes[block.position++];
+}
+
+// Nonzero once the block and the file are both used up.
+inline int block_eof(const ByteBlock& block, const ByteStreamOps& ops, void* handle) {
+  return block.position < block.fill ? 0 : ops.eof(handle);
+}
+
+// Writes out the bytes held; -1 when not all of them were written.
+int block_flush(ByteBlock& block, const ByteStreamOps& ops, void* handle);
+
+inline int block_put(ByteBlock& block, const ByteStreamOps& ops, void* handle, int byte) {
+  if (block.bytes.empty()) return ops.put(byte, handle) == -1 ? -1 : 0;
+  block.bytes[block.fill++] = static_cast<uint8_t>(byte);
+  return block.fill == block.bytes.size() ? block_flush(block, ops, handle) : 0;
+}
 
 }  // namespace codec

@@ -20,19 +20,28 @@ inline int read_code(LzwcStream& s) {
     return s.pending_code;
   }
   if (s.end) return -1;
-  int b0 = s.ops.get(s.handle);
+  ByteBlock& in = s.in;
+  if (in.fill - in.position >= 3) {
+    // A whole pair at hand, the common case.
+    const uint8_t* p = in.bytes.data() + in.position;
+    in.position += 3;
+    s.pending = true;
+    s.pending_code = p[2] | ((p[1] & 0x0F) << 8);
+    return p[0] | ((p[1] & 0xF0) << 4);
+  }
+  int b0 = block_get(in, s.ops, s.handle);
   if (b0 < 0) {
     s.end = true;
     return -1;
   }
-  int b1 = s.ops.get(s.handle);
+  int b1 = block_get(in, s.ops, s.handle);
   if (b1 < 0) {
     // A writer never leaves one byte over: the file was cut short.
     s.end = true;
     s.error = true;
     return -1;
   }
-  int b2 = s.ops.get(s.handle);
+  int b2 = block_get(in, s.ops, s.handle);
   if (b2 < 0) {
     s.end = true;
     if (b1 & 0x0F) s.error = true;  // the filler bits of a last single code are zero

@@ -93,6 +93,8 @@ LzwcStream* lzwcOpenWith(Lzwc& lzwc, const char* name, const char* mode, const B
     if (!index) return nullptr;
     index_clear(*index);
   }
+  ByteBlock in = block_for(ops, true, reading ? kLzwcBlockSize : 0);
+  ByteBlock out = block_for(ops, false, reading ? 0 : kLzwcBlockSize);
   void* handle = ops.open(ops.context, name, mode);
   if (!handle) return nullptr;
 
@@ -104,6 +106,8 @@ LzwcStream* lzwcOpenWith(Lzwc& lzwc, const char* name, const char* mode, const B
   s->write_mode = !reading;
   s->table = std::move(table);
   s->index = std::move(index);
+  s->in = std::move(in);
+  s->out = std::move(out);
   table_reset(*s);
   return s;
 }
@@ -121,7 +125,7 @@ int lzwcEof(LzwcStream* s) {
   if (s->read_mode && (s->emitting || (s->pending && !s->error))) return 0;
   // Nothing is decoded after damage, so a loop that reads until the end stops there too.
   if (s->end || (s->read_mode && s->error)) return 1;
-  return s->ops.eof(s->handle) ? 1 : 0;
+  return block_eof(s->in, s->ops, s->handle) ? 1 : 0;
 }
 
 int lzwcError(LzwcStream* s) {

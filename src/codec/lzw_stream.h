@@ -15,6 +15,9 @@ namespace codec {
 
 inline constexpr int kLzwcSlots = 5;
 inline constexpr int kLzwcTableSize = 4096;
+// The file is read and written in blocks of whole code pairs and whole
+// pages, so that a C library stream moves them without copying them.
+inline constexpr size_t kLzwcBlockSize = 3 * 4096 * 5;
 
 struct LzwcEntry {
   int16_t prefix;  // code of the string less its last byte; -1 for a single byte
@@ -81,6 +84,8 @@ struct LzwcStream {
   bool current = false;
   int current_code = 0;
   std::array<int16_t, 256> roots{};  // codes of the single bytes, looked up once at open
+  ByteBlock in;   // reading: the file's bytes, a block at a time
+  ByteBlock out;  // writing: the codes on their way to the file, when it takes blocks
   Lzwc* owner = nullptr;
 };
 

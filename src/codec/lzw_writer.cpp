@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "codec/lzw_dictionary.h"
 #include "codec/stream_wrappers.h"
@@ -27,18 +28,30 @@ int put_bytes(LzwcStream& s, const uint8_t* bytes, size_t count) {
   return 0;
 }
 
-int put_pair(LzwcStream& s, int first, int second) {
-  uint8_t bytes[3];
-  pack_pair(bytes, first, second);
-  for (uint8_t b : bytes)
-    if (s.ops.put(b, s.handle) == -1) return -1;
+// Sends the codes held in the stream's block to the file.
+int flush_codes(LzwcStream& s) {
+  const size_t fill = s.out.fill;
+  s.out.fill = 0;
+  return fill == 0 ? 0 : put_bytes(s, s.out.bytes.data(), fill);
+}
+
+int put_code_bytes(LzwcStream& s, const uint8_t* bytes, size_t count) {
+  if (s.out.bytes.empty()) return put_bytes(s, bytes, count);
+  if (s.out.fill + count > s.out.bytes.size() && flush_codes(s) < 0) return -1;
+  std::memcpy(s.out.bytes.data() + s.out.fill, bytes, count);
+  s.out.fill += count;
   return 0;
 }
 
+int put_pair(LzwcStream& s, int first, int second) {
+  uint8_t bytes[3];
+  pack_pair(bytes, first, second);
+  return put_code_bytes(s, bytes, 3);
+}
+
 int put_single(LzwcStream& s, int code) {
-  if (s.ops.put(code & 0xFF, s.handle) == -1) return -1;
-  if (s.ops.put((code >> 4) & 0xF0, s.handle) == -1) return -1;
-  return 0;
+  const uint8_t bytes[2] = {static_cast<uint8_t>(code & 0xFF), static_cast<uint8_t>((code >> 4) & 0xF0)};
+  return put_code_bytes(s, bytes, 2);
 }
 
 int PutIndex(LzwcStream& s, int code) {
@@ -150,6 +163,10 @@ int finish_codes(LzwcStream& s) {
       result = -1;
     }
   }
+  if (result == 0 && flush_codes(s) < 0) {
+    s.error = true;
+    result = -1;
+  }
   s.pending = false;
   s.current = false;
   return result;
@@ -164,14 +181,27 @@ int lzwcPutChar(int byte, LzwcStream* s) {
 int lzwcPuts(const char* string, LzwcStream* s) { return puts_with<LzwcStream, lzwcPutChar>(string, s); }
 
 // The writer's loop with the current code kept at hand and the code pairs
-// packed into a block of its own: this is where the time goes when packing.
+// packed straight into the stream's block: this is where the time goes when
+// packing. The block goes to the file when full and at the close.
 size_t lzwcWrite(const void* buffer, size_t size, size_t count, LzwcStream* s) {
   const size_t total = item_bytes(size, count);
   if (!writable(s) || !buffer || total == 0) return 0;
   if (s->ops.error(s->handle)) return 0;
   const unsigned char* in = static_cast<const unsigned char*>(buffer);
-  uint8_t block[3 * 5461];  // whole pairs, and more than a C library buffer holds
-  size_t fill = 0;
+  // The stream's block, whole pairs until the close, with its fill at hand.
+  // Over a file that takes bytes one at a time, a block of this call's own,
+  // sent before it returns, so that a failure shows in the call that met it.
+  uint8_t local[3 * 1024];
+  const bool own = s->out.bytes.empty();
+  uint8_t* const block = own ? local : s->out.bytes.data();
+  const size_t block_size = own ? sizeof local : s->out.bytes.size() - s->out.bytes.size() % 3;
+  size_t fill = s->out.fill;
+  auto flush = [&] {
+    const size_t held = fill;
+    fill = 0;
+    s->out.fill = 0;
+    return held == 0 || put_bytes(*s, block, held) == 0;
+  };
   bool pending = s->pending;
   int pending_code = s->pending_code;
   // PutIndex(code), into the block.
@@ -182,13 +212,13 @@ size_t lzwcWrite(const void* buffer, size_t size, size_t count, LzwcStream* s) {
       return true;
     }
     pending = false;
+    if (fill + 3 > block_size && !flush()) return false;
     pack_pair(block + fill, pending_code, code);
     fill += 3;
-    if (fill < sizeof block) return true;
-    fill = 0;
-    return put_bytes(*s, block, sizeof block) == 0;
+    return true;
   };
   auto fail = [&] {
+    s->out.fill = 0;
     s->error = true;
     s->current = false;
     s->pending = false;
@@ -262,7 +292,8 @@ size_t lzwcWrite(const void* buffer, size_t size, size_t count, LzwcStream* s) {
   s->current_code = code;
   s->pending = pending;
   s->pending_code = pending_code;
-  if (fill > 0 && put_bytes(*s, block, fill) < 0) return fail();
+  if (own && !flush()) return fail();
+  s->out.fill = fill;
   return n / size;
 }
 

@@ -42,29 +42,10 @@ void free_slot(RlcStream& s) {
 constexpr size_t kBlockSize = 16384;
 
 // The inner stream, through the block when there is one.
-inline int get_inner(RlcStream& s) {
-  if (s.block_position < s.block_fill) return s.block[s.block_position++];
-  if (s.block.empty()) return s.ops.get(s.handle);
-  s.block_fill = s.ops.read(s.block.data(), 1, s.block.size(), s.handle);
-  s.block_position = 0;
-  if (s.block_fill == 0) return -1;
-  return s.block[s.block_position++];
-}
-
-inline int inner_eof(RlcStream& s) { return s.block_position < s.block_fill ? 0 : s.ops.eof(s.handle); }
-
-int flush_block(RlcStream& s) {
-  if (s.block_fill == 0) return 0;
-  size_t fill = s.block_fill;
-  s.block_fill = 0;
-  return s.ops.write(s.block.data(), 1, fill, s.handle) == fill ? 0 : -1;
-}
-
-inline int put_inner(RlcStream& s, int byte) {
-  if (s.block.empty()) return s.ops.put(byte, s.handle) == -1 ? -1 : 0;
-  s.block[s.block_fill++] = static_cast<uint8_t>(byte);
-  return s.block_fill == s.block.size() ? flush_block(s) : 0;
-}
+inline int get_inner(RlcStream& s) { return block_get(s.block, s.ops, s.handle); }
+inline int inner_eof(RlcStream& s) { return block_eof(s.block, s.ops, s.handle); }
+int flush_block(RlcStream& s) { return block_flush(s.block, s.ops, s.handle); }
+inline int put_inner(RlcStream& s, int byte) { return block_put(s.block, s.ops, s.handle, byte); }
 
 bool read_header(RlcStream& s) {
   int bytes[5];
@@ -202,8 +183,7 @@ RlcStream* rlcOpenWith(Rlc& rlc, const char* name, const char* mode, const ByteS
   if (!name || !parse_mode(mode, reading, byte_counts) || !complete(ops)) return nullptr;
   RlcStream* s = first_free(rlc.slots, in_use);
   if (!s) return nullptr;
-  std::vector<uint8_t> block;
-  if (reading ? ops.read != nullptr : ops.write != nullptr) block.resize(kBlockSize);
+  ByteBlock block = block_for(ops, reading, kBlockSize);
   void* handle = ops.open(ops.context, name, mode);
   if (!handle) return nullptr;
   *s = RlcStream{};
@@ -271,16 +251,16 @@ size_t rlcRead(void* buffer, size_t size, size_t count, RlcStream* s) {
       s->run_count = static_cast<int16_t>(s->run_count - part);
       continue;
     }
-    if (s->block_position < s->block_fill && !s->error) {
+    if (s->block.position < s->block.fill && !s->error) {
       // Plain bytes up to the next marker, as they stand in the block.
-      const uint8_t* from = s->block.data() + s->block_position;
-      size_t part = std::min(total - n, s->block_fill - s->block_position);
+      const uint8_t* from = s->block.bytes.data() + s->block.position;
+      size_t part = std::min(total - n, s->block.fill - s->block.position);
       if (const void* marker = std::memchr(from, s->marker, part))
         part = static_cast<size_t>(static_cast<const uint8_t*>(marker) - from);
       if (part > 0) {
         std::memcpy(out + n, from, part);
         n += part;
-        s->block_position += part;
+        s->block.position += part;
         continue;
       }
     }
@@ -352,16 +332,16 @@ size_t rlcWrite(const void* buffer, size_t size, size_t count, RlcStream* s) {
     if (n < total || s->run_count >= kRlcMaxRun) ok = flush_run(*s) == 0;
   }
   while (ok && n < total) {
-    if (!s->block.empty()) {
+    if (!s->block.bytes.empty()) {
       size_t plain = literal_span(in + n, total - n, s->marker,
                                   s->byte_counts ? kRlcByteThreshold : kRlcHexThreshold);
       while (ok && plain > 0) {
-        size_t part = std::min(plain, s->block.size() - s->block_fill);
-        std::memcpy(s->block.data() + s->block_fill, in + n, part);
-        s->block_fill += part;
+        size_t part = std::min(plain, s->block.bytes.size() - s->block.fill);
+        std::memcpy(s->block.bytes.data() + s->block.fill, in + n, part);
+        s->block.fill += part;
         n += part;
         plain -= part;
-        if (s->block_fill == s->block.size()) ok = flush_block(*s) == 0;
+        if (s->block.fill == s->block.bytes.size()) ok = flush_block(*s) == 0;
       }
       if (!ok) break;
     }
@@ -376,10 +356,10 @@ size_t rlcWrite(const void* buffer, size_t size, size_t count, RlcStream* s) {
       break;
     }
     if (run < static_cast<size_t>(kRlcByteThreshold) && byte != s->marker &&
-        s->block_fill + run < s->block.size()) {
+        s->block.fill + run < s->block.bytes.size()) {
       // Plain bytes, the common case, straight into the block.
-      uint8_t* block = s->block.data();
-      for (size_t i = 0; i < run; ++i) block[s->block_fill++] = static_cast<uint8_t>(byte);
+      uint8_t* block = s->block.bytes.data();
+      for (size_t i = 0; i < run; ++i) block[s->block.fill++] = static_cast<uint8_t>(byte);
       continue;
     }
     ok = put_run(*s, byte, static_cast<int>(run)) == 0;

@@ -5,7 +5,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include "codec/byte_stream.h"
 
@@ -33,9 +32,7 @@ struct RlcStream {
   bool read = false;
   bool write = false;
   // Bytes to or from the inner stream in blocks, when its operations can.
-  std::vector<uint8_t> block;
-  size_t block_position = 0;
-  size_t block_fill = 0;
+  ByteBlock block;
   Rlc* owner = nullptr;
 };
 

@@ -20,15 +20,6 @@ struct SaveSlot {
   int cursor_col = 0;
 };
 
-// Flags shared by parse_number and format_number.
-struct NumberFlags {
-  bool sign = false;
-  bool thousands = false;
-  bool trailing_text = false;
-  bool valid = true;
-  bool overflow = false;
-};
-
 struct Console {
   Console(platform::Backend& b, platform::Settings s) : backend(b), video(b.video()), settings(s) {}
 
@@ -44,8 +35,6 @@ struct Console {
 
   std::array<uint16_t, kPushBack> pushed{};
   int top = -1;
-
-  NumberFlags numbers;
 
   // Ends the program (exit code, message). The frame installs exit_program here;
   // until then a fatal condition throws platform::ProgramExit.

@@ -30,8 +30,9 @@ void clear_parse_flags(NumberFlags& f) {
   f.trailing_text = false;
 }
 
-std::string asterisks(NumberFlags& f, int width) {
+std::string asterisks(NumberFlags& f, bool& overflow, int width) {
   clear_parse_flags(f);
+  overflow = true;
   return std::string(static_cast<size_t>(width), '*');
 }
 
@@ -43,13 +44,12 @@ std::string zero_text(const Console& con, int style, int width, int decimals) {
   return printf_text("%*s", width, std::string(shown).c_str());
 }
 
-std::string format(Console& con, double value, int width, uint8_t format_byte, uint8_t kind) {
-  NumberFlags& f = con.numbers;
+// The flags shape the text and change on the way, as the fallbacks try
+// other forms of the value.
+std::string format(const Console& con, double value, int width, uint8_t format_byte, uint8_t kind, NumberFlags& f,
+                   bool& overflow) {
   // A value that is no number (a division by zero upstream) never reaches a field as text.
-  if (!std::isfinite(value)) {
-    f.overflow = true;
-    return asterisks(f, width);
-  }
+  if (!std::isfinite(value)) return asterisks(f, overflow, width);
   if (value == 0) value = 0.0;  // no "-0.00"
   const int field = f.trailing_text ? 0 : width;
   int d = decimals_code(format_byte);
@@ -75,9 +75,11 @@ std::string format(Console& con, double value, int width, uint8_t format_byte, u
       text = printf_text("%*.*f", field, decimals, value);
 
     if (d >= 9) {
-      double rounded = parse_number(con, text, width);
+      const ParsedNumber parsed = parse_number(text, width);
+      f = parsed.flags;
+      double rounded = parsed.value;
       for (int step = 8; step < d; ++step) rounded *= 10;
-      text = format(con, rounded, width, 0, kind);
+      text = format(con, rounded, width, 0, kind, f, overflow);
       clear_parse_flags(f);
       return text;
     }
@@ -85,40 +87,39 @@ std::string format(Console& con, double value, int width, uint8_t format_byte, u
 
   const int length = static_cast<int>(text.size());
   if (length <= width) {
-    f.overflow = false;
+    overflow = false;
     clear_parse_flags(f);
     return text;
   }
 
-  f.overflow = true;
+  overflow = true;
   if (d >= 1 && d <= 8) {
-    text = format(con, value, width, static_cast<uint8_t>(d * 16 - 16), kind);
-    return f.overflow ? asterisks(f, width) : text;
+    text = format(con, value, width, static_cast<uint8_t>(d * 16 - 16), kind, f, overflow);
+    return overflow ? asterisks(f, overflow, width) : text;
   }
   if (!f.thousands && (value > 999 || value < -999)) {
     f.thousands = true;
-    text = format(con, value, width, format_byte, kind);
-    return f.overflow ? asterisks(f, width) : text;
+    text = format(con, value, width, format_byte, kind, f, overflow);
+    return overflow ? asterisks(f, overflow, width) : text;
   }
   // Only a plus sign or a blank may go to make it fit, never a minus.
   if (f.sign && length <= width + 1 && (text[0] == '+' || text[0] == ' ')) {
-    f.overflow = false;
+    overflow = false;
     clear_parse_flags(f);
     return text.substr(1);
   }
-  return asterisks(f, width);
+  return asterisks(f, overflow, width);
 }
 
 }  // namespace
 
-double parse_number(Console& con, std::string_view text, int width) {
-  NumberFlags& f = con.numbers;
-  clear_parse_flags(f);
-  f.valid = true;
+ParsedNumber parse_number(std::string_view text, int width) {
+  ParsedNumber result;
+  NumberFlags& f = result.flags;
   text = text.substr(0, text.find('\0'));
   for (char c : text) {
     if (kNumberChars.find(c) == std::string_view::npos && kNumberExtras.find(c) == std::string_view::npos) {
-      f.valid = false;
+      result.valid = false;
       break;
     }
   }
@@ -161,13 +162,22 @@ double parse_number(Console& con, std::string_view text, int width) {
   while (p < limit && p < n && text[p] == ' ') ++p;
   if (p < limit && p < n) {
     f.trailing_text = true;
-    f.valid = false;
+    result.valid = false;
   }
-  return sign * acc / scale;
+  result.value = sign * acc / scale;
+  return result;
 }
 
-std::string format_number(Console& con, double value, int width, uint8_t format_byte, uint8_t kind) {
-  return format(con, value, std::max(width, 0), format_byte, kind);
+FormattedNumber format_number_checked(const Console& con, double value, int width, uint8_t format_byte,
+                                      uint8_t kind, NumberFlags flags) {
+  FormattedNumber out;
+  out.text = format(con, value, std::max(width, 0), format_byte, kind, flags, out.overflow);
+  return out;
+}
+
+std::string format_number(const Console& con, double value, int width, uint8_t format_byte, uint8_t kind,
+                          NumberFlags flags) {
+  return format_number_checked(con, value, width, format_byte, kind, flags).text;
 }
 
 }  // namespace console

@@ -1,5 +1,7 @@
 #include "console/screen_output.h"
 
+#include <string>
+
 namespace console {
 
 namespace {
@@ -48,6 +50,11 @@ void put_char_at(Console& con, int row, int col, uint8_t c, int colour_index) {
 void put_text_n(Console& con, int row, int col, std::string_view text, int colour_index, int n) {
   if (n <= 0) return;
   put_text(con, row, col, text.substr(0, static_cast<size_t>(n)), colour_index);
+}
+
+void clear_cells(Console& con, int row, int col, int cells, int colour_index) {
+  if (cells <= 0) return;
+  put_text(con, row, col, std::string(static_cast<size_t>(cells), ' '), colour_index);
 }
 
 void put_char(Console& con, uint8_t c, int colour_index) {

@@ -22,6 +22,8 @@ void put_text(Console& con, int row, int col, std::string_view text, int colour_
 void put_centered(Console& con, int row, std::string_view text, int colour_index);
 void put_char_at(Console& con, int row, int col, uint8_t c, int colour_index);
 void put_text_n(Console& con, int row, int col, std::string_view text, int colour_index, int n);
+// `cells` blanks from row, col (nothing when cells <= 0).
+void clear_cells(Console& con, int row, int col, int cells, int colour_index = colour::background);
 
 // At the logical cursor. put_char advances it by one column; put_repeat does not.
 void put_char(Console& con, uint8_t c, int colour_index);

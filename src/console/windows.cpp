@@ -5,6 +5,7 @@
 
 #include "console/keyboard.h"
 #include "console/screen_output.h"
+#include "console/status_rows.h"
 
 namespace console {
 
@@ -120,10 +121,10 @@ void restore_window(Console& con, const Rect& r) {
 }
 
 uint16_t message_line(Console& con, std::string_view text) {
-  const Rect line24{24, 0, 24, 79};
+  const Rect line24{kStatusRow, 0, kStatusRow, 79};
   save_window(con, line24);
-  put_text(con, 24, 0, std::string(76, ' '), colour::message);
-  put_text(con, 24, 0, text, colour::message);
+  clear_cells(con, kStatusRow, 0, 76, colour::message);
+  put_text(con, kStatusRow, 0, text, colour::message);
   const uint16_t key = get_key(con);
   restore_window(con, line24);
   return key;

@@ -159,8 +159,8 @@ int screen_of_id(std::string_view id) {
 }
 
 int grid_column_of(int screen) {
-  char section = section_of(screen);
-  if (section >= 'H' && section <= 'K') return section - 'H' + 1;
+  const char section = section_of(screen);
+  if (in_sections(kGridSections, section)) return static_cast<int>(kGridSections.find(section)) + 1;
   return section == 'F' ? 2 : 0;
 }
 

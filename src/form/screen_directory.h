@@ -12,13 +12,35 @@
 namespace form {
 
 inline constexpr int kScreenCount = 29;
-inline constexpr int kReportScreens = 21;  // screens 0-20, sections "ABCDEFGHIJKLMO"
+inline constexpr int kReportScreens = 21;  // screens 0-20, the report sections
 inline constexpr int kTableCount = 26;
 inline constexpr int kFieldCount = 1071;
 inline constexpr int kGridTable = 13;  // shared by the screens of H, I, J and K
 inline constexpr int kCustomTable = 25;
 inline constexpr int kCustomFields = 20;
 inline constexpr std::string_view kFormTitle = "Small Residential Income Property-FNMA 1025";
+
+// The section letters. The report proper is walked by PgDn and is where a
+// saved report resumes; the menu opens the extra sections on their own (it
+// lists R once per photo page); each market grid screen has its own letter.
+inline constexpr std::string_view kReportSections = "ABCDEFGHIJKLMO";
+inline constexpr std::string_view kExtraSections = "NPQRRRST";
+inline constexpr std::string_view kGridSections = "HIJK";
+
+// Whether a key code (or a letter) is one of the set's upper-case letters.
+constexpr bool in_sections(std::string_view set, int key) {
+  return key > 0 && key < 128 && set.find(static_cast<char>(key)) != std::string_view::npos;
+}
+// The market grid's letters count as one section.
+constexpr bool same_section(char a, char b) {
+  return a == b || (in_sections(kGridSections, a) && in_sections(kGridSections, b));
+}
+// A letter key that takes the editor to the start of a section: one of the
+// report proper, or that of the section being edited.
+constexpr bool moves_to_section(int key, char current) {
+  return in_sections(kReportSections, key) ||
+         (current != 0 && key > 0 && key < 128 && same_section(static_cast<char>(key), current));
+}
 
 std::span<const ScreenEntry> screen_directory();
 bool valid_screen(int screen);

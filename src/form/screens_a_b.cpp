@@ -6,7 +6,7 @@ namespace form::data {
 // Screen 0: A-1
 
 // row, column, text, colour index
-const StaticText kTextsA1[9] = {
+constexpr StaticText kTextsA1[9] = {
     {0, 18, "Small Residential Income Property-FNMA 1025", 0},
     {1, 26, "**** LENDER INFORMATION ****", 0},
     {12, 14, "$", 1},
@@ -19,14 +19,14 @@ const StaticText kTextsA1[9] = {
 };
 
 // row, column, kind, length
-const Divider kDividersA1[2] = {
+constexpr Divider kDividersA1[2] = {
     {9, 0, kDividerHorizontal, 79},
     {16, 0, kDividerHorizontal, 79},
 };
 
 // total, first row, first column, first part, first-line width,
 // second row, continuation column, unused, continuation width
-const WrapLayout kWrapsA1[4] = {
+constexpr WrapLayout kWrapsA1[4] = {
     {0, 0, 0, 0, 0, 0, 0, 0, 0},  // 0
     {83, 5, 20, 83, 35, 6, 20, 96, 48},  // 1
     {83, 10, 21, 83, 35, 11, 21, 96, 48},  // 2
@@ -34,7 +34,7 @@ const WrapLayout kWrapsA1[4] = {
 };
 
 // label row, label column, label, kind, value row, value column, width, format, aux
-const FieldRecord kFieldsA1[25] = {
+constexpr FieldRecord kFieldsA1[25] = {
     {2, 60, "File No.:", 0x00, 2, 70, 8, 0x06, 0},  // A-1-1
     {3, 2, "Borrower:", 0x00, 3, 12, 50, 0x06, 0},  // A-1-2
     {4, 2, "Census Tract:", 0x00, 4, 16, 8, 0x06, 0},  // A-1-3
@@ -65,7 +65,7 @@ const FieldRecord kFieldsA1[25] = {
 // Screen 1: B-1
 
 // row, column, text, colour index
-const StaticText kTextsB1[54] = {
+constexpr StaticText kTextsB1[54] = {
     {0, 18, "Small Residential Income Property-FNMA 1025", 0},
     {1, 29, "**** NEIGHBORHOOD ****", 0},
     {2, 18, "Urban", 1},
@@ -123,19 +123,19 @@ const StaticText kTextsB1[54] = {
 };
 
 // row, column, kind, length
-const Divider kDividersB1[2] = {
+constexpr Divider kDividersB1[2] = {
     {4, 0, kDividerHorizontal, 79},
     {8, 0, kDividerHorizontal, 79},
 };
 
 // total, first row, first column, first part, first-line width,
 // second row, continuation column, unused, continuation width
-const WrapLayout kWrapsB1[1] = {
+constexpr WrapLayout kWrapsB1[1] = {
     {0, 0, 0, 0, 0, 0, 0, 0, 0},  // 0
 };
 
 // label row, label column, label, kind, value row, value column, width, format, aux
-const FieldRecord kFieldsB1[53] = {
+constexpr FieldRecord kFieldsB1[53] = {
     {2, 2, "Location:", 0x02, 2, 16, 1, 0x06, 2},  // B-1-1
     {0, 0, "", 0x04, 2, 31, 1, 0x06, 0},  // B-1-2
     {0, 0, "", 0x04, 2, 48, 1, 0x06, 0},  // B-1-3
@@ -194,7 +194,7 @@ const FieldRecord kFieldsB1[53] = {
 // Screen 2: B-2
 
 // row, column, text, colour index
-const StaticText kTextsB2[12] = {
+constexpr StaticText kTextsB2[12] = {
     {0, 18, "Small Residential Income Property-FNMA 1025", 0},
     {1, 29, "**** NEIGHBORHOOD ****", 0},
     {3, 51, "G", 1},
@@ -210,18 +210,18 @@ const StaticText kTextsB2[12] = {
 };
 
 // row, column, kind, length
-const Divider kDividersB2[1] = {
+constexpr Divider kDividersB2[1] = {
     {16, 9, kDividerHorizontal, 61},
 };
 
 // total, first row, first column, first part, first-line width,
 // second row, continuation column, unused, continuation width
-const WrapLayout kWrapsB2[1] = {
+constexpr WrapLayout kWrapsB2[1] = {
     {0, 0, 0, 0, 0, 0, 0, 0, 0},  // 0
 };
 
 // label row, label column, label, kind, value row, value column, width, format, aux
-const FieldRecord kFieldsB2[61] = {
+constexpr FieldRecord kFieldsB2[61] = {
     {6, 12, "Adequacy Of Shopping:", 0x03, 6, 51, 15, 0x06, 3},  // B-2-1
     {0, 0, "", 0x04, 6, 55, 1, 0x06, 0},  // B-2-2
     {0, 0, "", 0x04, 6, 59, 1, 0x06, 0},  // B-2-3
@@ -288,20 +288,20 @@ const FieldRecord kFieldsB2[61] = {
 // Screen 3: B-3
 
 // row, column, text, colour index
-const StaticText kTextsB3[2] = {
+constexpr StaticText kTextsB3[2] = {
     {0, 18, "Small Residential Income Property-FNMA 1025", 0},
     {1, 29, "**** NEIGHBORHOOD ****", 0},
 };
 
 // total, first row, first column, first part, first-line width,
 // second row, continuation column, unused, continuation width
-const WrapLayout kWrapsB3[2] = {
+constexpr WrapLayout kWrapsB3[2] = {
     {0, 0, 0, 0, 0, 0, 0, 0, 0},  // 0
     {309, 5, 42, 21, 21, 6, 15, 96, 48},  // 1
 };
 
 // label row, label column, label, kind, value row, value column, width, format, aux
-const FieldRecord kFieldsB3[1] = {
+constexpr FieldRecord kFieldsB3[1] = {
     {5, 9, "Factors affecting marketability:", 0x00, 5, 42, 309, 0x06, 1},  // B-3-1
 };
 

@@ -6,7 +6,7 @@ namespace form::data {
 // Screen 4: C-1
 
 // row, column, text, colour index
-const StaticText kTextsC1[20] = {
+constexpr StaticText kTextsC1[20] = {
     {0, 18, "Small Residential Income Property-FNMA 1025", 0},
     {1, 33, "**** SITE ****", 0},
     {3, 71, "SF", 1},
@@ -30,23 +30,23 @@ const StaticText kTextsC1[20] = {
 };
 
 // row, column, kind, length
-const Divider kDividersC1[1] = {
+constexpr Divider kDividersC1[1] = {
     {13, 0, kDividerHorizontal, 79},
 };
 
 // top, left, bottom, right
-const Frame kExtraFramesC1[1] = {
+constexpr Frame kExtraFramesC1[1] = {
     {14, 39, 22, 77},
 };
 
 // total, first row, first column, first part, first-line width,
 // second row, continuation column, unused, continuation width
-const WrapLayout kWrapsC1[1] = {
+constexpr WrapLayout kWrapsC1[1] = {
     {0, 0, 0, 0, 0, 0, 0, 0, 0},  // 0
 };
 
 // label row, label column, label, kind, value row, value column, width, format, aux
-const FieldRecord kFieldsC1[31] = {
+constexpr FieldRecord kFieldsC1[31] = {
     {3, 2, "Dimensions:", 0x00, 4, 2, 55, 0x06, 0},  // C-1-1
     {3, 2, "Dimensions:", 0x05, 4, 60, 7, 0x06, 0},  // C-1-2
     {3, 2, "Dimensions:", 0x02, 4, 71, 1, 0x06, 1},  // C-1-3
@@ -83,7 +83,7 @@ const FieldRecord kFieldsC1[31] = {
 // Screen 5: C-2
 
 // row, column, text, colour index
-const StaticText kTextsC2[4] = {
+constexpr StaticText kTextsC2[4] = {
     {0, 18, "Small Residential Income Property-FNMA 1025", 0},
     {1, 33, "**** SITE ****", 0},
     {13, 71, "No", 1},
@@ -91,20 +91,20 @@ const StaticText kTextsC2[4] = {
 };
 
 // row, column, kind, length
-const Divider kDividersC2[2] = {
+constexpr Divider kDividersC2[2] = {
     {11, 0, kDividerHorizontal, 79},
     {15, 0, kDividerHorizontal, 79},
 };
 
 // total, first row, first column, first part, first-line width,
 // second row, continuation column, unused, continuation width
-const WrapLayout kWrapsC2[2] = {
+constexpr WrapLayout kWrapsC2[2] = {
     {0, 0, 0, 0, 0, 0, 0, 0, 0},  // 0
     {221, 17, 26, 29, 29, 18, 16, 96, 48},  // 1
 };
 
 // label row, label column, label, kind, value row, value column, width, format, aux
-const FieldRecord kFieldsC2[8] = {
+constexpr FieldRecord kFieldsC2[8] = {
     {5, 16, "Topo:", 0x00, 5, 24, 40, 0x06, 0},  // C-2-1
     {6, 16, "Size:", 0x00, 6, 22, 42, 0x06, 0},  // C-2-2
     {7, 16, "Shape:", 0x00, 7, 24, 40, 0x06, 0},  // C-2-3
@@ -118,7 +118,7 @@ const FieldRecord kFieldsC2[8] = {
 // Screen 6: D-1
 
 // row, column, text, colour index
-const StaticText kTextsD1[12] = {
+constexpr StaticText kTextsD1[12] = {
     {0, 18, "Small Residential Income Property-FNMA 1025", 0},
     {1, 21, "**** DESCRIPTION OF IMPROVEMENTS ****", 0},
     {3, 17, "Proposed", 1},
@@ -134,7 +134,7 @@ const StaticText kTextsD1[12] = {
 };
 
 // row, column, kind, length
-const Divider kDividersD1[3] = {
+constexpr Divider kDividersD1[3] = {
     {8, 0, kDividerHorizontal, 79},
     {13, 0, kDividerHorizontal, 79},
     {18, 0, kDividerHorizontal, 79},
@@ -142,12 +142,12 @@ const Divider kDividersD1[3] = {
 
 // total, first row, first column, first part, first-line width,
 // second row, continuation column, unused, continuation width
-const WrapLayout kWrapsD1[1] = {
+constexpr WrapLayout kWrapsD1[1] = {
     {0, 0, 0, 0, 0, 0, 0, 0, 0},  // 0
 };
 
 // label row, label column, label, kind, value row, value column, width, format, aux
-const FieldRecord kFieldsD1[38] = {
+constexpr FieldRecord kFieldsD1[38] = {
     {3, 4, "Existing", 0x02, 3, 2, 1, 0x06, 2},  // D-1-1
     {0, 0, "", 0x04, 3, 15, 1, 0x06, 0},  // D-1-2
     {0, 0, "", 0x04, 3, 28, 1, 0x06, 0},  // D-1-3
@@ -191,7 +191,7 @@ const FieldRecord kFieldsD1[38] = {
 // Screen 7: D-2
 
 // row, column, text, colour index
-const StaticText kTextsD2[11] = {
+constexpr StaticText kTextsD2[11] = {
     {0, 18, "Small Residential Income Property-FNMA 1025", 0},
     {1, 21, "**** DESCRIPTION OF IMPROVEMENTS ****", 0},
     {4, 51, "Adequate", 1},
@@ -206,19 +206,19 @@ const StaticText kTextsD2[11] = {
 };
 
 // row, column, kind, length
-const Divider kDividersD2[1] = {
+constexpr Divider kDividersD2[1] = {
     {18, 2, kDividerHorizontal, 75},
 };
 
 // total, first row, first column, first part, first-line width,
 // second row, continuation column, unused, continuation width
-const WrapLayout kWrapsD2[2] = {
+constexpr WrapLayout kWrapsD2[2] = {
     {0, 0, 0, 0, 0, 0, 0, 0, 0},  // 0
     {160, 14, 57, 64, 16, 15, 25, 96, 48},  // 1
 };
 
 // label row, label column, label, kind, value row, value column, width, format, aux
-const FieldRecord kFieldsD2[20] = {
+constexpr FieldRecord kFieldsD2[20] = {
     {4, 4, "Kitchen Cabinets, Drawers and Counter Space:", 0x02, 4, 49, 1, 0x06, 1},  // D-2-1
     {0, 0, "", 0x04, 4, 62, 1, 0x06, 0},  // D-2-2
     {6, 39, "Range/Oven", 0x00, 6, 36, 2, 0x06, 0},  // D-2-3
@@ -244,7 +244,7 @@ const FieldRecord kFieldsD2[20] = {
 // Screen 8: D-3
 
 // row, column, text, colour index
-const StaticText kTextsD3[10] = {
+constexpr StaticText kTextsD3[10] = {
     {0, 18, "Small Residential Income Property-FNMA 1025", 0},
     {1, 21, "**** DESCRIPTION OF IMPROVEMENTS ****", 0},
     {3, 53, "G", 1},
@@ -258,19 +258,19 @@ const StaticText kTextsD3[10] = {
 };
 
 // row, column, kind, length
-const Divider kDividersD3[1] = {
+constexpr Divider kDividersD3[1] = {
     {15, 8, kDividerHorizontal, 62},
 };
 
 // total, first row, first column, first part, first-line width,
 // second row, continuation column, unused, continuation width
-const WrapLayout kWrapsD3[2] = {
+constexpr WrapLayout kWrapsD3[2] = {
     {0, 0, 0, 0, 0, 0, 0, 0, 0},  // 0
     {322, 16, 21, 34, 34, 17, 13, 96, 48},  // 1
 };
 
 // label row, label column, label, kind, value row, value column, width, format, aux
-const FieldRecord kFieldsD3[41] = {
+constexpr FieldRecord kFieldsD3[41] = {
     {5, 11, "Quality Of Construction:", 0x03, 5, 53, 15, 0x06, 3},  // D-3-1
     {0, 0, "", 0x04, 5, 57, 1, 0x06, 0},  // D-3-2
     {0, 0, "", 0x04, 5, 61, 1, 0x06, 0},  // D-3-3

@@ -6,7 +6,7 @@ namespace form::data {
 // Screen 9: E-1
 
 // row, column, text, colour index
-const StaticText kTextsE1[48] = {
+constexpr StaticText kTextsE1[48] = {
     {0, 18, "Small Residential Income Property-FNMA 1025", 0},
     {1, 28, "**** COST APPROACH ****", 0},
     {2, 8, "Dimensions", 1},
@@ -59,14 +59,14 @@ const StaticText kTextsE1[48] = {
 
 // total, first row, first column, first part, first-line width,
 // second row, continuation column, unused, continuation width
-const WrapLayout kWrapsE1[3] = {
+constexpr WrapLayout kWrapsE1[3] = {
     {0, 0, 0, 0, 0, 0, 0, 0, 0},  // 0
     {82, 8, 20, 82, 41, 9, 20, 82, 41},  // 1
     {64, 11, 21, 64, 32, 12, 21, 64, 32},  // 2
 };
 
 // label row, label column, label, kind, value row, value column, width, format, aux
-const FieldRecord kFieldsE1[42] = {
+constexpr FieldRecord kFieldsE1[42] = {
     {0, 0, "", 0x05, 3, 2, 9, 0x26, 0},  // E-1-1
     {0, 0, "", 0x05, 3, 14, 9, 0x26, 0},  // E-1-2
     {0, 0, "", 0x05, 3, 26, 9, 0x06, 0},  // E-1-3
@@ -114,7 +114,7 @@ const FieldRecord kFieldsE1[42] = {
 // Screen 10: F-1
 
 // row, column, text, colour index
-const StaticText kTextsF1[29] = {
+constexpr StaticText kTextsF1[29] = {
     {0, 18, "Small Residential Income Property-FNMA 1025", 0},
     {1, 24, "**** COMPARABLE RENTAL DATA ****", 0},
     {3, 6, "Comparable #1", 1},
@@ -147,19 +147,19 @@ const StaticText kTextsF1[29] = {
 };
 
 // row, column, kind, length
-const Divider kDividersF1[2] = {
+constexpr Divider kDividersF1[2] = {
     {2, 26, kDividerVertical, 21},
     {2, 52, kDividerVertical, 21},
 };
 
 // total, first row, first column, first part, first-line width,
 // second row, continuation column, unused, continuation width
-const WrapLayout kWrapsF1[1] = {
+constexpr WrapLayout kWrapsF1[1] = {
     {0, 0, 0, 0, 0, 0, 0, 0, 0},  // 0
 };
 
 // label row, label column, label, kind, value row, value column, width, format, aux
-const FieldRecord kFieldsF1[105] = {
+constexpr FieldRecord kFieldsF1[105] = {
     {23, 32, "*** Address ***", 0x00, 4, 1, 25, 0x06, 0},  // F-1-1
     {23, 32, "*** Address ***", 0x00, 5, 1, 25, 0x06, 0},  // F-1-2
     {23, 26, "*** Proximity to Subject ***", 0x00, 6, 1, 25, 0x06, 0},  // F-1-3

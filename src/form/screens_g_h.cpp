@@ -6,7 +6,7 @@ namespace form::data {
 // Screen 11: G-1
 
 // row, column, text, colour index
-const StaticText kTextsG1[16] = {
+constexpr StaticText kTextsG1[16] = {
     {0, 18, "Small Residential Income Property-FNMA 1025", 0},
     {1, 28, "**** RENT SCHEDULE ****", 0},
     {4, 4, "Utilities Included:", 0},
@@ -26,7 +26,7 @@ const StaticText kTextsG1[16] = {
 };
 
 // row, column, kind, length
-const Divider kDividersG1[3] = {
+constexpr Divider kDividersG1[3] = {
     {7, 2, kDividerHorizontal, 75},
     {15, 2, kDividerHorizontal, 75},
     {15, 31, kDividerVertical, 9},
@@ -34,12 +34,12 @@ const Divider kDividersG1[3] = {
 
 // total, first row, first column, first part, first-line width,
 // second row, continuation column, unused, continuation width
-const WrapLayout kWrapsG1[1] = {
+constexpr WrapLayout kWrapsG1[1] = {
     {0, 0, 0, 0, 0, 0, 0, 0, 0},  // 0
 };
 
 // label row, label column, label, kind, value row, value column, width, format, aux
-const FieldRecord kFieldsG1[71] = {
+constexpr FieldRecord kFieldsG1[71] = {
     {4, 24, "Water", 0x01, 5, 26, 1, 0x06, 0},  // G-1-1
     {4, 30, "Gas", 0x01, 5, 31, 1, 0x06, 0},  // G-1-2
     {4, 34, "Heat", 0x01, 5, 35, 1, 0x06, 0},  // G-1-3
@@ -116,7 +116,7 @@ const FieldRecord kFieldsG1[71] = {
 // Screen 12: G-2
 
 // row, column, text, colour index
-const StaticText kTextsG2[10] = {
+constexpr StaticText kTextsG2[10] = {
     {0, 18, "Small Residential Income Property-FNMA 1025", 0},
     {1, 28, "**** RENT SCHEDULE ****", 0},
     {4, 2, "Total Forecasted Rents:........................................ $", 1},
@@ -130,19 +130,19 @@ const StaticText kTextsG2[10] = {
 };
 
 // row, column, kind, length
-const Divider kDividersG2[1] = {
+constexpr Divider kDividersG2[1] = {
     {13, 0, kDividerHorizontal, 79},
 };
 
 // total, first row, first column, first part, first-line width,
 // second row, continuation column, unused, continuation width
-const WrapLayout kWrapsG2[2] = {
+constexpr WrapLayout kWrapsG2[2] = {
     {0, 0, 0, 0, 0, 0, 0, 0, 0},  // 0
     {164, 15, 48, 20, 20, 16, 22, 48, 48},  // 1
 };
 
 // label row, label column, label, kind, value row, value column, width, format, aux
-const FieldRecord kFieldsG2[9] = {
+constexpr FieldRecord kFieldsG2[9] = {
     {6, 2, "Other monthly income (Itemize):", 0x00, 7, 3, 66, 0x06, 0},  // G-2-1
     {6, 2, "Other monthly income (Itemize):", 0x05, 7, 72, 7, 0x06, 0},  // G-2-2
     {10, 2, "Actual last year:", 0x05, 10, 20, 4, 0x06, 0},  // G-2-3
@@ -157,7 +157,7 @@ const FieldRecord kFieldsG2[9] = {
 // Screen 13: H-1
 
 // row, column, text, colour index
-const StaticText kTextsH1[83] = {
+constexpr StaticText kTextsH1[83] = {
     {0, 18, "Small Residential Income Property-FNMA 1025", 0},
     {3, 79, " ", 11},
     {4, 79, " ", 11},
@@ -244,7 +244,7 @@ const StaticText kTextsH1[83] = {
 };
 
 // row, column, kind, length
-const Divider kDividersH1[3] = {
+constexpr Divider kDividersH1[3] = {
     {2, 19, kDividerVertical, 22},
     {2, 39, kDividerVertical, 22},
     {2, 59, kDividerVertical, 22},
@@ -252,12 +252,12 @@ const Divider kDividersH1[3] = {
 
 // total, first row, first column, first part, first-line width,
 // second row, continuation column, unused, continuation width
-const WrapLayout kWrapsH1[1] = {
+constexpr WrapLayout kWrapsH1[1] = {
     {0, 0, 0, 0, 0, 0, 0, 0, 0},  // 0
 };
 
 // label row, label column, label, kind, value row, value column, width, format, aux
-const FieldRecord kFieldsH1[132] = {
+constexpr FieldRecord kFieldsH1[132] = {
     {23, 32, "*** Address ***", 0x00, 3, 0, 19, 0x06, 0},  // H-1-1
     {23, 26, "*** Proximity to Subject ***", 0x00, 4, 0, 19, 0x06, 0},  // H-1-2
     {23, 33, "*** Price ***", 0x05, 5, 0, 7, 0x06, 0},  // H-1-3

@@ -6,7 +6,7 @@ namespace form::data {
 // Screen 17: L-1
 
 // row, column, text, colour index
-const StaticText kTextsL1[44] = {
+constexpr StaticText kTextsL1[44] = {
     {0, 18, "Small Residential Income Property-FNMA 1025", 0},
     {1, 14, "**** COMMENTS ON MARKET DATA / INDICATED VALUE ****", 0},
     {3, 8, "Value Indication For Subject:", 0},
@@ -54,20 +54,20 @@ const StaticText kTextsL1[44] = {
 };
 
 // row, column, kind, length
-const Divider kDividersL1[2] = {
+constexpr Divider kDividersL1[2] = {
     {8, 6, kDividerHorizontal, 66},
     {15, 6, kDividerHorizontal, 66},
 };
 
 // total, first row, first column, first part, first-line width,
 // second row, continuation column, unused, continuation width
-const WrapLayout kWrapsL1[2] = {
+constexpr WrapLayout kWrapsL1[2] = {
     {0, 0, 0, 0, 0, 0, 0, 0, 0},  // 0
     {277, 9, 28, 85, 37, 10, 17, 96, 48},  // 1
 };
 
 // label row, label column, label, kind, value row, value column, width, format, aux
-const FieldRecord kFieldsL1[30] = {
+constexpr FieldRecord kFieldsL1[30] = {
     {4, 11, "Value/Unit:", 0x05, 4, 28, 7, 0x06, 0},  // L-1-1
     {4, 11, "Value/Unit:", 0x06, 4, 38, 7, 0x08, 0},  // L-1-2
     {4, 11, "Value/Unit:", 0x06, 4, 57, 7, 0x08, 0},  // L-1-3
@@ -103,7 +103,7 @@ const FieldRecord kFieldsL1[30] = {
 // Screen 18: M-1
 
 // row, column, text, colour index
-const StaticText kTextsM1[14] = {
+constexpr StaticText kTextsM1[14] = {
     {0, 18, "Small Residential Income Property-FNMA 1025", 0},
     {1, 27, "**** EXPENSE ANALYSIS ****", 0},
     {3, 2, "Utilities:", 0},
@@ -122,12 +122,12 @@ const StaticText kTextsM1[14] = {
 
 // total, first row, first column, first part, first-line width,
 // second row, continuation column, unused, continuation width
-const WrapLayout kWrapsM1[1] = {
+constexpr WrapLayout kWrapsM1[1] = {
     {0, 0, 0, 0, 0, 0, 0, 0, 0},  // 0
 };
 
 // label row, label column, label, kind, value row, value column, width, format, aux
-const FieldRecord kFieldsM1[34] = {
+constexpr FieldRecord kFieldsM1[34] = {
     {4, 8, "Heat:", 0x01, 4, 6, 1, 0x06, 0},  // M-1-1
     {4, 8, "Heat:", 0x05, 4, 25, 6, 0x06, 0},  // M-1-2
     {5, 8, "Electric:", 0x01, 5, 6, 1, 0x06, 0},  // M-1-3
@@ -167,7 +167,7 @@ const FieldRecord kFieldsM1[34] = {
 // Screen 19: O-1
 
 // row, column, text, colour index
-const StaticText kTextsO1[8] = {
+constexpr StaticText kTextsO1[8] = {
     {0, 18, "Small Residential Income Property-FNMA 1025", 0},
     {1, 28, "**** RECONCILIATION ****", 0},
     {4, 23, "As Is", 1},
@@ -179,7 +179,7 @@ const StaticText kTextsO1[8] = {
 };
 
 // row, column, kind, length
-const Divider kDividersO1[3] = {
+constexpr Divider kDividersO1[3] = {
     {6, 3, kDividerHorizontal, 73},
     {14, 3, kDividerHorizontal, 73},
     {19, 3, kDividerHorizontal, 73},
@@ -187,13 +187,13 @@ const Divider kDividersO1[3] = {
 
 // total, first row, first column, first part, first-line width,
 // second row, continuation column, unused, continuation width
-const WrapLayout kWrapsO1[2] = {
+constexpr WrapLayout kWrapsO1[2] = {
     {0, 0, 0, 0, 0, 0, 0, 0, 0},  // 0
     {256, 8, 53, 64, 16, 9, 21, 96, 48},  // 1
 };
 
 // label row, label column, label, kind, value row, value column, width, format, aux
-const FieldRecord kFieldsO1[11] = {
+constexpr FieldRecord kFieldsO1[11] = {
     {4, 5, "Appraisal Made:", 0x02, 4, 21, 1, 0x06, 2},  // O-1-1
     {0, 0, "", 0x04, 4, 30, 1, 0x06, 0},  // O-1-2
     {0, 0, "", 0x04, 4, 52, 1, 0x06, 0},  // O-1-3
@@ -210,7 +210,7 @@ const FieldRecord kFieldsO1[11] = {
 // Screen 20: O-2
 
 // row, column, text, colour index
-const StaticText kTextsO2[5] = {
+constexpr StaticText kTextsO2[5] = {
     {0, 18, "Small Residential Income Property-FNMA 1025", 0},
     {1, 28, "**** RECONCILIATION ****", 0},
     {12, 7, "Did", 1},
@@ -220,14 +220,14 @@ const StaticText kTextsO2[5] = {
 
 // total, first row, first column, first part, first-line width,
 // second row, continuation column, unused, continuation width
-const WrapLayout kWrapsO2[3] = {
+constexpr WrapLayout kWrapsO2[3] = {
     {0, 0, 0, 0, 0, 0, 0, 0, 0},  // 0
     {80, 6, 24, 80, 40, 7, 24, 80, 40},  // 1
     {80, 10, 24, 80, 40, 11, 24, 80, 40},  // 2
 };
 
 // label row, label column, label, kind, value row, value column, width, format, aux
-const FieldRecord kFieldsO2[10] = {
+constexpr FieldRecord kFieldsO2[10] = {
     {5, 5, "Appraiser(s):", 0x00, 5, 24, 34, 0x06, 0},  // O-2-1
     {6, 5, "Certification:", 0x00, 6, 24, 80, 0x06, 1},  // O-2-2
     {9, 5, "Review Appraiser:", 0x00, 9, 24, 32, 0x06, 0},  // O-2-3

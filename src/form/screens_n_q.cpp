@@ -6,7 +6,7 @@ namespace form::data {
 // Screen 21: N-1
 
 // row, column, text, colour index
-const StaticText kTextsN1[12] = {
+constexpr StaticText kTextsN1[12] = {
     {0, 18, "Small Residential Income Property-FNMA 1025", 0},
     {1, 28, "**** DIMENSION LIST ****", 0},
     {2, 9, "Dimensions", 1},
@@ -22,18 +22,18 @@ const StaticText kTextsN1[12] = {
 };
 
 // row, column, kind, length
-const Divider kDividersN1[1] = {
+constexpr Divider kDividersN1[1] = {
     {18, 0, kDividerHorizontal, 79},
 };
 
 // total, first row, first column, first part, first-line width,
 // second row, continuation column, unused, continuation width
-const WrapLayout kWrapsN1[1] = {
+constexpr WrapLayout kWrapsN1[1] = {
     {0, 0, 0, 0, 0, 0, 0, 0, 0},  // 0
 };
 
 // label row, label column, label, kind, value row, value column, width, format, aux
-const FieldRecord kFieldsN1[123] = {
+constexpr FieldRecord kFieldsN1[123] = {
     {3, 3, "1", 0x00, 3, 5, 7, 0x26, 0},  // N-1-1
     {3, 13, "x", 0x00, 3, 15, 7, 0x26, 0},  // N-1-2
     {3, 23, ":", 0x00, 3, 25, 14, 0x06, 0},  // N-1-3
@@ -162,7 +162,7 @@ const FieldRecord kFieldsN1[123] = {
 // Screen 22: P-1
 
 // row, column, text, colour index
-const StaticText kTextsP1[4] = {
+constexpr StaticText kTextsP1[4] = {
     {0, 18, "Small Residential Income Property-FNMA 1025", 0},
     {1, 32, "*** Invoice ***", 0},
     {16, 50, "%", 1},
@@ -171,12 +171,12 @@ const StaticText kTextsP1[4] = {
 
 // total, first row, first column, first part, first-line width,
 // second row, continuation column, unused, continuation width
-const WrapLayout kWrapsP1[1] = {
+constexpr WrapLayout kWrapsP1[1] = {
     {0, 0, 0, 0, 0, 0, 0, 0, 0},  // 0
 };
 
 // label row, label column, label, kind, value row, value column, width, format, aux
-const FieldRecord kFieldsP1[35] = {
+constexpr FieldRecord kFieldsP1[35] = {
     {2, 11, "Invoice Date:", 0x00, 2, 25, 18, 0x06, 0},  // P-1-1
     {2, 46, "Invoice #:", 0x00, 2, 57, 12, 0x06, 0},  // P-1-2
     {3, 11, "Order Date:", 0x00, 3, 25, 18, 0x06, 0},  // P-1-3
@@ -217,7 +217,7 @@ const FieldRecord kFieldsP1[35] = {
 // Screen 23: Q-1
 
 // row, column, text, colour index
-const StaticText kTextsQ1[4] = {
+constexpr StaticText kTextsQ1[4] = {
     {0, 18, "Small Residential Income Property-FNMA 1025", 0},
     {1, 25, "*** LETTER OF TRANSMITTAL ***", 0},
     {3, 2, "LETTER OF TRANSMITTAL", 0},
@@ -225,19 +225,19 @@ const StaticText kTextsQ1[4] = {
 };
 
 // row, column, kind, length
-const Divider kDividersQ1[2] = {
+constexpr Divider kDividersQ1[2] = {
     {13, 0, kDividerHorizontal, 79},
     {15, 0, kDividerHorizontal, 79},
 };
 
 // total, first row, first column, first part, first-line width,
 // second row, continuation column, unused, continuation width
-const WrapLayout kWrapsQ1[1] = {
+constexpr WrapLayout kWrapsQ1[1] = {
     {0, 0, 0, 0, 0, 0, 0, 0, 0},  // 0
 };
 
 // label row, label column, label, kind, value row, value column, width, format, aux
-const FieldRecord kFieldsQ1[17] = {
+constexpr FieldRecord kFieldsQ1[17] = {
     {3, 53, "Date:", 0x00, 3, 59, 18, 0x06, 0},  // Q-1-1
     {4, 2, "Attention:", 0x00, 4, 15, 62, 0x06, 0},  // Q-1-2
     {5, 2, "Client Name:", 0x00, 5, 15, 62, 0x06, 0},  // Q-1-3

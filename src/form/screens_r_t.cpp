@@ -6,7 +6,7 @@ namespace form::data {
 // Screen 24: R-1
 
 // row, column, text, colour index
-const StaticText kTextsR1[8] = {
+constexpr StaticText kTextsR1[8] = {
     {0, 18, "Small Residential Income Property-FNMA 1025", 0},
     {1, 27, "*** EXTRA PHOTO PAGES ***", 0},
     {4, 24, "1 Photo", 1},
@@ -18,7 +18,7 @@ const StaticText kTextsR1[8] = {
 };
 
 // row, column, kind, length
-const Divider kDividersR1[3] = {
+constexpr Divider kDividersR1[3] = {
     {8, 0, kDividerHorizontal, 79},
     {8, 26, kDividerVertical, 16},
     {8, 53, kDividerVertical, 16},
@@ -26,12 +26,12 @@ const Divider kDividersR1[3] = {
 
 // total, first row, first column, first part, first-line width,
 // second row, continuation column, unused, continuation width
-const WrapLayout kWrapsR1[1] = {
+constexpr WrapLayout kWrapsR1[1] = {
     {0, 0, 0, 0, 0, 0, 0, 0, 0},  // 0
 };
 
 // label row, label column, label, kind, value row, value column, width, format, aux
-const FieldRecord kFieldsR1[43] = {
+constexpr FieldRecord kFieldsR1[43] = {
     {2, 8, "Page Title:", 0x00, 2, 20, 50, 0x06, 0},  // R-1-1
     {4, 8, "Page Layout:", 0x08, 4, 21, 1, 0x06, 3},  // R-1-2
     {0, 0, "", 0x04, 5, 21, 1, 0x06, 0},  // R-1-3
@@ -80,7 +80,7 @@ const FieldRecord kFieldsR1[43] = {
 // Screen 25: R-2
 
 // row, column, text, colour index
-const StaticText kTextsR2[8] = {
+constexpr StaticText kTextsR2[8] = {
     {0, 18, "Small Residential Income Property-FNMA 1025", 0},
     {1, 27, "*** EXTRA PHOTO PAGES ***", 0},
     {4, 24, "1 Photo", 1},
@@ -93,12 +93,12 @@ const StaticText kTextsR2[8] = {
 
 // total, first row, first column, first part, first-line width,
 // second row, continuation column, unused, continuation width
-const WrapLayout kWrapsR2[1] = {
+constexpr WrapLayout kWrapsR2[1] = {
     {0, 0, 0, 0, 0, 0, 0, 0, 0},  // 0
 };
 
 // label row, label column, label, kind, value row, value column, width, format, aux
-const FieldRecord kFieldsR2[43] = {
+constexpr FieldRecord kFieldsR2[43] = {
     {2, 8, "Page Title:", 0x00, 2, 20, 50, 0x06, 0},  // R-2-1
     {4, 8, "Page Layout:", 0x08, 4, 21, 1, 0x06, 3},  // R-2-2
     {0, 0, "", 0x04, 5, 21, 1, 0x06, 0},  // R-2-3
@@ -147,7 +147,7 @@ const FieldRecord kFieldsR2[43] = {
 // Screen 26: R-3
 
 // row, column, text, colour index
-const StaticText kTextsR3[8] = {
+constexpr StaticText kTextsR3[8] = {
     {0, 18, "Small Residential Income Property-FNMA 1025", 0},
     {1, 27, "*** EXTRA PHOTO PAGES ***", 0},
     {4, 24, "1 Photo", 1},
@@ -160,12 +160,12 @@ const StaticText kTextsR3[8] = {
 
 // total, first row, first column, first part, first-line width,
 // second row, continuation column, unused, continuation width
-const WrapLayout kWrapsR3[1] = {
+constexpr WrapLayout kWrapsR3[1] = {
     {0, 0, 0, 0, 0, 0, 0, 0, 0},  // 0
 };
 
 // label row, label column, label, kind, value row, value column, width, format, aux
-const FieldRecord kFieldsR3[43] = {
+constexpr FieldRecord kFieldsR3[43] = {
     {2, 8, "Page Title:", 0x00, 2, 20, 50, 0x06, 0},  // R-3-1
     {4, 8, "Page Layout:", 0x08, 4, 21, 1, 0x06, 3},  // R-3-2
     {0, 0, "", 0x04, 5, 21, 1, 0x06, 0},  // R-3-3
@@ -214,7 +214,7 @@ const FieldRecord kFieldsR3[43] = {
 // Screen 27: S-1
 
 // row, column, text, colour index
-const StaticText kTextsS1[4] = {
+constexpr StaticText kTextsS1[4] = {
     {0, 18, "Small Residential Income Property-FNMA 1025", 0},
     {1, 32, "*** OPTIONS ***", 0},
     {7, 2, "Cost Approach Options", 1},
@@ -223,12 +223,12 @@ const StaticText kTextsS1[4] = {
 
 // total, first row, first column, first part, first-line width,
 // second row, continuation column, unused, continuation width
-const WrapLayout kWrapsS1[1] = {
+constexpr WrapLayout kWrapsS1[1] = {
     {0, 0, 0, 0, 0, 0, 0, 0, 0},  // 0
 };
 
 // label row, label column, label, kind, value row, value column, width, format, aux
-const FieldRecord kFieldsS1[25] = {
+constexpr FieldRecord kFieldsS1[25] = {
     {0, 0, "", 0x0B, 0, 0, 1, 0x06, 0},  // S-1-1
     {8, 5, "Cost Approach Rounding:", 0x05, 8, 29, 6, 0x06, 0},  // S-1-2
     {9, 5, "Age/Life Depreciation Method (y/n):", 0x01, 9, 41, 1, 0x06, 0},  // S-1-3
@@ -259,19 +259,19 @@ const FieldRecord kFieldsS1[25] = {
 // Screen 28: T-1
 
 // row, column, text, colour index
-const StaticText kTextsT1[2] = {
+constexpr StaticText kTextsT1[2] = {
     {0, 18, "Small Residential Income Property-FNMA 1025", 0},
     {1, 33, "*** Custom ***", 0},
 };
 
 // total, first row, first column, first part, first-line width,
 // second row, continuation column, unused, continuation width
-const WrapLayout kWrapsT1[1] = {
+constexpr WrapLayout kWrapsT1[1] = {
     {0, 0, 0, 0, 0, 0, 0, 0, 0},  // 0
 };
 
 // label row, label column, label, kind, value row, value column, width, format, aux
-const FieldRecord kFieldsT1[20] = {
+constexpr FieldRecord kFieldsT1[20] = {
     {3, 2, "", 0x0B, 3, 28, 50, 0x06, 0},  // T-1-1
     {4, 2, "", 0x0B, 4, 28, 50, 0x06, 0},  // T-1-2
     {5, 2, "", 0x0B, 5, 28, 50, 0x06, 0},  // T-1-3

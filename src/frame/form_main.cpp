@@ -3,6 +3,7 @@
 #include <new>
 
 #include "console/screen_output.h"
+#include "console/status_rows.h"
 #include "console/text_utils.h"
 #include "console/yes_no.h"
 #include "frame/addendum_link.h"
@@ -13,6 +14,7 @@
 #include "frame/program_start.h"
 #include "frame/section_menu.h"
 #include "frame/velda_session.h"
+#include "form/screen_directory.h"
 #include "platform/key_codes.h"
 #include "report/custom_form.h"
 #include "report/help_viewer.h"
@@ -23,11 +25,6 @@
 namespace frame {
 
 namespace {
-
-constexpr const char* kReportSections = "ABCDEFGHIJKLMO";
-constexpr const char* kExtraSections = "NPQRRRST";
-
-bool in_set(uint16_t k, const char* set) { return k > 0 && k < 128 && console::find_in_set(k, set) != 0; }
 
 bool ends_work(uint16_t k) {
   switch (k) {
@@ -85,18 +82,18 @@ uint16_t menu_round(VeldaSession& v, uint16_t key_in, bool& menu_first) {
   uint16_t k;
   for (;;) {
     k = section_menu(*v.program.con, v.version_stamp, hooks);
-    if (menu_first && in_set(k, kReportSections)) {
+    if (menu_first && form::in_sections(form::kReportSections, k)) {
       // The chosen section from its first screen and field.
       remembered = {static_cast<char>(k), 0, 0};
       pos.field = -1;
       k = key::F4;
       menu_first = false;
-    } else if (in_set(k, kReportSections) || in_set(k, kExtraSections)) {
+    } else if (form::in_sections(form::kReportSections, k) || form::in_sections(form::kExtraSections, k)) {
       pos.field = -1;
       pos.resume_screen = 0;
       pos.resume_field = 0;
       pos.resume_flag = true;
-      bool extra = shifted || in_set(k, kExtraSections);
+      bool extra = shifted || form::in_sections(form::kExtraSections, k);
       v.editing = true;
       k = static_cast<uint16_t>(screens::edit_form_section(v.session, static_cast<char>(k), extra, true));
     }
@@ -127,11 +124,11 @@ bool final_save(VeldaSession& v) {
   const bool backup = program.settings().backup_on_save() && program.fs.exists(v.report_path);
   const bool report_saved = v.save_report_with_retry(backup) == report::SaveResult::saved;
   if (report_saved && addendum_saved) return true;
-  uint16_t answer = console::ask_yes_no(*program.con, 23, 0,
+  uint16_t answer = console::ask_yes_no(*program.con, console::kMessageRow, 0,
                                         report_saved ? "Addendum NOT saved - leave it anyway <Y/N>? N"
                                                      : "Report NOT saved - leave it anyway <Y/N>? N",
                                         console::colour::prompt, false);
-  console::put_text(*program.con, 23, 0, std::string(79, ' '), console::colour::background);
+  console::clear_cells(*program.con, console::kMessageRow, 0, 79);
   return answer == console::kYes;
 }
 
@@ -151,8 +148,8 @@ bool final_save(VeldaSession& v) {
   }
   if (!handover->keep_review_file && !v.session.review_path.empty()) program.fs.remove(v.session.review_path);
   if (last_key == key::AltR) {
-    console::put_text(*program.con, 24, 0, handover->message, console::colour::message);
-    console::set_cursor(*program.con, 24, 40);
+    console::put_text(*program.con, console::kStatusRow, 0, handover->message, console::colour::message);
+    console::set_cursor(*program.con, console::kStatusRow, 40);
     exit_program(program, 0, "");
   }
   exit_program(program, 0, handover->message);
@@ -179,7 +176,7 @@ void form_main(Program& program, const std::vector<std::string>& args) {
   if (auto review = make_path(program.settings(), program.fs, platform::PathSlot::dat,
                               screens::review_file_name(v.report_name)))
     v.session.review_path = *review;
-  report::load_custom_form(v.form, con, program.fs);
+  report::load_custom_form(v.form, program.fs);
   auto path = make_path(program.settings(), program.fs, report_dir_slot(v.report_name),
                         report_file_name(v.report_name, program.settings().report_ext()));
   if (!path) exit_program(program, 1, "Report path too long: " + v.report_name);

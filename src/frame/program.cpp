@@ -5,8 +5,10 @@
 
 #include "console/keyboard.h"
 #include "console/screen_output.h"
+#include "console/status_rows.h"
 #include "frame/launcher_block.h"
 #include "platform/backend.h"
+#include "platform/end_signal.h"
 #include "platform/key_codes.h"
 #include "platform/program_exit.h"
 
@@ -63,7 +65,9 @@ Program::Program(std::unique_ptr<platform::Backend> b, platform::Video* v) : vid
   install_exit_hook(*this);
 }
 
-int run_program(const BackendFactory& make_backend, const std::function<void(Program&)>& body) {
+namespace {
+
+int run_body(const BackendFactory& make_backend, const std::function<void(Program&)>& body) {
   auto video = std::make_unique<platform::Video>();
   std::string error;
   auto backend = make_backend(*video, error);
@@ -77,10 +81,20 @@ int run_program(const BackendFactory& make_backend, const std::function<void(Pro
   } catch (const platform::ProgramExit& e) {
     return e.code;
   } catch (const platform::InputClosed&) {
-    std::fprintf(stderr, "The terminal has closed.\n");
+    if (!platform::pending_end_signal()) std::fprintf(stderr, "The terminal has closed.\n");
     return 1;
   }
   return 0;
+}
+
+}  // namespace
+
+int run_program(const BackendFactory& make_backend, const std::function<void(Program&)>& body) {
+  const int code = run_body(make_backend, body);
+  // The work is kept and the terminal given back: a hang-up or termination
+  // now ends the program as the signal does.
+  platform::end_by_pending_signal();
+  return code;
 }
 
 void find_block(Program& p, uint8_t id) {
@@ -107,9 +121,9 @@ void exit_program(Program& p, int code, const std::string& message) {
   console::Console& con = *p.con;
   con.fatal = nullptr;  // a failure while ending must not come back here
   if (!message.empty()) {
-    console::put_text(con, 23, 0, message, console::colour::message);
+    console::put_text(con, console::kMessageRow, 0, message, console::colour::message);
     if (code != 0) {
-      console::put_text(con, 24, 0, "Hit RETURN when ready", console::colour::message);
+      console::put_text(con, console::kStatusRow, 0, "Hit RETURN when ready", console::colour::message);
       try {
         while (console::get_key(con) != key::Enter) {
         }

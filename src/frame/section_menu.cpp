@@ -8,8 +8,10 @@
 
 #include "console/keyboard.h"
 #include "console/screen_output.h"
+#include "console/status_rows.h"
 #include "console/text_utils.h"
 #include "console/windows.h"
+#include "form/screen_directory.h"
 #include "platform/key_codes.h"
 #include "screens/form_session.h"
 
@@ -69,12 +71,8 @@ constexpr console::Divider kMenuDividers[] = {
     {9, 52, 2, 4},  {9, 61, 2, 4},  {9, 70, 2, 4},                                    // grid columns
 };
 
-constexpr const char* kSections = "ABCDEFGHIJKLMO";
-constexpr const char* kExtraSections = "NPQRRRST";
-
 bool is_menu_letter(uint16_t k) {
-  if (k == 0 || k > 127) return false;
-  return console::find_in_set(k, kSections) || console::find_in_set(k, kExtraSections);
+  return form::in_sections(form::kReportSections, k) || form::in_sections(form::kExtraSections, k);
 }
 
 void draw_texts(console::Console& con) {
@@ -171,7 +169,7 @@ uint16_t section_menu(console::Console& con, const std::string& version_stamp, c
         break;
       case key::F2: {
         const std::string failed = hooks.save_now ? hooks.save_now() : std::string();
-        put_text(con, 24, 0, std::string(22, ' '), colour::background);
+        clear_save_area(con);
         draw_texts(con);
         // A save that did not happen says so over the redrawn hints.
         if (!failed.empty()) screens::show_save_message(con, failed);

@@ -4,6 +4,7 @@
 
 #include "console/keyboard.h"
 #include "console/screen_output.h"
+#include "console/status_rows.h"
 #include "console/text_utils.h"
 #include "console/windows.h"
 #include "console/yes_no.h"
@@ -50,20 +51,20 @@ std::optional<std::string> ask_name(console::Console& con) {
   const std::string prompt = "New report name: ";
   std::string name;
   for (;;) {
-    put_text(con, 23, 0, std::string(79, ' '), colour::background);
-    put_text(con, 23, 1, prompt, colour::message);
-    put_text(con, 23, 1 + static_cast<int>(prompt.size()), name + std::string(8 - name.size(), '_'), colour::prompt);
-    set_cursor(con, 23, 1 + static_cast<int>(prompt.size() + name.size()));
+    clear_cells(con, kMessageRow, 0, 79);
+    put_text(con, kMessageRow, 1, prompt, colour::message);
+    put_text(con, kMessageRow, 1 + static_cast<int>(prompt.size()), name + std::string(8 - name.size(), '_'), colour::prompt);
+    set_cursor(con, kMessageRow, 1 + static_cast<int>(prompt.size() + name.size()));
     uint16_t k = get_key(con);
     if (k == key::Esc) {
-      put_text(con, 23, 0, std::string(79, ' '), colour::background);
+      clear_cells(con, kMessageRow, 0, 79);
       return std::nullopt;
     }
     if (k == key::Backspace) {
       if (!name.empty()) name.pop_back();
     } else if (k == key::Enter) {
       if (frame::valid_report_name(name)) {
-        put_text(con, 23, 0, std::string(79, ' '), colour::background);
+        clear_cells(con, kMessageRow, 0, 79);
         return upper(name);
       }
       beep(con);
@@ -131,8 +132,8 @@ std::optional<std::string> run_file_selector(console::Console& con, const platfo
       case key::F3:
       case key::Esc: {
         set_cursor_shape(con, 6, 7);
-        uint16_t answer = ask_yes_no(con, 23, 1, "Leave KEDGE <Y/N>? Y", colour::prompt, true, {key::Esc});
-        put_text(con, 23, 0, std::string(79, ' '), colour::background);
+        uint16_t answer = ask_yes_no(con, kMessageRow, 1, "Leave KEDGE <Y/N>? Y", colour::prompt, true, {key::Esc});
+        clear_cells(con, kMessageRow, 0, 79);
         if (answer == kYes) return std::nullopt;
         break;
       }

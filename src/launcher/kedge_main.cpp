@@ -29,7 +29,12 @@ class TerminalUi : public LauncherUi {
   std::optional<std::string> file_selector(Installation& inst, platform::Block& block) override {
     if (!open()) return std::nullopt;
     con_->settings = block.settings();
-    auto pick = run_file_selector(*con_, inst.fs);
+    std::optional<std::string> pick;
+    try {
+      pick = run_file_selector(*con_, inst.fs);
+    } catch (const platform::InputClosed&) {
+      return std::nullopt;  // the terminal has gone: KEDGE ends
+    }
     console::clear_screen(*con_, console::colour::background);
     backend_->present();
     return pick;
@@ -40,7 +45,11 @@ class TerminalUi : public LauncherUi {
       std::fprintf(stderr, "kedge: %s\n", text.c_str());
       return;
     }
-    console::message_line(*con_, text + "  Press any key.");
+    try {
+      console::message_line(*con_, text + "  Press any key.");
+    } catch (const platform::InputClosed&) {
+      // Nobody left to read it.
+    }
   }
 
   void before_child() override {

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "frame/launcher_block.h"
+#include "platform/end_signal.h"
 #include "platform/process.h"
 
 namespace launcher {
@@ -138,6 +139,8 @@ int run_launcher(Installation& inst, const LauncherOptions& options, LauncherUi&
     ++starts;
     ui.before_child();
     platform::ChildResult result = platform::run_child(target.argv, env, inst.dir);
+    // A hang-up or termination went on to the program, which kept its work; KEDGE ends too.
+    if (platform::pending_end_signal()) return 1;
     ui.after_child();
     if (!result.started) ui.message("Cannot start " + target.argv[0] + ".");
     else if (result.exit_code >= 128)

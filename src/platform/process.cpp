@@ -1,5 +1,7 @@
 #include "platform/process.h"
 
+#include "platform/end_signal.h"
+
 #include <limits.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -14,12 +16,50 @@ namespace platform {
 
 namespace {
 
+// The child that a hang-up or termination is passed on to.
+volatile sig_atomic_t g_child = 0;
+
+void pass_on(int sig) {
+  note_end_signal(sig);
+  if (g_child > 0) kill(static_cast<pid_t>(g_child), sig);
+}
+
+// While a child runs, SIGHUP and SIGTERM go on to it; the caller learns of
+// them through pending_end_signal() once the child has ended.
+class PassOnEndSignals {
+ public:
+  PassOnEndSignals() {
+    for (size_t i = 0; i < 2; ++i) {
+      struct sigaction action{};
+      action.sa_handler = pass_on;
+      sigemptyset(&action.sa_mask);
+      installed_[i] = sigaction(kSignals[i], nullptr, &previous_[i]) == 0 && previous_[i].sa_handler != SIG_IGN &&
+                      sigaction(kSignals[i], &action, nullptr) == 0;
+    }
+  }
+  ~PassOnEndSignals() {
+    g_child = 0;
+    for (size_t i = 0; i < 2; ++i)
+      if (installed_[i]) sigaction(kSignals[i], &previous_[i], nullptr);
+  }
+  void child_started(pid_t pid) {
+    g_child = pid;
+    if (const int sig = pending_end_signal()) kill(pid, sig);  // came before the child was known
+  }
+
+ private:
+  static constexpr int kSignals[2] = {SIGHUP, SIGTERM};
+  struct sigaction previous_[2] {};
+  bool installed_[2] = {};
+};
+
 ChildResult spawn(const std::vector<std::string>& argv, const std::map<std::string, std::string>& extra_env,
                   const std::string& working_dir) {
   ChildResult result;
   if (argv.empty()) return result;
   int status_pipe[2];
   if (pipe2(status_pipe, O_CLOEXEC) != 0) return result;
+  PassOnEndSignals pass_on_end;
   pid_t pid = fork();
   if (pid < 0) {
     close(status_pipe[0]);
@@ -43,6 +83,7 @@ ChildResult spawn(const std::vector<std::string>& argv, const std::map<std::stri
     (void)!write(status_pipe[1], &e, sizeof e);
     _exit(127);
   }
+  pass_on_end.child_started(pid);
   close(status_pipe[1]);
   int child_errno = 0;
   ssize_t n;

@@ -27,11 +27,30 @@ ColourStyle choose_colour_style(std::string_view term, std::string_view colorter
 // The ANSI number (0-7) of a CGA colour number (0-7).
 int ansi_colour(int cga);
 
+// What SGR leaves set: colours as their SGR numbers (39 and 49 are the
+// terminal's own), and the renditions.
+struct SgrState {
+  uint8_t fg = 39;
+  uint8_t bg = 49;
+  bool bold = false;
+  bool blink = false;
+  bool underline = false;
+  bool reverse = false;
+  bool operator==(const SgrState&) const = default;
+};
+
 struct CellLook {
+  SgrState state;
   std::string sgr;     // complete SGR sequence, independent of what came before
   bool blank = false;  // the character is not shown (monochrome invisible)
 };
 
 CellLook cell_look(uint8_t attribute, ColourStyle style);
+
+// The shortest SGR sequence that turns `from` into `to`: only what changes, or
+// a reset and what `to` needs, whichever is shorter. Empty when they agree.
+std::string sgr_change(const SgrState& from, const SgrState& to);
+// Applies the parameters of one SGR sequence ("1;33" of ESC[1;33m) to a state.
+void apply_sgr(SgrState& state, std::string_view parameters);
 
 }  // namespace platform

@@ -1,19 +1,19 @@
 #pragma once
 // The real screen and keyboard: video memory shown on a tty through one output
-// buffer, keys decoded by libtermkey into BIOS key codes.
+// buffer (terminal_output), keys decoded into BIOS key codes (terminal_input),
+// the tty given back on every way out (terminal_signals).
 #include <termios.h>
 
-#include <array>
 #include <chrono>
-#include <deque>
 #include <memory>
 #include <string>
 
 #include "platform/backend.h"
 #include "platform/key_table.h"
 #include "platform/sgr_colours.h"
-
-struct TermKey;
+#include "platform/terminal_input.h"
+#include "platform/terminal_output.h"
+#include "platform/terminal_signals.h"
 
 namespace platform {
 
@@ -32,13 +32,15 @@ class Terminal : public Backend {
  public:
   // Takes the tty on the given descriptors: raw mode, alternate screen. A
   // terminal without colours sets the video mode to 7 (monochrome). The first
-  // Terminal also takes SIGWINCH, SIGCONT, SIGTSTP and, where nobody else has
-  // claimed them, the fatal signals, so that the tty is restored on every exit.
+  // Terminal also takes the signals (see terminal_signals.h), so that the tty
+  // is restored on every exit.
   Terminal(Video& video, int in_fd, int out_fd, TerminalSettings settings);
   ~Terminal() override;
 
   bool key_ready() override;
-  uint16_t read_key() override;  // throws InputClosed when the terminal has gone
+  // Throws InputClosed when the terminal has gone or a hang-up or termination
+  // signal asks the program to end.
+  uint16_t read_key() override;
   bool wait_key_ready(int milliseconds) override;
   void present() override;
   void beep() override;
@@ -51,21 +53,16 @@ class Terminal : public Backend {
   ColourStyle colour_style() const { return style_; }
   bool too_small() const { return too_small_; }
   long bytes_written() const { return bytes_written_; }
+  long bytes_read() const { return bytes_read_; }
 
  private:
   void enter();
   void leave();
   void query_size();
-  void handle_signal_flags();
+  void handle_signal_events();
   bool pump(int timeout_ms);
   void read_input();
-  void decode_buffered(bool force);
-  void draw_screen();
-  void draw_message();
-  void draw_cursor();
-  void move_to(int row, int col);
-  void set_look(uint8_t attribute);
-  void build_looks(ColourStyle style);
+  void decode(bool force);
   void flush();
 
   int in_fd_;
@@ -73,37 +70,17 @@ class Terminal : public Backend {
   TerminalSettings settings_;
   KeyFamily family_;
   ColourStyle style_;
-  TermKey* termkey_ = nullptr;
-  KeyDecoder decoder_;
-  std::deque<uint16_t> keys_;
-  bool partial_ = false;  // termkey holds the start of a sequence
-  std::chrono::steady_clock::time_point partial_deadline_{};
-
+  KeyInput input_;
+  ScreenWriter writer_;
   bool have_termios_ = false;
   termios saved_{};
-  int wake_[2] = {-1, -1};  // self-pipe: signal handlers wake the key wait
-  bool owner_ = false;      // this Terminal holds the signal handlers
   std::string restore_sequence_;
+  std::unique_ptr<TerminalSignals> signals_;
 
   std::string out_;
   long bytes_written_ = 0;
+  long bytes_read_ = 0;
   std::chrono::steady_clock::time_point last_present_{};
-
-  // What the terminal shows.
-  std::array<uint8_t, kVideoBytes> shown_{};
-  bool shown_valid_ = false;
-  bool message_shown_ = false;
-  int cur_row_ = -1, cur_col_ = -1;  // -1: unknown
-  int look_ = -1;
-  int cursor_visible_ = -1;
-  int cursor_block_ = -1;
-
-  // SGR per attribute for the style in use.
-  std::array<std::string, 256> sgr_;
-  std::array<uint8_t, 256> look_id_{};
-  std::array<bool, 256> blank_{};
-  ColourStyle looks_style_ = ColourStyle::Mono;
-  bool looks_built_ = false;
 
   int rows_ = kRows, cols_ = kColumns;
   bool too_small_ = false;

@@ -46,12 +46,8 @@ std::optional<std::string_view> part_before_comma(std::string_view& rest) {
   return part;
 }
 
-double read_number(console::Console& con, std::string_view text) {
-  // Reading a line must not leave parse flags behind for the next format.
-  console::NumberFlags saved = con.numbers;
-  double value = console::parse_number(con, text, static_cast<int>(text.size()));
-  con.numbers = saved;
-  return value;
+double read_number(std::string_view text) {
+  return console::parse_number(text, static_cast<int>(text.size())).value;
 }
 
 // One whole line, however long, so that an overlong line cannot spill into the
@@ -70,7 +66,7 @@ bool read_line(FILE* f, std::string& line) {
 
 }  // namespace
 
-void apply_custom_line(form::Form& form, console::Console& con, int k, std::string_view line) {
+void apply_custom_line(form::Form& form, int k, std::string_view line) {
   std::string text(line.substr(0, kCustomLineMax));
   console::trim_right(text);
   std::string_view rest = text;
@@ -84,7 +80,7 @@ void apply_custom_line(form::Form& form, console::Console& con, int k, std::stri
   if (close != std::string_view::npos && close + 1 < rest.size() && rest[close + 1] == ',') {
     rest.remove_prefix(close + 2);
     std::string_view width_part = rest.substr(0, rest.find(','));
-    int width = static_cast<int>(read_number(con, width_part));
+    int width = static_cast<int>(read_number(width_part));
     const form::FieldRecord* rec = form.field({form::kCustomTable, k});
     if (rec && width >= 1 && width < rec->width) form.set_custom_width(k, width);
     if (part_before_comma(rest)) {
@@ -93,7 +89,7 @@ void apply_custom_line(form::Form& form, console::Console& con, int k, std::stri
       for (const TypeWord& t : kTypeWords)
         if (same_word(word, t.word)) type = t.type;
       if (type_part) {
-        double decimals = read_number(con, rest);
+        double decimals = read_number(rest);
         if (decimals == 1 || decimals == 2 || decimals == 3) form.set_custom_decimals(k, static_cast<int>(decimals));
       }
     }
@@ -101,13 +97,13 @@ void apply_custom_line(form::Form& form, console::Console& con, int k, std::stri
   form.set_custom_type(k, type);
 }
 
-bool load_custom_form(form::Form& form, console::Console& con, const platform::DosFs& fs) {
+bool load_custom_form(form::Form& form, const platform::DosFs& fs) {
   platform::FileHandle f(fs.open(kCustomFormFile, "rb"));
   if (!f) f.reset(fs.open(kCustomFormFallback, "rb"));
   if (!f) return false;
   form.reset_custom();
   std::string line;
-  for (int k = 0; k < form::kCustomFields && read_line(f.get(), line); ++k) apply_custom_line(form, con, k, line);
+  for (int k = 0; k < form::kCustomFields && read_line(f.get(), line); ++k) apply_custom_line(form, k, line);
   return true;
 }
 

@@ -8,8 +8,10 @@
 #include "console/keyboard.h"
 #include "console/number_format.h"
 #include "console/screen_output.h"
+#include "console/status_rows.h"
 #include "console/windows.h"
 #include "form/field_types.h"
+#include "form/screen_directory.h"
 #include "platform/file_handle.h"
 #include "report/check_byte.h"
 
@@ -18,7 +20,6 @@ namespace report {
 namespace {
 
 constexpr size_t kStreamBuffer = 4096;
-constexpr std::string_view kResumeSections = "ABCDEFGHIJKLMO";
 constexpr uint8_t kNoField = 255;  // a field index of -1 in the header
 
 size_t name_start(std::string_view path) {
@@ -53,7 +54,7 @@ LoadResult failure_of(const Header& h, size_t header_bytes) {
 // section's first field.
 std::optional<Position> resume_from(const Header& h) {
   Position p = header_position(h);
-  if (p.section == 0 || kResumeSections.find(p.section) == std::string_view::npos) return std::nullopt;
+  if (!form::in_sections(form::kReportSections, p.section)) return std::nullopt;
   int screen = form::screen_at(p.section, p.screen + 1);
   if (screen < 0 || p.field >= form::table_size(form::table_of(screen))) return Position{p.section, 0, 0};
   return p;
@@ -142,7 +143,6 @@ void blank_table(form::FieldValues& values, console::Console& con, int table) {
   const form::Form& form = values.form();
   auto records = form.table(table);
   int first = form::table_start(table);
-  con.numbers = {};
   for (size_t i = 0; i < records.size(); ++i) {
     const form::FieldRecord& rec = records[i];
     int seq = first + static_cast<int>(i);
@@ -160,18 +160,18 @@ void blank_report(Report& r, console::Console& con) {
 
 SaveResult save_report(Report& r, console::Console& con, const platform::DosFs& fs, std::string_view path,
                        const SaveOptions& options) {
-  console::put_text(con, 24, 0, std::string(22, ' '), console::colour::background);
-  console::put_text(con, 24, 1, "Saving...", console::colour::prompt);
+  console::clear_save_area(con);
+  console::put_text(con, console::kStatusRow, 1, "Saving...", console::colour::prompt);
 
   uint64_t size = report_file_size(r.values);
   char drive = path.size() >= 2 && path[1] == ':' ? path[0] : fs.current_drive();
   drive = static_cast<char>(std::toupper(static_cast<unsigned char>(drive)));
   while (drive >= 'A' && drive <= 'Z' && fs.free_space(drive) < size) {
-    console::put_text(con, 24, 0, "Disk Full!: A=Abort/R=Retry ", console::colour::message);
-    console::set_cursor(con, 24, 27);
+    console::put_text(con, console::kStatusRow, 0, "Disk Full!: A=Abort/R=Retry ", console::colour::message);
+    console::set_cursor(con, console::kStatusRow, 27);
     console::beep(con);
     uint16_t key = console::get_key_in(con, "AR\r", true);
-    console::put_text(con, 24, 0, std::string(76, ' '), console::colour::background);
+    console::clear_cells(con, console::kStatusRow, 0, 76);
     if (key == 'A') return SaveResult::not_saved;
   }
 

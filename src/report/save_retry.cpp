@@ -2,6 +2,7 @@
 
 #include "console/keyboard.h"
 #include "console/screen_output.h"
+#include "console/status_rows.h"
 
 namespace report {
 
@@ -9,10 +10,10 @@ bool save_with_retry(console::Console& con, const std::string& full_name, const 
   while (!save()) {
     // The prompt's trailing "\b" puts the cursor back onto its last blank.
     const std::string prompt = "Error writing " + full_name + ":  A=Abort/R=Retry ";
-    console::put_text(con, 23, 4, prompt, console::colour::message);
-    console::set_cursor(con, 23, 4 + static_cast<int>(prompt.size()) - 1);
+    console::put_text(con, console::kMessageRow, 4, prompt, console::colour::message);
+    console::set_cursor(con, console::kMessageRow, 4 + static_cast<int>(prompt.size()) - 1);
     uint16_t answer = console::get_key_in(con, "AR\r", true);
-    console::put_text(con, 23, 2, std::string(76, ' '), console::colour::background);
+    console::clear_cells(con, console::kMessageRow, 2, 76);
     if (answer == 'A') return false;
   }
   return true;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "console/status_rows.h"
 #include "form/field_values.h"
 #include "form/form.h"
 #include "form/screen_records.h"
@@ -17,7 +18,7 @@ inline constexpr std::string_view kBadTypeText = "Error - draw_page/ftype bad.";
 inline constexpr int kLabelColour = 4;
 inline constexpr int kValueColour = 7;
 inline constexpr int kReportNameColour = 5;
-inline constexpr int kIndicatorRow = 24, kIndicatorCol = 74, kIndicatorColour = 1;
+inline constexpr int kIndicatorRow = console::kStatusRow, kIndicatorCol = 74, kIndicatorColour = 1;
 inline constexpr int kEmptyAddendumColour = 2;
 
 // The tables of one screen as draw_page walks them.

@@ -5,6 +5,7 @@
 #include "calc/grid_focus.h"
 #include "console/keyboard.h"
 #include "console/screen_output.h"
+#include "console/status_rows.h"
 #include "console/text_utils.h"
 #include "form/screen_directory.h"
 #include "platform/key_codes.h"
@@ -17,19 +18,12 @@ namespace screens {
 
 namespace {
 
-constexpr std::string_view kReportSections = "ABCDEFGHIJKLMO";
-constexpr std::string_view kGridSections = "HIJK";
-
-bool in(std::string_view set, uint16_t k) { return k < 128 && console::find_in_set(k, set) != 0; }
-
 bool is_ctrl_f1_to_f6(uint16_t k) { return k >= key::CtrlF1 && k <= key::CtrlF6; }
 
 // A letter that takes the editor to another section (or to the start of this
 // one).
 bool is_section_key(const FormSession& s, uint16_t k) {
-  const char here = s.calc.pos.section;
-  return in(kReportSections, k) || (here != 0 && k == static_cast<uint8_t>(here)) ||
-         (in(kGridSections, static_cast<uint8_t>(here)) && in(kGridSections, k));
+  return form::moves_to_section(k, s.calc.pos.section);
 }
 
 int first_field(FormSession& s) {
@@ -120,7 +114,7 @@ int end_of_screen(FormSession& s, uint16_t& key) {
     default: break;
   }
   const int result = question(s, key);
-  console::put_text(s.con, 24, 0, std::string(22, ' '), console::colour::background);
+  console::clear_save_area(s.con);
   return result;
 }
 

@@ -4,13 +4,14 @@
 #include <cstdint>
 #include <string_view>
 
+#include "console/status_rows.h"
 #include "screens/form_session.h"
 
 namespace screens {
 
 inline constexpr std::string_view kAreTheseOk = "Are these OK <Y/N>? Y";
 inline constexpr std::string_view kAreYouSure = "Are you sure <Y/N>? Y";
-inline constexpr int kScreenQuestionRow = 24, kScreenQuestionCol = 0, kScreenQuestionCursorCol = 20,
+inline constexpr int kScreenQuestionRow = console::kStatusRow, kScreenQuestionCol = 0, kScreenQuestionCursorCol = 20,
                      kScreenQuestionColour = 5;
 
 // Returns -1 when the screen is to be left, with `key` telling the caller

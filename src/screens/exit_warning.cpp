@@ -4,6 +4,7 @@
 
 #include "console/keyboard.h"
 #include "console/screen_output.h"
+#include "console/status_rows.h"
 #include "platform/key_codes.h"
 #include "screens/question_windows.h"
 
@@ -46,7 +47,7 @@ int exit_warning(console::Console& con, const SaveHook& save) {
     if (k != key::F3) continue;
     show_message(con, w, "");
     const report::SaveResult outcome = save ? save() : report::SaveResult::write_failed;
-    console::put_text(con, 24, 0, std::string(22, ' '), console::colour::background);
+    console::clear_save_area(con);
     if (outcome == report::SaveResult::saved) {
       result = 1;
       break;

@@ -8,6 +8,7 @@
 #include "calc/grid_pages.h"
 #include "console/keyboard.h"
 #include "console/screen_output.h"
+#include "console/status_rows.h"
 #include "console/text_utils.h"
 #include "form/addendum_fields.h"
 #include "form/field_types.h"
@@ -32,12 +33,6 @@ namespace {
 
 using form::FieldRecord;
 using form::WrapLayout;
-
-constexpr std::string_view kReportSections = "ABCDEFGHIJKLMO";
-constexpr std::string_view kExtraSections = "NPQRRRST";
-constexpr std::string_view kGridSections = "HIJK";
-
-bool in(std::string_view set, int k) { return k > 0 && k < 128 && console::find_in_set(k, set) != 0; }
 
 // Keys that end the walk over the screens: the caller acts on them.
 bool ends_walk(int key) {
@@ -197,8 +192,7 @@ ScreenLoop::Move ScreenLoop::act(int i, uint16_t key) {
   if (s_.state.keep_message)
     s_.state.keep_message = false;
   else if (!rule || !rule->keeps_message)
-    console::put_text(s_.con, kSaveMessageRow, kSaveMessageCol, std::string(kSaveMessageWidth, ' '),
-                      console::colour::background);
+    console::clear_message_area(s_.con);
   if (!rule) return other_key(i, key);
 
   const FormHooks& h = s_.hooks;
@@ -379,15 +373,6 @@ std::optional<SaveOutcome> autosave(FormSession& s) {
   return outcome;
 }
 
-bool moves_to_section(int result, char current) {
-  return in(kReportSections, result) || (current != 0 && result == static_cast<uint8_t>(current)) ||
-         (in(kGridSections, static_cast<uint8_t>(current)) && in(kGridSections, result));
-}
-
-bool same_section_for_extra(char from, char to) {
-  return from == to || (in(kGridSections, static_cast<uint8_t>(from)) && in(kGridSections, static_cast<uint8_t>(to)));
-}
-
 }  // namespace
 
 int edit_screen(FormSession& s, std::span<const FieldRecord> fields, std::span<const WrapLayout> wraps, bool menu_mode,
@@ -409,8 +394,8 @@ int edit_form_section(FormSession& s, char section, bool extra_screens, bool men
   pos.screen = first + offset;
 
   auto allowed = [extra_screens](char letter) {
-    return in(kReportSections, static_cast<uint8_t>(letter)) ||
-           (extra_screens && in(kExtraSections, static_cast<uint8_t>(letter)));
+    return form::in_sections(form::kReportSections, letter) ||
+           (extra_screens && form::in_sections(form::kExtraSections, letter));
   };
   int result = 0;
   int upward_stop = -1;  // where the column focus left the cursor when going up
@@ -452,14 +437,14 @@ int edit_form_section(FormSession& s, char section, bool extra_screens, bool men
     const char here = pos.section;
     if (result == key::PgUp || result == -1) {
       if (pos.screen > 0) --pos.screen;
-    } else if (moves_to_section(result, here)) {
+    } else if (form::moves_to_section(result, here)) {
       pos.screen = form::first_screen_of(static_cast<char>(result));
     } else if (result == key::PgDn) {
       if (pos.screen < form::kReportScreens || extra_screens) ++pos.screen;
     } else {
       ++pos.screen;
     }
-    if (extra_screens && form::valid_screen(pos.screen) && !same_section_for_extra(here, form::section_of(pos.screen)))
+    if (extra_screens && form::valid_screen(pos.screen) && !form::same_section(here, form::section_of(pos.screen)))
       break;
     if (extra_screens && !form::valid_screen(pos.screen)) break;
   }

@@ -5,13 +5,14 @@
 #include <span>
 #include <string_view>
 
+#include "console/status_rows.h"
 #include "form/screen_records.h"
 #include "screens/form_session.h"
 
 namespace screens {
 
 inline constexpr std::string_view kMenuText = "MENU";
-inline constexpr int kMenuRow = 24, kMenuCol = 10, kMenuColour = 1;
+inline constexpr int kMenuRow = console::kStatusRow, kMenuCol = 10, kMenuColour = 1;
 inline constexpr int kFieldIdColour = 4, kFieldIdCells = 10, kPageIdCells = 8;
 inline constexpr int kCurrentLabelColour = 5;
 // The letter after "O": the main loop then shows the menu with no position kept.

@@ -5,9 +5,11 @@
 #include "console/keyboard.h"
 #include "console/number_format.h"
 #include "console/screen_output.h"
+#include "console/status_rows.h"
 #include "console/text_utils.h"
 #include "form/field_types.h"
 #include "form/screen_directory.h"
+#include "platform/backend.h"
 #include "platform/key_codes.h"
 #include "report/help_viewer.h"
 #include "screens/draw_page.h"
@@ -36,7 +38,7 @@ std::string run_editor(FormSession& s, const form::WrapLayout& layout, std::stri
   ed.help_page = s.calc.pos.grid_column != 0 ? report::help_page::grid_screen : report::help_page::form_screen;
   std::string typed = text::edit_text(s.con, ed, s.state.text_cursor, false);
   s.state.text_cursor = ed.area.cursor;
-  console::put_text(s.con, 24, 1, std::string(kModeCells, ' '), console::colour::background);
+  console::clear_cells(s.con, text::kModeRow, text::kModeCol, kModeCells);
   return typed;
 }
 
@@ -52,17 +54,16 @@ bool finish_text(console::Console& con, const form::FieldRecord& f, std::string&
     return false;
   }
   if (type != form::kNumber && type != form::kAdjust) return false;
-  double value = console::parse_number(con, text, f.width);
-  if (!con.numbers.valid) {
+  console::ParsedNumber parsed = console::parse_number(text, f.width);
+  if (!parsed.valid) {
     const std::string zero = trimmed_upper(con.settings.zero_text(f.zero_style(), 0));
     if (zero.empty() || trimmed_upper(text) != zero) return false;
     // The zero text itself: a zero, with nothing of the parse left behind.
-    value = 0;
-    con.numbers = {};
+    parsed = {};
   }
   if (!ends_entry(ended)) return false;
-  if (type == form::kAdjust) con.numbers.sign = con.settings.signed_adjustments() != 0;
-  text = console::format_number(con, value, f.width, f.format, f.kind);
+  if (type == form::kAdjust) parsed.flags.sign = con.settings.signed_adjustments() != 0;
+  text = console::format_number(con, parsed.value, f.width, f.format, f.kind, parsed.flags);
   return true;
 }
 
@@ -70,7 +71,17 @@ void edit_text_field(FormSession& s, std::span<const form::FieldRecord> fields,
                      std::span<const form::WrapLayout> wraps, int i) {
   const form::FieldRecord& f = fields[static_cast<size_t>(i)];
   const form::FieldRef ref{form::table_of(s.calc.pos.screen), i};
-  std::string text = run_editor(s, layout_of(f, wraps), s.values.get(ref));
+  std::string text;
+  try {
+    text = run_editor(s, layout_of(f, wraps), s.values.get(ref));
+  } catch (const platform::InputClosed&) {
+    // The terminal has gone: what was typed so far is kept, as if entered.
+    text = s.editor.area.text;
+    if (text.size() > f.width) text.resize(f.width);
+    finish_text(s.con, f, text, key::Enter);
+    s.values.set(ref, text);
+    throw;
+  }
   if (text.size() > f.width) text.resize(f.width);
   const bool formatted = finish_text(s.con, f, text, console::peek_pushed_key(s.con));
   s.values.set(ref, text);

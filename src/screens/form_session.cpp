@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "calc/cost_options_menu.h"
 #include "calc/dispatch.h"
 #include "console/keyboard.h"
 #include "console/screen_output.h"
+#include "console/status_rows.h"
 #include "form/screen_directory.h"
+#include "screens/grid_cells.h"
 #include "text/store_hooks.h"
 
 namespace screens {
@@ -17,6 +20,10 @@ FormSession::FormSession(console::Console& c, const platform::DosFs& f, report::
                             [this] { return form::field_id(calc.pos.screen, calc.pos.field); });
   text::install_help(editor, con, fs);
   screen.run_display_hooks = [this](int page, char section) { calc::run_display_hooks(calc, page, section); };
+  calc.paint_field = [this](form::FieldRef f) { draw_shown_field(calc, f.table, f.field); };
+  hooks.cost_options = [this] {
+    if (calc.pos.section == 'E' && calc.pos.page == 0) calc::cost_options_menu(calc);
+  };
   comps.save = [this] { return save_now(*this).overall(); };
 }
 
@@ -36,13 +43,13 @@ std::string_view save_failure_text(const SaveOutcome& outcome) {
 }
 
 void show_save_message(console::Console& con, std::string_view text) {
-  console::put_text(con, kSaveMessageRow, kSaveMessageCol, std::string(kSaveMessageWidth, ' '), console::colour::background);
-  console::put_text(con, kSaveMessageRow, kSaveMessageCol, text, kSaveMessageColour);
+  console::clear_message_area(con);
+  console::put_text(con, console::kStatusRow, console::kMessageAreaCol, text, kSaveMessageColour);
   console::beep(con);
 }
 
 void show_save_result(FormSession& s, const SaveOutcome& outcome) {
-  console::put_text(s.con, 24, 0, std::string(22, ' '), console::colour::background);
+  console::clear_save_area(s.con);
   if (!outcome.saved()) show_save_message(s.con, save_failure_text(outcome));
 }
 

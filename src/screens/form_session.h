@@ -28,7 +28,6 @@ namespace screens {
 inline constexpr std::string_view kSaveAbortedMessage = "Report NOT Saved";
 inline constexpr std::string_view kSaveFailedMessage = "Save Failed: NOT Saved";
 inline constexpr std::string_view kAddendumFailedMessage = "Addendum NOT Saved";
-inline constexpr int kSaveMessageRow = 24, kSaveMessageCol = 50, kSaveMessageWidth = 22;
 inline constexpr int kSaveMessageColour = 9;
 
 struct FormHooks {

@@ -3,6 +3,7 @@
 #include "console/keyboard.h"
 #include "console/number_format.h"
 #include "console/screen_output.h"
+#include "console/status_rows.h"
 #include "form/field_types.h"
 #include "form/screen_directory.h"
 #include "screens/draw_page.h"
@@ -37,11 +38,12 @@ std::optional<std::string> fit_grid_value(console::Console& con, std::string_vie
                                           const form::FieldRecord& destination, bool as_number) {
   const size_t width = destination.width;
   if (as_number) {
-    const double value = console::parse_number(con, text, static_cast<int>(text.size()));
-    if (con.numbers.valid) {
-      std::string formatted =
-          console::format_number(con, value, destination.width, destination.format, destination.kind);
-      if (!con.numbers.overflow) return formatted;
+    const console::ParsedNumber parsed = console::parse_number(text, static_cast<int>(text.size()));
+    if (parsed.valid) {
+      // Shown as it was typed: a sign or "K" goes along.
+      console::FormattedNumber formatted = console::format_number_checked(
+          con, parsed.value, destination.width, destination.format, destination.kind, parsed.flags);
+      if (!formatted.overflow) return std::move(formatted.text);
     }
   }
   if (text.size() <= width) return std::string(text);
@@ -52,7 +54,7 @@ std::optional<std::string> fit_grid_value(console::Console& con, std::string_vie
   return std::nullopt;
 }
 
-void redraw_grid_field(calc::CalcContext& ctx, int table, int field) {
+void draw_shown_field(calc::CalcContext& ctx, int table, int field) {
   const int screen = ctx.pos.screen;
   if (form::table_of(screen) != table) return;
   ScreenState state;
@@ -62,7 +64,7 @@ void redraw_grid_field(calc::CalcContext& ctx, int table, int field) {
 }
 
 void grid_message(console::Console& con, std::string_view text) {
-  console::put_text(con, kGridMessageRow, kGridMessageCol, text, kGridMessageColour);
+  console::put_text(con, console::kStatusRow, console::kMessageAreaCol, text, kGridMessageColour);
   console::beep(con);
 }
 

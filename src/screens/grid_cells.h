@@ -14,7 +14,7 @@
 namespace screens {
 
 // The editor's message area of line 24 (columns 50-71), in the message colour.
-inline constexpr int kGridMessageRow = 24, kGridMessageCol = 50, kGridMessageColour = 9;
+inline constexpr int kGridMessageColour = 9;  // in the message area
 
 // The grid page on show (ctx.pos.screen), nullptr when none.
 const calc::GridPage* shown_grid(const calc::CalcContext& ctx);
@@ -38,8 +38,9 @@ std::optional<std::string> fit_grid_value(console::Console& con, std::string_vie
 // Types 5 (typed number) and 6 (computed number).
 bool is_number_field(const form::FieldRecord& f);
 
-// Draws the value part of a field of the table on show.
-void redraw_grid_field(calc::CalcContext& ctx, int table, int field);
+// Draws the value part of a field of the table on show, as draw_page does.
+// It is the calculations' field painter too.
+void draw_shown_field(calc::CalcContext& ctx, int table, int field);
 
 // A short note in the editor's message area, with a beep.
 void grid_message(console::Console& con, std::string_view text);

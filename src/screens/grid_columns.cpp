@@ -37,7 +37,7 @@ void store_all(calc::CalcContext& ctx, const std::vector<Cell>& cells) {
   for (const Cell& c : cells) {
     if (ctx.values.get(c.ref) == c.text) continue;
     ctx.values.set(c.ref, c.text);
-    redraw_grid_field(ctx, c.ref.table, c.ref.field);
+    draw_shown_field(ctx, c.ref.table, c.ref.field);
   }
 }
 
@@ -79,7 +79,6 @@ void zap_column(calc::CalcContext& ctx, const RecomputeGrid& recompute) {
   const calc::GridPage* page = shown_grid(ctx);
   if (!page) return;
   const int column = ctx.pos.grid_column;
-  ctx.con.numbers = {};  // the flags of an earlier parse must not shape the zero texts
   for (const calc::GridPage* p : pages_of_grid(*page)) {
     for (int row = 0;; ++row) {
       const int field = grid_field(*p, column, row);

@@ -56,7 +56,7 @@ struct Shorthand {
     }
     if (*fitted == value(p, field)) return;
     ctx.values.set(form::FieldRef{p.table, field}, *fitted);
-    redraw_grid_field(ctx, p.table, field);
+    draw_shown_field(ctx, p.table, field);
     changed = true;
   }
 

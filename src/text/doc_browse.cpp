@@ -14,7 +14,6 @@
 #include "report/help_viewer.h"
 #include "text/doc_groups.h"
 #include "text/doc_print.h"
-#include "text/one_line_entry.h"
 #include "text/store_rewrite.h"
 #include "text/text_area.h"
 #include "text/text_editor.h"
@@ -88,6 +87,11 @@ std::vector<std::string> flow(std::string_view text, const std::vector<int>& row
     text.remove_prefix(take);
   }
   return out;
+}
+
+// The find string, typed from empty.
+std::optional<std::string> edit_find_line(console::Console& con, int row, int col, int width) {
+  return edit_line(con, row, col, width, "");
 }
 
 struct Browser {
@@ -249,7 +253,7 @@ struct Browser {
       box.line(0, kFindPrompt);
       const int row = box.rect.top + 2, col = box.rect.left + 3 + static_cast<int>(kFindPrompt.size());
       const int width = static_cast<int>(kFindLength);
-      const auto typed = s.services.edit_line ? s.services.edit_line(con, row, col, width) : edit_one_line(con, row, col, width);
+      const auto typed = s.services.edit_line ? s.services.edit_line(con, row, col, width) : edit_find_line(con, row, col, width);
       search = typed ? typed->substr(0, kFindLength) : std::string();
       if (search.empty()) return;
     }

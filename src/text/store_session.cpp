@@ -2,6 +2,7 @@
 
 #include "console/keyboard.h"
 #include "console/screen_output.h"
+#include "console/status_rows.h"
 #include "text/doc_groups.h"
 
 namespace text {
@@ -17,7 +18,7 @@ std::string scrap_store_path(const StoreSession& s) {
 }
 
 void clear_status(console::Console& con) {
-  console::put_text(con, kStatusRow, kStatusCol, std::string(kStatusWidth, ' '), kStatusColour);
+  console::clear_cells(con, console::kStatusRow, console::kMessageAreaCol, console::kMessageAreaCells, kStatusColour);
 }
 
 void store_status(StoreSession& s, StoreKind kind, std::string_view file) {
@@ -29,18 +30,18 @@ void store_status(StoreSession& s, StoreKind kind, std::string_view file) {
     h.file = std::string(file);
     h.usable = false;
     if (file.empty()) {
-      console::put_text(s.con, kStatusRow, kStatusCol, texts.none, kStatusColour);
+      console::put_text(s.con, console::kStatusRow, console::kMessageAreaCol, texts.none, kStatusColour);
       return;
     }
     // A store that cannot be locked at all (no lock file can be made beside
     // it) is used as on a drive of one station.
     if (h.claim.claim(s.fs, file) == platform::FileClaim::Result::busy) {
-      console::put_text(s.con, kStatusRow, kStatusCol, texts.in_use, kStatusColour);
+      console::put_text(s.con, console::kStatusRow, console::kMessageAreaCol, texts.in_use, kStatusColour);
       return;
     }
   }
   h.usable = true;
-  console::put_text(s.con, kStatusRow, kStatusCol, s.fs.exists(file) ? texts.available : texts.none, kStatusColour);
+  console::put_text(s.con, console::kStatusRow, console::kMessageAreaCol, s.fs.exists(file) ? texts.available : texts.none, kStatusColour);
 }
 
 void release_store(StoreSession& s, StoreKind kind) {
@@ -63,7 +64,7 @@ void show_saved(console::Console& con, StoreKind kind, int number) {
   const std::string text = std::string(kind == StoreKind::documents ? "<Doc saved as " : "<Scrap saved as ") +
                            std::to_string(number) + ">";
   clear_status(con);
-  console::put_text(con, kStatusRow, kStatusCol, text, kStatusColour);
+  console::put_text(con, console::kStatusRow, console::kMessageAreaCol, text, kStatusColour);
 }
 
 int save_doc(StoreSession& s, const NumberEntry& entry, const Doc& doc) {

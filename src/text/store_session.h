@@ -20,8 +20,8 @@
 
 namespace text {
 
-// The status texts, 22 columns each, on row 24 from column 50 in colour index 6.
-inline constexpr int kStatusRow = 24, kStatusCol = 50, kStatusWidth = 22, kStatusColour = 6;
+// The status texts fill the message area of the status row, in colour index 6.
+inline constexpr int kStatusColour = 6;
 struct StatusTexts {
   std::string_view available, none, in_use;
 };

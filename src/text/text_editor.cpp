@@ -515,6 +515,20 @@ int insert_date(Console& con, std::string& text, int cursor, const platform::Dat
   return cursor + kDateLength;
 }
 
+std::optional<std::string> edit_line(Console& con, int row, int col, int width, std::string_view initial) {
+  Editor ed;
+  const auto w = static_cast<uint16_t>(width);
+  SCREEN_CONVERT(con, ed.area, form::WrapLayout{w, static_cast<uint8_t>(row), static_cast<uint8_t>(col), w, w, 0, 0, 0, 0});
+  INIT_TEXT(con, ed.area, initial.substr(0, w));
+  for (;;) {
+    std::string typed = edit_text(con, ed, ed.area.cursor, true);
+    const uint16_t key = console::get_key(con);
+    if (key == key::Enter) return typed;
+    if (key == key::Esc) return std::nullopt;
+    console::beep(con);
+  }
+}
+
 void install_help(Editor& ed, Console& con, const platform::DosFs& fs) {
   ed.hooks.help = [&con, &fs](int page) { report::show_help(con, fs, report::kHelpFile, page); };
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "console/status_rows.h"
 #include "platform/clock.h"
 #include "platform/dosfs.h"
 #include "text/store_protocol.h"
@@ -18,10 +19,10 @@ namespace text {
 
 inline constexpr std::string_view kInsertText = " INSERT ";
 inline constexpr std::string_view kOvertypeText = "OVERTYPE";
-inline constexpr int kModeRow = 24, kModeCol = 1, kModeColour = 1;
+inline constexpr int kModeRow = console::kStatusRow, kModeCol = 1, kModeColour = 1;
 // "Column: %2d" in the top border of the addendum window.
 inline constexpr int kColumnRow = 12, kColumnCol = 5, kColumnColour = 1;
-inline constexpr int kStoreMessageRow = 24, kStoreMessageCol = 50, kStoreMessageColour = 6;
+inline constexpr int kStoreMessageColour = 6;  // in the message area
 inline constexpr unsigned char kRulerBlank = 249;
 inline constexpr std::string_view kRulerLetters = "LlDdRr";
 inline constexpr int kDateLength = 8;  // "%2d/%2d/%2s"
@@ -88,6 +89,11 @@ inline constexpr int kAddendumHelpPage = 4;
 // One-line mode switches off the store keys and the addendum commands; other
 // edits show the typing mode at row 24 as they start. Returns the edit text.
 std::string edit_text(console::Console& con, Editor& ed, int start, bool one_line);
+
+// A one-line entry of width cells at row, col starting from `initial`: Enter
+// gives the text, Esc nothing; any other key that ends the edit beeps and
+// editing goes on.
+std::optional<std::string> edit_line(console::Console& con, int row, int col, int width, std::string_view initial);
 
 // Alt-H shows the pages of the help file.
 void install_help(Editor& ed, console::Console& con, const platform::DosFs& fs);

@@ -4,7 +4,7 @@
 #include "console/screen_output.h"
 #include "console/text_utils.h"
 #include "console/windows.h"
-#include "text/one_line_entry.h"
+#include "text/text_editor.h"
 #include "tools/extract.h"
 
 namespace tools {
@@ -31,7 +31,7 @@ std::optional<std::string> ExtractDialog::ask(std::string_view prompt, int width
   console::put_text(con_, kPromptRow, kPromptCol, prompt, kPromptColour);
   console::put_text(con_, 24, 74, " TEXT ", 1);
   const int col = kPromptCol + static_cast<int>(prompt.size()) + 1;
-  auto answer = text::edit_one_line(con_, kPromptRow, col, width);
+  auto answer = text::edit_line(con_, kPromptRow, col, width, "");
   console::put_text(con_, 24, 1, std::string(79, ' '), console::colour::background);
   if (!answer) return std::nullopt;
   std::string a(console::skip_blanks(*answer));

@@ -5,19 +5,20 @@
 // box can be checked after it is gone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "calc/calc_context.h"
 #include "calc/field_access.h"
-#include "console/console.h"
 #include "form/field_values.h"
 #include "form/form.h"
 #include "form/screen_directory.h"
-#include "platform/block.h"
 #include "platform/headless.h"
+#include "support/headless_console.h"
 
 class SnapshotBackend : public platform::Headless {
  public:
@@ -29,18 +30,19 @@ class SnapshotBackend : public platform::Headless {
   std::optional<platform::Video> first_read;
 };
 
-class CalcTest : public ::testing::Test {
+class CalcTest : public ::testing::Test, protected test_support::HeadlessConsole<SnapshotBackend> {
  protected:
-  CalcTest() : block(platform::Block::in_memory()), backend(video), con(backend, block->settings()) {
-    for (int i = 0; i < 16; ++i) block->settings().colours()[i] = static_cast<uint8_t>(0x10 + i);
-    const char* zero[4] = {"0", "N/A", "", "  --"};
-    for (int s = 0; s < 4; ++s)
-      std::strcpy(reinterpret_cast<char*>(block->settings().data() + platform::setting_at::zero_texts + s * 16),
-                  zero[s]);
+  CalcTest() {
+    test_support::set_test_zero_texts(block->settings());
     values.allocate_values();
+    // The screens' painter stands above the calculations; here each repaint is noted.
+    ctx.paint_field = [this](form::FieldRef f) { painted.push_back(f); };
   }
 
-  uint8_t attr(int index) const { return static_cast<uint8_t>(0x10 + index); }
+  bool was_painted(std::string_view id) const {
+    const std::optional<form::FieldRef> f = form::find_field(id);
+    return f && std::find(painted.begin(), painted.end(), *f) != painted.end();
+  }
   void set_byte(size_t offset, uint8_t value) { block->settings().byte(offset) = value; }
 
   // The editor's position on a screen as it stands when the screen is entered.
@@ -57,12 +59,10 @@ class CalcTest : public ::testing::Test {
   void put(std::string_view id, std::string_view text) { ASSERT_TRUE(values.set_by_id(id, text)) << id; }
   const std::string& get(std::string_view id) { return values.get_by_id(id); }
 
-  std::unique_ptr<platform::Block> block;
-  platform::Video video;
-  SnapshotBackend backend;
-  console::Console con;
+  SnapshotBackend& backend = headless;
   form::Form form;
   form::FieldValues values{form};
   form::EditorPosition position;
   calc::CalcContext ctx{con, form, values, position};
+  std::vector<form::FieldRef> painted;
 };

@@ -69,10 +69,10 @@ TEST_F(CarryForwardTest, UpperCaseStoresTheCopyInCapitals) {
 TEST_F(CarryForwardTest, TheDestinationIsRepaintedOnlyOnItsOwnScreen) {
   put("H-1-1", "");
   carry("12 Oak Lane", "");
-  EXPECT_EQ(backend.text_at(3, 0, 11), std::string(11, ' '));
+  EXPECT_TRUE(painted.empty());
   enter_screen(form::first_screen_of('H'));
   carry("14 Oak Lane", "12 Oak Lane");
-  EXPECT_EQ(backend.text_at(3, 0, 19), "14 Oak Lane________");
+  EXPECT_TRUE(was_painted("H-1-1"));
 }
 
 TEST_F(CarryForwardTest, QuestionBoxTextsPlacesAndColours) {

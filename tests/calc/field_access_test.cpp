@@ -25,12 +25,6 @@ TEST_F(FieldAccessTest, NumbersAreWrittenInTheDestinationsOwnFormat) {
   }
 }
 
-TEST_F(FieldAccessTest, AnEarlierParseLeavesNoSignOrThousandsBehind) {
-  console::parse_number(con, "+5K", 7);
-  calc::set_field_number(ctx, field_named("H-1-31"), 2500);
-  EXPECT_EQ(get("H-1-31"), "   2500");
-}
-
 TEST_F(FieldAccessTest, TextsAreCutToTheWidth) {
   calc::set_field_text(ctx, field_named("H-1-1"), "1234 Long Street Name Avenue");
   EXPECT_EQ(get("H-1-1"), "1234 Long Street Na");
@@ -61,29 +55,28 @@ TEST_F(FieldAccessTest, FieldValueTellsAPlainNumber) {
   for (Case c : {Case{" 240000", 240000, true}, Case{"", 0, true}, Case{"12 rooms", 12, false},
                  Case{"1,200", 1200, false}, Case{"5K", 5000, true}}) {
     put("H-1-3", c.text);
-    EXPECT_EQ(calc::field_value(ctx, field_named("H-1-3")), c.value) << c.text;
-    EXPECT_EQ(calc::last_value_plain(ctx), c.plain) << c.text;
+    const console::ParsedNumber n = calc::field_number(ctx, field_named("H-1-3"));
+    EXPECT_EQ(n.value, c.value) << c.text;
+    EXPECT_EQ(n.valid, c.plain) << c.text;
   }
 }
 
-TEST_F(FieldAccessTest, RedrawPaintsUnderscoresThenTheTextInTheFormatColour) {
-  put("H-1-30", "  12.50");  // row 19 col 11, display colour 8
-  put("H-1-3", "9");          // row 5 col 0, colour 6: its text shows in 7
+TEST_F(FieldAccessTest, RedrawGoesThroughThePainterForTheScreenOnShowOnly) {
   calc::redraw_field(ctx, field_named("H-1-30"));
-  calc::redraw_field(ctx, field_named("H-1-3"));
-  EXPECT_EQ(backend.text_at(19, 11, 7), "  12.50");
-  EXPECT_EQ(backend.attr_at(19, 11), attr(8));
-  EXPECT_EQ(backend.text_at(5, 0, 7), "9______");
-  EXPECT_EQ(backend.attr_at(5, 0), attr(7));
-  EXPECT_EQ(backend.attr_at(5, 1), attr(6));
-}
-
-TEST_F(FieldAccessTest, NothingIsPaintedOffScreenOrWithTheDisplayOff) {
-  const std::array<uint8_t, platform::kVideoBytes> before = video.cells;
-  put("A-1-11", "5");
   calc::redraw_field(ctx, field_named("A-1-11"));  // A-1 is not on show
+  ASSERT_EQ(painted.size(), 1u);
+  EXPECT_TRUE(was_painted("H-1-30"));
   ctx.display_on = 0;
   calc::redraw_field(ctx, field_named("H-1-30"));
+  EXPECT_EQ(painted.size(), 1u);
+  ctx.paint_field = nullptr;  // none installed: nothing to call
+  ctx.display_on = 1;
+  calc::redraw_field(ctx, field_named("H-1-30"));
+}
+
+TEST_F(FieldAccessTest, NoMarkWithTheDisplayOff) {
+  const std::array<uint8_t, platform::kVideoBytes> before = video.cells;
+  ctx.display_on = 0;
   calc::show_mark(ctx, 3, 3, "note", 9);
   EXPECT_EQ(video.cells, before);
   ctx.display_on = 1;

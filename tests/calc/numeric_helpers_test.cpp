@@ -32,7 +32,7 @@ TEST_F(ParseNumbersTest, PlainRunsOfDigitsAndPeriodsCount) {
                         Case{"7 8 9 10", 2, 2, {7, 8}}, Case{"", 3, 0, {0, 0, 0}},
                         Case{"5 rms. 2 br. 1.5 ba.", 3, 3, {5, 2, 1.5}}}) {
     std::vector<double> out(c.count, -1.0);
-    EXPECT_EQ(calc::parse_numbers(ctx, out, c.text), c.found) << c.text;
+    EXPECT_EQ(calc::parse_numbers(out, c.text), c.found) << c.text;
     EXPECT_EQ(out, c.numbers) << c.text;
   }
 }

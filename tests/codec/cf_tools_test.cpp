@@ -11,6 +11,7 @@
 #include <string>
 
 #include "codec/compressed_file.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -18,11 +19,8 @@ namespace fs = std::filesystem;
 
 struct CfToolsTest : ::testing::Test {
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("cf_tools_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
     if (!fs::exists(tool("cfpack")) || !fs::exists(tool("cfunpack"))) GTEST_SKIP() << "tools not built";
   }
-  void TearDown() override { fs::remove_all(dir); }
 
   static std::string tool(const char* name) { return std::string(VELDA_BINARY_DIR) + "/" + name; }
   std::string path(const char* name) const { return (dir / name).string(); }
@@ -43,7 +41,8 @@ struct CfToolsTest : ::testing::Test {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
-  fs::path dir;
+  test_support::TempDir temp{"cf_tools"};
+  fs::path dir = temp.path();
   std::string err;
 };
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/program_exit.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -24,11 +25,8 @@ std::string bytes(std::initializer_list<int> list) {
 
 struct CfTest : ::testing::Test {
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() / ("cf_test_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
     codec::cfInit(cf);
   }
-  void TearDown() override { std::filesystem::remove_all(dir); }
 
   std::string path(const char* name) { return (dir / name).string(); }
 
@@ -40,7 +38,8 @@ struct CfTest : ::testing::Test {
     std::ofstream(p, std::ios::binary) << data;
   }
 
-  std::filesystem::path dir;
+  test_support::TempDir temp{"cf_test"};
+  std::filesystem::path dir = temp.path();
   Cf cf;
 };
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/program_exit.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -178,6 +179,52 @@ TEST_F(LzwcTest, LongInputsFreezeTheDictionaryOnBothSidesAndStillRoundTrip) {
   }
 }
 
+// Single bytes, lines and blocks go through the same block of the stream in
+// the order they were given, across many blocks of the file either way.
+TEST_F(LzwcTest, SingleBytesAndBlocksKeepTheirOrderAcrossFileBlocks) {
+  const std::string data = sample_text(200000) + random_bytes(150000);
+  const std::string expected = encode(data, true);
+  ASSERT_GT(expected.size(), 3 * codec::kLzwcBlockSize);
+
+  std::mt19937 rng(5);
+  MemoryFile file;
+  LzwcStream* w = codec::lzwcOpenWith(lzwc, "mem", "wb", codec::memoryOperations(file));
+  for (size_t at = 0; at < data.size();) {
+    const size_t part = std::min(data.size() - at, static_cast<size_t>(rng() % 20000));
+    if (rng() % 2) {
+      ASSERT_EQ(codec::lzwcWrite(data.data() + at, 1, part, w), part);
+    } else {
+      for (size_t i = at; i < at + part; ++i) ASSERT_NE(codec::lzwcPutChar(static_cast<unsigned char>(data[i]), w), -1);
+    }
+    at += part;
+  }
+  ASSERT_EQ(codec::lzwcClose(w), 0);
+  EXPECT_EQ(file.bytes, expected);
+
+  for (bool blocks : {true, false}) {
+    SCOPED_TRACE(blocks ? "reading in blocks" : "reading byte by byte");
+    codec::ByteStreamOps ops = codec::memoryOperations(file);
+    if (!blocks) ops.read = nullptr;
+    LzwcStream* r = codec::lzwcOpenWith(lzwc, "mem", "rb", ops);
+    std::string back;
+    std::string part;
+    while (codec::lzwcEof(r) == 0) {
+      part.assign(rng() % 20000, '\0');
+      if (rng() % 2) {
+        part.resize(codec::lzwcRead(part.data(), 1, part.size(), r));
+      } else {
+        size_t n = 0;
+        for (int c; n < part.size() && (c = codec::lzwcGetChar(r)) != -1; ++n) part[n] = static_cast<char>(c);
+        part.resize(n);
+      }
+      back += part;
+    }
+    EXPECT_EQ(codec::lzwcError(r), 0);
+    codec::lzwcClose(r);
+    EXPECT_EQ(back, data);
+  }
+}
+
 // The writer's own index only makes its lookups quick. A writer that has to
 // build it again, or that loses it, still sends the dictionary's codes.
 TEST_F(LzwcTest, TheWritersIndexChangesNoByte) {
@@ -220,7 +267,8 @@ TEST_F(LzwcTest, TheWritersIndexChangesNoByte) {
 }
 
 TEST_F(LzwcTest, RealFilesThroughTheCLibrary) {
-  auto path = (std::filesystem::temp_directory_path() / ("lzwc_test_" + std::to_string(::getpid()))).string();
+  test_support::TempDir temp{"lzwc_test"};
+  const std::string path = temp.file("coded");
   std::string data = sample_text(20000);
   LzwcStream* w = codec::lzwcOpen(lzwc, path.c_str(), "wb");
   ASSERT_NE(w, nullptr);
@@ -242,7 +290,8 @@ TEST_F(LzwcTest, RealFilesThroughTheCLibrary) {
 }
 
 TEST_F(LzwcTest, UnsupportedModesAreRefusedBeforeAnyFileIsTouched) {
-  auto path = (std::filesystem::temp_directory_path() / ("lzwc_mode_" + std::to_string(::getpid()))).string();
+  test_support::TempDir temp{"lzwc_mode"};
+  const std::string path = temp.file("coded");
   for (const char* mode : {"a", "ab", "r+", "w+", "rb+", "w+b", "", "rw", "x"}) {
     SCOPED_TRACE(mode);
     EXPECT_EQ(codec::lzwcOpen(lzwc, path.c_str(), mode), nullptr);

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_dir.h"
+
 namespace {
 
 using codec::MemoryFile;
@@ -58,9 +60,9 @@ struct RlcTest : ::testing::Test {
     return out;
   }
 
-  std::string temp_path(const char* name) {
-    return (std::filesystem::temp_directory_path() / (name + std::to_string(::getpid()))).string();
-  }
+  std::string temp_path(const char* name) { return temp.file(name); }
+
+  test_support::TempDir temp{"rlc_test"};
 
   Rlc rlc;
 };

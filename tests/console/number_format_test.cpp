@@ -51,12 +51,12 @@ TEST_F(NumberFormat, Table) {
       {nullptr, INFINITY, 4, D(0), 0, "****", true},
   };
   for (const Case& c : cases) {
-    double value = c.value;
-    if (c.typed) value = parse_number(con, c.typed, c.width);
+    ParsedNumber typed{c.value, {}, true};
+    if (c.typed) typed = parse_number(c.typed, c.width);
     const std::string label = c.typed ? c.typed : std::to_string(c.value);
-    EXPECT_EQ(format_number(con, value, c.width, c.format, c.kind), c.shown) << label << " width " << c.width;
-    EXPECT_EQ(con.numbers.overflow, c.overflow) << label;
-    EXPECT_FALSE(con.numbers.sign || con.numbers.thousands || con.numbers.trailing_text) << label;
+    const FormattedNumber shown = format_number_checked(con, typed.value, c.width, c.format, c.kind, typed.flags);
+    EXPECT_EQ(shown.text, c.shown) << label << " width " << c.width;
+    EXPECT_EQ(shown.overflow, c.overflow) << label;
   }
 }
 
@@ -79,15 +79,25 @@ TEST_F(NumberFormat, ParseFlags) {
       {"$40", 8, 40, false, false, false, false},
   };
   for (const Case& c : cases) {
-    EXPECT_DOUBLE_EQ(parse_number(con, c.text, c.width), c.value) << c.text;
-    EXPECT_EQ(con.numbers.sign, c.sign) << c.text;
-    EXPECT_EQ(con.numbers.thousands, c.thousands) << c.text;
-    EXPECT_EQ(con.numbers.trailing_text, c.trailing) << c.text;
-    EXPECT_EQ(con.numbers.valid, c.valid) << c.text;
+    const ParsedNumber parsed = parse_number(c.text, c.width);
+    EXPECT_DOUBLE_EQ(parsed.value, c.value) << c.text;
+    EXPECT_EQ(parsed.flags.sign, c.sign) << c.text;
+    EXPECT_EQ(parsed.flags.thousands, c.thousands) << c.text;
+    EXPECT_EQ(parsed.flags.trailing_text, c.trailing) << c.text;
+    EXPECT_EQ(parsed.valid, c.valid) << c.text;
   }
 }
 
+// A format takes only the flags it is given: two fields formatted one after
+// the other cannot pass a sign or a "K" between them.
+TEST_F(NumberFormat, FlagsGoOnlyWhereTheyAreGiven) {
+  const ParsedNumber typed = parse_number("+5K", 7);
+  EXPECT_EQ(format_number(con, typed.value, 7, D(0), 0, typed.flags), "    +5K");
+  EXPECT_EQ(format_number(con, 2500, 7, D(0), 0), "   2500");
+  EXPECT_EQ(format_number(con, 2500, 7, D(0), 0, NumberFlags{false, false, true}), "2500");
+}
+
 TEST_F(NumberFormat, EndlessDigitsStayANumber) {
-  const double v = parse_number(con, "1." + std::string(400, '3'), 500);
+  const double v = parse_number("1." + std::string(400, '3'), 500).value;
   EXPECT_NEAR(v, 4.0 / 3.0, 1e-12);
 }

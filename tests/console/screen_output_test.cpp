@@ -1,5 +1,8 @@
 #include "console/screen_output.h"
 
+#include <string>
+
+#include "console/status_rows.h"
 #include "console_fixture.h"
 
 using namespace console;
@@ -39,6 +42,21 @@ TEST_F(ScreenOutput, CenteredAndCountedText) {
   EXPECT_EQ(headless.text_at(3, 37, 6), " ABCD ");
   put_text_n(con, 4, 0, "HELLO", 1, 3);
   EXPECT_EQ(headless.text_at(4, 0, 5), "HEL  ");
+}
+
+TEST_F(ScreenOutput, ClearCellsBlanksExactlyTheCellsInTheColour) {
+  put_text(con, kStatusRow, 0, std::string(80, '#'), 1);
+  clear_save_area(con);
+  EXPECT_EQ(headless.text_at(kStatusRow, 0, 23), std::string(22, ' ') + "#");
+  EXPECT_EQ(headless.attr_at(kStatusRow, 21), 0x10 + colour::background);
+  clear_message_area(con);
+  EXPECT_EQ(headless.text_at(kStatusRow, 49, 24), "#" + std::string(22, ' ') + "#");
+  clear_cells(con, kStatusRow, 75, 3, 2);
+  EXPECT_EQ(headless.text_at(kStatusRow, 74, 5), "#   #");
+  EXPECT_EQ(headless.attr_at(kStatusRow, 75), 0x12);
+  clear_cells(con, kStatusRow, 79, 0);
+  clear_cells(con, kStatusRow, 79, -4);
+  EXPECT_EQ(headless.text_at(kStatusRow, 79, 1), "#");
 }
 
 TEST_F(ScreenOutput, LogicalCursorWrites) {

@@ -89,6 +89,15 @@ void PtySession::send(const std::string& bytes) {
   }
 }
 
+void PtySession::hang_up() {
+  if (master_ >= 0) close(master_);
+  master_ = -1;
+}
+
+void PtySession::terminate() {
+  if (pid_ > 0 && !exited_) kill(pid_, SIGTERM);
+}
+
 void PtySession::pump(int ms) {
   long end = now_ms() + ms;
   char buf[4096];

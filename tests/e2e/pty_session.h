@@ -18,6 +18,10 @@ class PtySession {
 
   // Sends bytes as the terminal's keyboard would.
   void send(const std::string& bytes);
+  // Closes the terminal as a window that is shut does: the programs on it get SIGHUP.
+  void hang_up();
+  // Sends SIGTERM to the program started (not to the ones it starts).
+  void terminate();
   // Reads output for up to `ms` milliseconds (stops early when the child ends).
   void pump(int ms);
   // Waits until the screen shows the text anywhere (or the timeout passes).
@@ -28,6 +32,7 @@ class PtySession {
   std::string row(int r) const;  // one screen row as UTF-8
   std::string screen() const;    // all rows, newline-separated
   bool contains(const std::string& text) const;
+  int pid() const { return pid_; }  // the program started
 
  private:
   int master_ = -1;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <fstream>
 
 #include "e2e_fixture.h"
@@ -101,4 +103,38 @@ TEST(VeldaForm, AltPOnTheMenuPrintsAndComesBackToTheSameReport) {
   SavedReport saved(inst.dir);
   ASSERT_TRUE(saved.loaded);
   EXPECT_EQ(saved.value("A-1-1"), "F-202");
+}
+
+// The window closes in the middle of a field: what was typed is saved, and both
+// programs end by the hang-up.
+TEST(VeldaForm, AHangUpKeepsWhatWasTyped) {
+  E2eInstallation inst;
+  ASSERT_TRUE(inst.ok);
+  auto s = open_smith(inst);
+  ASSERT_TRUE(s->wait_for("A-1-1")) << s->screen();
+  s->send("F-303\r");
+  ASSERT_TRUE(s->wait_for("A-1-2")) << s->screen();
+  s->send("HALFWAY");  // no Enter: still in the field
+  ASSERT_TRUE(s->wait_for("HALFWAY")) << s->screen();
+  s->hang_up();
+  EXPECT_EQ(s->wait_exit(), 128 + SIGHUP);
+  SavedReport saved(inst.dir);
+  ASSERT_TRUE(saved.loaded);
+  EXPECT_EQ(saved.value("A-1-1"), "F-303");
+  EXPECT_EQ(saved.value("A-1-2"), "HALFWAY");
+}
+
+// SIGTERM to KEDGE goes on to VELDA, which saves; then both end.
+TEST(VeldaForm, TerminationOfKedgeSavesTheReport) {
+  E2eInstallation inst;
+  ASSERT_TRUE(inst.ok);
+  auto s = open_smith(inst);
+  ASSERT_TRUE(s->wait_for("A-1-1")) << s->screen();
+  s->send("F-404\r");
+  ASSERT_TRUE(s->wait_for("A-1-2")) << s->screen();
+  s->terminate();
+  EXPECT_EQ(s->wait_exit(), 128 + SIGTERM);
+  SavedReport saved(inst.dir);
+  ASSERT_TRUE(saved.loaded);
+  EXPECT_EQ(saved.value("A-1-1"), "F-404");
 }

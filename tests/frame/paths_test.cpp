@@ -1,5 +1,6 @@
 #include "frame/paths.h"
 #include "report/report_file.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,6 @@ using platform::PathSlot;
 class MakePath : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = std::filesystem::temp_directory_path() / ("mkpath" + std::to_string(getpid()));
     std::filesystem::create_directories(root / "WORK");
     fs.map_drive('C', root.string());
     fs.map_drive('D', root.string());
@@ -18,8 +18,8 @@ class MakePath : public ::testing::Test {
     ASSERT_TRUE(fs.set_current_dir('C', "WORK"));
     s.set_path(PathSlot::mas, "C:", "\\MASTER\\");
   }
-  void TearDown() override { std::filesystem::remove_all(root); }
-  std::filesystem::path root;
+  test_support::TempDir temp{"mkpath"};
+  std::filesystem::path root = temp.path();
   platform::DosFs fs;
   std::unique_ptr<platform::Block> block = platform::Block::in_memory();
   platform::Settings s = block->settings();

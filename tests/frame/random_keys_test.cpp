@@ -20,11 +20,17 @@
 #include "report/report_header.h"
 #include "velda_install.h"
 
-#if defined(__has_include)
-#if __has_include(<sanitizer/common_interface_defs.h>)
-#include <sanitizer/common_interface_defs.h>
+// The death callback exists only when a sanitizer runtime is linked in; the
+// header alone ships with the compiler either way.
+#if defined(__SANITIZE_ADDRESS__)
+#define MONKEY_DEATH_CALLBACK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
 #define MONKEY_DEATH_CALLBACK 1
 #endif
+#endif
+#ifdef MONKEY_DEATH_CALLBACK
+#include <sanitizer/common_interface_defs.h>
 #endif
 
 namespace {

@@ -5,20 +5,17 @@
 #include "console/console.h"
 #include "platform/headless.h"
 #include "platform/key_codes.h"
+#include "support/headless_console.h"
 
 namespace {
 
-struct Menu : ::testing::Test {
-  platform::Video video;
-  platform::Headless keys{video};
-  std::unique_ptr<platform::Block> block = platform::Block::in_memory();
-  console::Console con{keys, block->settings()};
+struct Menu : ::testing::Test, test_support::HeadlessConsole<> {
+  platform::Headless& keys = headless;
   bool save_flag = true;
   int exit_answers = 0;
   std::vector<bool> exit_results;
   frame::SectionMenuHooks hooks;
   void SetUp() override {
-    for (int i = 0; i < 16; ++i) block->settings().colours()[i] = static_cast<uint8_t>(0x10 + i);
     hooks.set_save_flag = [this](bool on) { save_flag = on; };
     hooks.exit_warning = [this] { return exit_results.at(static_cast<size_t>(exit_answers++)); };
   }

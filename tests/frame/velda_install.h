@@ -16,6 +16,7 @@
 #include "platform/block.h"
 #include "platform/headless.h"
 #include "platform/program_exit.h"
+#include "support/temp_dir.h"
 
 namespace velda_test {
 
@@ -38,15 +39,14 @@ class WatchedKeys : public platform::Headless {
 };
 
 struct VeldaInstall {
-  std::filesystem::path root;
+  test_support::TempDir temp;
+  std::filesystem::path root = temp.path();
   std::unique_ptr<platform::Block> block;
   platform::Video video;
   WatchedKeys* keys = nullptr;
   std::unique_ptr<frame::Program> program;
 
-  explicit VeldaInstall(const std::string& tag) {
-    root = std::filesystem::temp_directory_path() / (tag + "_" + std::to_string(getpid()));
-    std::filesystem::remove_all(root);
+  explicit VeldaInstall(const std::string& tag) : temp(tag) {
     std::filesystem::create_directories(root / "DATA");
     std::filesystem::create_directories(root / "DOCS");
     block = platform::Block::create_file((root / "BLOCK").string());
@@ -75,7 +75,6 @@ struct VeldaInstall {
     unsetenv(platform::kBlockEnv);
     unsetenv("KEDGE_DRIVES");
     unsetenv("KEDGE_CWD");
-    std::filesystem::remove_all(root);
   }
   VeldaInstall(const VeldaInstall&) = delete;
   VeldaInstall& operator=(const VeldaInstall&) = delete;

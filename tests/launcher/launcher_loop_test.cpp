@@ -1,4 +1,5 @@
 #include "launcher/launcher_loop.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -10,9 +11,8 @@ namespace {
 
 // A bin directory with fake programs that write the slots as real ones would.
 struct FakeBin {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("kedge_bin_" + std::to_string(getpid()));
-  FakeBin() { std::filesystem::create_directories(dir); }
-  ~FakeBin() { std::filesystem::remove_all(dir); }
+  test_support::TempDir temp{"kedge_bin"};
+  std::filesystem::path dir = temp.path();
   void script(const std::string& name, const std::string& body) {
     auto path = dir / name;
     std::ofstream(path) << "#!/bin/sh\n" << body << "\n";

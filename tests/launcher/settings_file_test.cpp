@@ -4,15 +4,20 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <vector>
 
 #include "frame/paths.h"
 #include "launcher/installation.h"
+#include "support/temp_dir.h"
 
 namespace {
 
+// Each settings file in a folder of its own, gone at the end of the program.
 std::string write_temp(const std::string& text) {
-  static int n = 0;
-  std::string path = std::filesystem::temp_directory_path() / ("kedge_ini_" + std::to_string(getpid()) + "_" + std::to_string(n++));
+  static std::vector<std::unique_ptr<test_support::TempDir>> folders;
+  folders.push_back(std::make_unique<test_support::TempDir>("kedge_ini"));
+  std::string path = folders.back()->file("KEDGE.INI");
   std::ofstream(path) << text;
   return path;
 }
@@ -95,8 +100,8 @@ TEST(SettingsFile, APathTooLongForItsEntryIsRefused) {
 }
 
 TEST(Installation, InitCreatesEveryDirectoryAndKeepsAnExistingSettingsFile) {
-  auto dir = std::filesystem::temp_directory_path() / ("kedge_inst_" + std::to_string(getpid()));
-  std::filesystem::remove_all(dir);
+  test_support::TempDir temp{"kedge_inst"};
+  const auto dir = temp.path() / "inst";
   std::string message;
   ASSERT_TRUE(launcher::init_installation(dir.string(), "", message)) << message;
   for (const char* sub : {"DATA", "DEFAULTS", "DOCS", "PICTURES", "ADDENDA", "TEXT", "PAK", "COMPS", "COPY",
@@ -110,7 +115,6 @@ TEST(Installation, InitCreatesEveryDirectoryAndKeepsAnExistingSettingsFile) {
   ASSERT_TRUE(inst) << message;
   auto report = launcher::default_settings("");
   EXPECT_EQ(inst->fs.host_path("C:\\DATA\\X.RPT").value(), (dir / "DATA" / "X.RPT").string());
-  std::filesystem::remove_all(dir);
 }
 
 TEST(Installation, DriveMapTextRoundTrip) {

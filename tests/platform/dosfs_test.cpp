@@ -1,4 +1,5 @@
 #include "platform/dosfs.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -9,8 +10,8 @@
 namespace {
 
 struct TempDrive : ::testing::Test {
-  std::filesystem::path root =
-      std::filesystem::temp_directory_path() / ("dosfs_" + std::to_string(getpid()) + "_" + std::to_string(rand()));
+  test_support::TempDir temp{"dosfs"};
+  std::filesystem::path root = temp.path();
   platform::DosFs fs;
   void SetUp() override {
     std::filesystem::create_directories(root / "Data" / "Sub");
@@ -18,7 +19,6 @@ struct TempDrive : ::testing::Test {
     fs.map_drive('c', root.string());
     fs.set_current_drive('C');
   }
-  void TearDown() override { std::filesystem::remove_all(root); }
   std::string read(const std::filesystem::path& p) {
     std::ifstream in(p);
     return std::string((std::istreambuf_iterator<char>(in)), {});

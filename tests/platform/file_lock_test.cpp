@@ -4,10 +4,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <thread>
+
+#include "support/temp_dir.h"
+#include "support/wait_for.h"
 
 namespace {
 
@@ -15,13 +18,10 @@ using platform::FileClaim;
 
 struct FileLockTest : ::testing::Test {
   FileLockTest() {
-    char tmpl[] = "/tmp/file_lock_test_XXXXXX";
-    root = ::mkdtemp(tmpl);
     std::filesystem::create_directories(root + "/DOCS");
     fs.map_drive('C', root);
     fs.set_current_drive('C');
   }
-  ~FileLockTest() override { std::filesystem::remove_all(root); }
 
   // Runs body in a child process and returns its exit code.
   template <class F>
@@ -33,7 +33,8 @@ struct FileLockTest : ::testing::Test {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 100;
   }
 
-  std::string root;
+  test_support::TempDir temp{"file_lock_test"};
+  std::string root = temp.str();
   platform::DosFs fs;
   const std::string store = "C:\\DOCS\\A-1-21.RPD";
 };
@@ -109,6 +110,16 @@ TEST_F(FileLockTest, OperationLocksSerializeReadModifyWrite) {
   EXPECT_EQ(value, 400);
 }
 
+// Whether this process has the file open: an entry of /proc/self/fd leads to it.
+bool have_open(const std::string& host) {
+  const auto target = std::filesystem::canonical(host);
+  for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd")) {
+    std::error_code e;
+    if (std::filesystem::read_symlink(fd.path(), e) == target) return true;
+  }
+  return false;
+}
+
 // A file renamed over the path while a program waited for the lock: the program
 // gets the new file, not the old one that no name leads to any more.
 TEST_F(FileLockTest, AWaitingOpenFollowsARename) {
@@ -137,7 +148,9 @@ TEST_F(FileLockTest, AWaitingOpenFollowsARename) {
     got.assign(buf, std::fread(buf, 1, sizeof buf, lf.file));
     std::fclose(lf.file);
   });
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  // The rename comes only once the reader holds the old file open and waits
+  // for its lock, which the other process keeps until after the rename.
+  EXPECT_TRUE(test_support::wait_for([&] { return have_open(root + "/DOCS/STORE"); }));
   (void)!write(go[1], &c, 1);
   reader.join();
   waitpid(pid, nullptr, 0);

@@ -5,6 +5,7 @@
 
 #include "platform/key_codes.h"
 #include "platform/key_table.h"
+#include "platform/terminal_input.h"
 
 namespace {
 
@@ -18,22 +19,11 @@ struct Decoded {
 // Feeds the bytes a terminal sends into a decoder set up for that TERM, as the
 // terminal backend does; a sequence left open is ended as after the Esc wait.
 Decoded decode(const char* term, const std::string& bytes) {
-  TermKey* tk = termkey_new_abstract(term, TERMKEY_FLAG_UTF8 | TERMKEY_FLAG_CONVERTKP);
-  EXPECT_NE(tk, nullptr);
-  termkey_set_canonflags(tk, termkey_get_canonflags(tk) | TERMKEY_CANON_DELBS);
-  termkey_push_bytes(tk, bytes.data(), bytes.size());
-  KeyDecoder decoder(platform::key_family(term));
+  platform::KeyInput input(term, platform::key_family(term), 50);
+  input.push(bytes);
   Decoded out;
-  for (;;) {
-    TermKeyKey key{};
-    TermKeyResult r = termkey_getkey(tk, &key);
-    if (r == TERMKEY_RES_AGAIN) r = termkey_getkey_force(tk, &key);
-    if (r != TERMKEY_RES_KEY) break;
-    const KeyDecoder::Result result = decoder.feed(key);
-    if (result.outcome == KeyDecoder::Outcome::Key) out.codes.push_back(result.code);
-    if (result.outcome == KeyDecoder::Outcome::Refused) ++out.refused;
-  }
-  termkey_destroy(tk);
+  out.refused = input.decode(false) + input.decode(true);
+  while (input.has_key()) out.codes.push_back(input.take_key());
   return out;
 }
 

@@ -1,4 +1,5 @@
 #include "platform/print_output.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -12,8 +13,6 @@ namespace {
 
 struct PrintOutputTest : ::testing::Test {
   PrintOutputTest() {
-    char tmpl[] = "/tmp/print_output_test_XXXXXX";
-    root = ::mkdtemp(tmpl);
     std::filesystem::create_directories(root + "/WORK");
     fs.map_drive('C', root);
     fs.set_current_drive('C');
@@ -22,13 +21,13 @@ struct PrintOutputTest : ::testing::Test {
   }
   ~PrintOutputTest() override {
     unsetenv(platform::kPrinterEnv);
-    std::filesystem::remove_all(root);
   }
   static std::string contents(const std::string& p) {
     std::ifstream in(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
-  std::string root;
+  test_support::TempDir temp{"print_output_test"};
+  std::string root = temp.str();
   platform::DosFs fs;
 };
 

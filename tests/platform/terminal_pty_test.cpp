@@ -23,103 +23,13 @@
 #include "platform/key_codes.h"
 #include "platform/program_exit.h"
 #include "platform/terminal.h"
+#include "platform/screen_model.h"
 
 namespace {
 
 using platform::kColumns;
 using platform::kRows;
-
-// Plays the subset of sequences the backend sends; anything else fails.
-struct ScreenModel {
-  struct Cell {
-    std::string glyph = " ";
-    std::string sgr;
-  };
-  std::vector<Cell> cells = std::vector<Cell>(kRows * kColumns);
-  int row = 0, col = 0;
-  std::string sgr;
-  bool cursor_visible = true;
-  std::string cursor_shape;
-  bool alternate = false;
-  int bells = 0;
-  std::string unknown;
-
-  void play(const std::string& s) {
-    size_t i = 0;
-    while (i < s.size()) {
-      const unsigned char c = s[i];
-      if (c == 0x1b && i + 1 < s.size() && s[i + 1] == '[') {
-        size_t j = i + 2;
-        while (j < s.size() && (s[j] < 0x40 || s[j] > 0x7e)) ++j;
-        if (j >= s.size()) {
-          unknown += "truncated";
-          return;
-        }
-        control(s.substr(i, j + 1 - i));
-        i = j + 1;
-      } else if (c == '\r') {
-        col = 0, ++i;
-      } else if (c == '\n') {
-        ++row, ++i;
-      } else if (c == '\a') {
-        ++bells, ++i;
-      } else if (c == 0x18) {
-        ++i;
-      } else if (c < 0x20 || c == 0x7f) {
-        unknown += "control";
-        ++i;
-      } else {
-        const size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        if (row >= 0 && row < kRows && col >= 0 && col < kColumns) cells[row * kColumns + col] = {s.substr(i, n), sgr};
-        if (col < kColumns - 1) ++col;  // no wrap: the cursor stays at the margin
-        i += n;
-      }
-    }
-  }
-
-  void control(const std::string& seq) {
-    const char final = seq.back();
-    const std::string params = seq.substr(2, seq.size() - 3);
-    auto number = [&](size_t index, int fallback) {
-      size_t start = 0;
-      for (size_t k = 0; k < index; ++k) start = params.find(';', start) + 1;
-      const int n = std::atoi(params.c_str() + start);
-      return n > 0 ? n : fallback;
-    };
-    if (final == 'H') {
-      row = number(0, 1) - 1;
-      col = params.find(';') == std::string::npos ? 0 : number(1, 1) - 1;
-    } else if (final == 'C') {
-      col = std::min(kColumns - 1, col + number(0, 1));
-    } else if (final == 'm') {
-      sgr = seq;
-    } else if (seq == "\x1b[2J") {
-      for (Cell& cell : cells) cell = {" ", sgr};
-    } else if (seq == "\x1b[?25h" || seq == "\x1b[?25l") {
-      cursor_visible = final == 'h';
-    } else if (seq == "\x1b[?1049h" || seq == "\x1b[?1049l") {
-      alternate = final == 'h';
-    } else if (final == 'q' || seq == "\x1b[?7l" || seq == "\x1b[?7h") {
-      if (final == 'q') cursor_shape = seq;
-    } else {
-      unknown += seq;
-    }
-  }
-
-  // Empty when the model shows exactly what video memory holds.
-  std::string differences(const platform::Video& v, platform::ColourStyle style) const {
-    std::string out;
-    for (int r = 0; r < kRows; ++r)
-      for (int c = 0; c < kColumns; ++c) {
-        const auto look = platform::cell_look(v.attr(r, c), style);
-        const std::string glyph(look.blank ? std::string_view(" ") : platform::cp437_utf8(v.ch(r, c)));
-        const Cell& cell = cells[r * kColumns + c];
-        if (cell.glyph != glyph || cell.sgr != look.sgr)
-          out += "(" + std::to_string(r) + "," + std::to_string(c) + ") ";
-      }
-    return out + unknown;
-  }
-};
+using test_support::ScreenModel;
 
 class TerminalPty : public testing::Test {
  protected:
@@ -306,10 +216,13 @@ TEST_F(TerminalPty, KeysArriveAsBiosCodes) {
     EXPECT_EQ(t.read_key(), expected);
   EXPECT_FALSE(t.key_ready());
 
-  type("\x1b");  // a lone Esc comes through after the short wait
-  const auto start = std::chrono::steady_clock::now();
+  // A lone Esc comes through on its own after the short wait, without a
+  // further key: what is typed after it is keys of its own, not its sequence.
+  type("\x1b");
   EXPECT_EQ(t.read_key(), key::Esc);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  type("[A");
+  EXPECT_EQ(t.read_key(), uint16_t('['));
+  EXPECT_EQ(t.read_key(), uint16_t('A'));
 
   type("\x1b[A");
   EXPECT_TRUE(t.wait_key_ready(1000));
@@ -332,16 +245,18 @@ TEST_F(TerminalPty, TooSmallShowsAMessageUntilLargeEnough) {
   EXPECT_EQ(message.find("SMALL RESIDENTIAL"), std::string::npos);
   EXPECT_TRUE(t.too_small());
 
-  type("q");  // held back while the screen cannot be seen
-  EXPECT_FALSE(t.wait_key_ready(30));
+  type("q");  // typed where nobody sees the screen: dropped
+  const long before = t.bytes_read();
+  while (t.bytes_read() == before) EXPECT_FALSE(t.wait_key_ready(5));
   video_.ch(1, 1) = 'Z';
   t.present();
   EXPECT_EQ(take(), "");
 
   resize(100, 30);
-  EXPECT_TRUE(t.wait_key_ready(1000));
+  EXPECT_FALSE(t.wait_key_ready(0));
   expect_in_step(take());
-  EXPECT_EQ(t.read_key(), 'q');
+  type("r");
+  EXPECT_EQ(t.read_key(), 'r');
 }
 
 TEST_F(TerminalPty, DestructionRestoresTheTerminal) {
@@ -395,45 +310,6 @@ TEST_F(TerminalPty, ClosedTerminalEndsTheProgram) {
   ::close(master_);
   master_ = ::open("/dev/null", O_RDONLY);  // keeps TearDown's close harmless
   EXPECT_THROW(t.read_key(), platform::InputClosed);
-}
-
-// A fatal signal restores the tty before the process dies of it.
-TEST(TerminalSignals, FatalSignalRestoresAndDies) {
-  int master = -1, slave = -1;
-  winsize ws{};
-  ws.ws_row = kRows;
-  ws.ws_col = kColumns;
-  ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, &ws), 0);
-  termios before{};
-  tcgetattr(slave, &before);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    platform::Video video;
-    platform::Terminal t(video, slave, slave, {"xterm-256color", "", false, 50});
-    t.present();
-    raise(SIGTERM);
-    _exit(3);  // not reached
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  EXPECT_TRUE(WIFSIGNALED(status));
-  EXPECT_EQ(WTERMSIG(status), SIGTERM);
-  std::string out;
-  pollfd p{master, POLLIN, 0};
-  char buf[1024];
-  while (poll(&p, 1, 100) > 0) {
-    const ssize_t n = ::read(master, buf, sizeof buf);
-    if (n <= 0) break;
-    out.append(buf, static_cast<size_t>(n));
-  }
-  EXPECT_NE(out.find("\x1b[?1049h"), std::string::npos);
-  EXPECT_NE(out.find("\x1b[?1049l"), std::string::npos);
-  termios after{};
-  tcgetattr(slave, &after);
-  EXPECT_EQ(after.c_lflag, before.c_lflag);
-  ::close(master);
-  ::close(slave);
 }
 
 TEST(TerminalOpen, WithoutATerminalGivesTheMessage) {

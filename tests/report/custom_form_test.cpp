@@ -58,7 +58,7 @@ TEST_F(ReportTest, CustomLines) {
   };
   for (const Case& c : cases) {
     form.reset_custom();
-    report::apply_custom_line(form, con, 3, c.line);
+    report::apply_custom_line(form, 3, c.line);
     expect_state(form, 3, c.field, c.line);
   }
 }
@@ -71,14 +71,14 @@ TEST_F(ReportTest, CustomFormFileOrderAndLines) {
              "\"Second\",20,NUMBER\r\n"
              "\r\n"                            // a blank line keeps its field hidden
              "\"Fourth\"\r\n");
-  ASSERT_TRUE(report::load_custom_form(form, con, fs));
+  ASSERT_TRUE(report::load_custom_form(form, fs));
   expect_state(form, 0, {"", 50, 11, 0}, "overlong");
   expect_state(form, 1, {"Second", 20, 5, 0}, "second");
   expect_state(form, 2, {"", 50, 11, 0}, "blank");
   expect_state(form, 3, {"Fourth", 50, 0, 0}, "fourth");
 
   std::filesystem::remove(dir / "1025.FRM");
-  ASSERT_TRUE(report::load_custom_form(form, con, fs));
+  ASSERT_TRUE(report::load_custom_form(form, fs));
   expect_state(form, 0, {"Other", 50, 0, 0}, "fallback");
   expect_state(form, 1, {"", 50, 11, 0}, "reset before reading");
 }
@@ -87,13 +87,13 @@ TEST_F(ReportTest, CustomFormChangesOnlyTheTwentyFields) {
   std::string file;
   for (int k = 0; k < 25; ++k) file += "\"F" + std::to_string(k) + "\",10,NUMBER\n";
   write_file("1025.FRM", file);
-  ASSERT_TRUE(report::load_custom_form(form, con, fs));
+  ASSERT_TRUE(report::load_custom_form(form, fs));
   expect_state(form, 19, {"F19", 10, 5, 0}, "last");
   EXPECT_EQ(form.table(form::kCustomTable).size(), 20u);
 }
 
 TEST_F(ReportTest, NoCustomFormKeepsSectionTAsBuilt) {
-  EXPECT_FALSE(report::load_custom_form(form, con, fs));
+  EXPECT_FALSE(report::load_custom_form(form, fs));
   for (int k = 0; k < 20; ++k) expect_state(form, k, {"", 50, 11, 0}, std::to_string(k));
 }
 
@@ -102,7 +102,7 @@ TEST_F(ReportTest, ShippedSampleCustomFormLoads) {
   std::stringstream s;
   s << in.rdbuf();
   write_file("CUSTOM.FRM", s.str());
-  ASSERT_TRUE(report::load_custom_form(form, con, fs));
+  ASSERT_TRUE(report::load_custom_form(form, fs));
   int number = 0, hot_box = 0, right = 0, hidden = 0, with_decimals = 0;
   for (int k = 0; k < 20; ++k) {
     const form::FieldRecord& r = custom(form, k);

@@ -12,32 +12,20 @@
 
 #include <unistd.h>
 
-#include "console/console.h"
 #include "form/field_values.h"
 #include "form/form.h"
-#include "platform/block.h"
 #include "platform/dosfs.h"
-#include "platform/headless.h"
 #include "report/report_file.h"
+#include "support/headless_console.h"
+#include "support/temp_dir.h"
 
-class ReportTest : public ::testing::Test {
+class ReportTest : public ::testing::Test, protected test_support::HeadlessConsole<> {
  protected:
-  ReportTest() : block(platform::Block::in_memory()), headless(video), con(headless, block->settings()) {
-    for (int i = 0; i < 16; ++i) block->settings().colours()[i] = static_cast<uint8_t>(0x10 + i);
+  ReportTest() {
     platform::write_text(block->settings().data() + platform::setting_at::report_ext, 4, "RPT");
-    dir = std::filesystem::temp_directory_path() /
-          ("report_test_" + std::to_string(::getpid()) + "_" + std::to_string(counter()++));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
     fs.map_drive('C', dir.string());
     fs.set_current_drive('C');
     values.allocate_values();
-  }
-  ~ReportTest() override { std::filesystem::remove_all(dir); }
-
-  static int& counter() {
-    static int n = 0;
-    return n;
   }
 
   std::string host(const std::string& name) const { return (dir / name).string(); }
@@ -57,11 +45,8 @@ class ReportTest : public ::testing::Test {
   }
   int width(int seq) const { return form.field_by_sequence(seq)->width; }
 
-  std::unique_ptr<platform::Block> block;
-  platform::Video video;
-  platform::Headless headless;
-  console::Console con;
-  std::filesystem::path dir;
+  test_support::TempDir temp{"report_test"};
+  std::filesystem::path dir = temp.path();
   platform::DosFs fs;
   form::Form form;
   form::FieldValues values{form};

@@ -11,34 +11,21 @@
 #include <unistd.h>
 
 #include "calc/calc_context.h"
-#include "console/console.h"
 #include "form/editor_position.h"
 #include "form/field_values.h"
 #include "form/form.h"
-#include "platform/block.h"
 #include "platform/dosfs.h"
-#include "platform/headless.h"
+#include "support/headless_console.h"
+#include "support/temp_dir.h"
 
-class CommandsTest : public ::testing::Test {
+class CommandsTest : public ::testing::Test, protected test_support::HeadlessConsole<> {
  protected:
-  CommandsTest() : block(platform::Block::in_memory()), headless(video), con(headless, block->settings()) {
-    for (int i = 0; i < 16; ++i) block->settings().colours()[i] = static_cast<uint8_t>(0x10 + i);
-    const char* zero[4] = {"0", "N/A", "", "  --"};
-    for (int s = 0; s < 4; ++s)
-      std::strcpy(reinterpret_cast<char*>(block->settings().data() + platform::setting_at::zero_texts + s * 16),
-                  zero[s]);
-    static int counter = 0;
-    dir = std::filesystem::temp_directory_path() /
-          ("commands_test_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+  CommandsTest() {
+    test_support::set_test_zero_texts(block->settings());
     fs.map_drive('C', dir.string());
     fs.set_current_drive('C');
     values.allocate_values();
   }
-  ~CommandsTest() override { std::filesystem::remove_all(dir); }
-
-  uint8_t attr(int index) const { return static_cast<uint8_t>(0x10 + index); }
   void set_byte(size_t offset, uint8_t value) { block->settings().byte(offset) = value; }
   // Fills the whole screen with a pattern, so that a restore can be checked.
   void fill_screen() {
@@ -55,12 +42,9 @@ class CommandsTest : public ::testing::Test {
     return true;
   }
 
-  std::unique_ptr<platform::Block> block;
-  platform::Video video;
-  platform::Headless headless;
-  console::Console con;
   platform::DosFs fs;
-  std::filesystem::path dir;
+  test_support::TempDir temp{"commands_test"};
+  std::filesystem::path dir = temp.path();
   form::Form form;
   form::FieldValues values{form};
   form::EditorPosition position;  // the session's place, shared by all that use it

@@ -13,20 +13,18 @@
 #include "form/form.h"
 #include "platform/block.h"
 #include "platform/headless.h"
+#include "support/headless_console.h"
 
 namespace {
 
 constexpr int kAddendumColour = 2;
 
-class DrawPageTest : public ::testing::Test {
+class DrawPageTest : public ::testing::Test, protected test_support::HeadlessConsole<> {
  protected:
-  DrawPageTest() : block(platform::Block::in_memory()), headless(video), con(headless, block->settings()) {
-    for (int i = 0; i < 16; ++i) block->settings().colours()[i] = static_cast<uint8_t>(0x10 + i);
+  DrawPageTest() {
     values.allocate_values();
     state.report_name = "SMITH.RPT";
   }
-
-  uint8_t attr(int index) const { return static_cast<uint8_t>(0x10 + index); }
 
   void draw(int screen, int grid_column) {
     state.screen = screen;
@@ -51,10 +49,6 @@ class DrawPageTest : public ::testing::Test {
   }
   std::vector<uint8_t> cells() const { return {video.cells.begin(), video.cells.end()}; }
 
-  std::unique_ptr<platform::Block> block;
-  platform::Video video;
-  platform::Headless headless;
-  console::Console con;
   form::Form form;
   form::FieldValues values{form};
   screens::ScreenState state;

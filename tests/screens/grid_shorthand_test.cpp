@@ -83,7 +83,7 @@ TEST_F(GridShorthand, WholeColumnForms) {
     const std::string& source = values.get(market(3, r));
     if (screens::is_number_field(fields[static_cast<size_t>(market_field(3, r))])) {
       EXPECT_EQ(got.size(), fields[static_cast<size_t>(market_field(4, r))].width) << r;
-      EXPECT_EQ(console::parse_number(con, got, 8), console::parse_number(con, source, 8)) << r;
+      EXPECT_EQ(console::parse_number(got, 8).value, console::parse_number(source, 8).value) << r;
     } else {
       EXPECT_EQ(got, source) << r;
     }

@@ -13,10 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "console/console.h"
-#include "platform/block.h"
 #include "platform/dosfs.h"
-#include "platform/headless.h"
+#include "support/headless_console.h"
+#include "support/temp_dir.h"
 #include "text/doc_store.h"
 
 // Keeps the screen as it was each time a key was read, so that a test can look
@@ -47,20 +46,14 @@ class RecordingHeadless : public platform::Headless {
   const platform::Video& shot(int k) const { return seen.at(k < 0 ? seen.size() + k : static_cast<size_t>(k)); }
 };
 
-class StoreTest : public ::testing::Test {
+class StoreTest : public ::testing::Test, protected test_support::HeadlessConsole<RecordingHeadless> {
  protected:
-  StoreTest() : block(platform::Block::in_memory()), headless(video), con(headless, block->settings()) {
-    for (int i = 0; i < 16; ++i) block->settings().colours()[i] = static_cast<uint8_t>(0x10 + i);
+  StoreTest() {
     std::memcpy(block->settings().data() + platform::setting_at::report_ext, "RPT", 4);
-    char tmpl[] = "/tmp/store_test_XXXXXX";
-    root = ::mkdtemp(tmpl);
     std::filesystem::create_directories(root + "/DOCS");
     fs.map_drive('C', root);
     fs.set_current_drive('C');
   }
-  ~StoreTest() override { std::filesystem::remove_all(root); }
-
-  static uint8_t attr(int index) { return static_cast<uint8_t>(0x10 + index); }
 
   // A store file image: header with the count, then the documents.
   static std::string image(int count, std::initializer_list<text::Doc> docs, int version = 511) {
@@ -96,10 +89,7 @@ class StoreTest : public ::testing::Test {
   }
 
   const std::string file = "C:\\DOCS\\A-1-21.RPD";
-  std::string root;
+  test_support::TempDir temp{"store_test"};
+  std::string root = temp.str();
   platform::DosFs fs;
-  std::unique_ptr<platform::Block> block;
-  platform::Video video;
-  RecordingHeadless headless;
-  console::Console con;
 };

@@ -433,7 +433,7 @@ TEST_F(EditorStoreTest, MarkedBlockIsSavedAsAScrap) {
   EXPECT_EQ(saved[0], "quick");
   EXPECT_EQ(saved_as[0], 7);
   EXPECT_EQ(result, "the quick fox");
-  expect_at(text::kStoreMessageRow, text::kStoreMessageCol, "<Scrap saved as 7>", text::kStoreMessageColour);
+  expect_at(console::kStatusRow, console::kMessageAreaCol, "<Scrap saved as 7>", text::kStoreMessageColour);
   expect_at(3, 14, "q", text::kTextColour);  // the marks are gone
   EXPECT_EQ(statuses, std::vector<text::StoreKind>{text::StoreKind::scraps});
 }

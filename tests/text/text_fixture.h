@@ -6,18 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "console/console.h"
-#include "platform/block.h"
-#include "platform/headless.h"
+#include "support/headless_console.h"
 
-class TextTest : public ::testing::Test {
+class TextTest : public ::testing::Test, protected test_support::HeadlessConsole<> {
  protected:
-  TextTest() : block(platform::Block::in_memory()), headless(video), con(headless, block->settings()) {
-    for (int i = 0; i < 16; ++i) block->settings().colours()[i] = static_cast<uint8_t>(0x10 + i);
-  }
-
-  static uint8_t attr(int index) { return static_cast<uint8_t>(0x10 + index); }
-
   std::string at(int row, int col, int length) const { return headless.text_at(row, col, length); }
 
   // The text at row, col with every cell in the colour index.
@@ -28,9 +20,4 @@ class TextTest : public ::testing::Test {
       EXPECT_EQ(headless.attr_at(row, col + static_cast<int>(i)), attr(colour))
           << "colour at " << row << "," << col + static_cast<int>(i);
   }
-
-  std::unique_ptr<platform::Block> block;
-  platform::Video video;
-  platform::Headless headless;
-  console::Console con;
 };

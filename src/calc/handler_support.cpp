@@ -1,0 +1,55 @@
+#include "calc/handler_support.h"
+
+#include "console/number_format.h"
+#include "form/screen_directory.h"
+
+namespace calc {
+
+Field field_of(char section, int page, int index) {
+  const int screen = form::screen_at(section, page + 1);
+  if (screen < 0) return Field{};
+  return Field{form::table_of(screen), index};
+}
+
+Field grid_field(int index) { return Field{form::kGridTable, index}; }
+
+bool changed_or_forced(const CalcContext& ctx, int key) { return key == kForced || field_changed(ctx); }
+
+bool option_on(const CalcContext& ctx, Field f) {
+  const std::string& t = field_text(ctx, f);
+  return !t.empty() && (t[0] == 'Y' || t[0] == 'y');
+}
+
+bool option_off(const CalcContext& ctx, Field f) {
+  const std::string& t = field_text(ctx, f);
+  return !t.empty() && (t[0] == 'N' || t[0] == 'n');
+}
+
+std::string formatted_for(const CalcContext& ctx, Field f, double value) {
+  const form::FieldRecord* r = ctx.form.field(f);
+  if (!r) return {};
+  return console::format_number(ctx.con, value, r->width, r->format, r->kind);
+}
+
+std::string offered_for(const CalcContext& ctx, Field f, double value) {
+  return value == 0 ? std::string() : formatted_for(ctx, f, value);
+}
+
+void mark_field(CalcContext& ctx, Field f, bool attention) {
+  const form::FieldRecord* r = ctx.form.field(f);
+  if (!r || !ctx.display_on || f.table != ctx.shown_table) return;
+  if (!attention) {
+    redraw_field(ctx, f);
+    return;
+  }
+  std::string text = field_text(ctx, f);
+  if (text.size() < r->width) text.resize(r->width, '_');
+  show_mark(ctx, r->value_row, r->value_col, text, kAttention);
+}
+
+void put_number(CalcContext& ctx, Field f, double value) {
+  set_field_number(ctx, f, value);
+  redraw_field(ctx, f);
+}
+
+}  // namespace calc
