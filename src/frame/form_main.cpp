@@ -13,6 +13,7 @@
 #include "frame/paths.h"
 #include "frame/program_start.h"
 #include "frame/section_menu.h"
+#include "frame/sketch_launch.h"
 #include "frame/velda_session.h"
 #include "form/screen_directory.h"
 #include "platform/key_codes.h"
@@ -66,6 +67,7 @@ SectionMenuHooks menu_hooks(VeldaSession& v) {
   hooks.help = [&v, &con] { report::show_help(con, v.program.fs, report::kHelpFile, report::help_page::section_menu); };
   hooks.set_save_flag = [&v](bool on) { v.editor.save_flag = on; };
   hooks.addendum_writer = [&v] { text::sections_menu(v.addendum); };
+  hooks.draw_menu = [&v] { draw_menu(v); };
   return hooks;
 }
 
@@ -184,6 +186,7 @@ void form_main(Program& program, const std::vector<std::string>& args) {
   install_hooks(v);
   install_addendum_hooks(v);
   install_extract_hooks(v);
+  install_sketch_hooks(v);
 
   const bool existing = report::open_report_at_start(v.report, con, program.fs, v.report_path) ==
                         report::StartResult::existing;

@@ -8,6 +8,7 @@
 #include "console/status_rows.h"
 #include "frame/launcher_block.h"
 #include "platform/backend.h"
+#include "platform/current_dir_handoff.h"
 #include "platform/end_signal.h"
 #include "platform/key_codes.h"
 #include "platform/program_exit.h"
@@ -33,7 +34,7 @@ void take_drive_map(Program& p) {
     if (item.size() > 2 && item[1] == '=') p.fs.map_drive(item[0], item.substr(2));
     start = end + 1;
   }
-  const char* cwd = std::getenv("KEDGE_CWD");
+  const char* cwd = std::getenv(platform::kCwdEnv);
   if (cwd && cwd[0] && cwd[1] == ':') {
     p.fs.set_current_drive(cwd[0]);
     p.fs.set_current_dir(cwd[0], cwd + 2);
@@ -134,6 +135,7 @@ void exit_program(Program& p, int code, const std::string& message) {
   }
   if (p.restore_cursor_on_exit) console::set_cursor_shape(con, 6, 7);
   p.backend->present();
+  platform::hand_back_current_dir(p.fs);
   throw platform::ProgramExit(code, message);
 }
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "frame/launcher_block.h"
+#include "platform/current_dir_handoff.h"
 #include "platform/end_signal.h"
 #include "platform/process.h"
 
@@ -99,11 +100,14 @@ int run_launcher(Installation& inst, const LauncherOptions& options, LauncherUi&
   }
   block->data()[platform::block_at::signature] = platform::kSignature;
 
-  const std::map<std::string, std::string> env = {
+  // The DOS current directory a program leaves is where the next one starts.
+  const std::string cwd_back = block_dir + "/CWD";
+  std::map<std::string, std::string> env = {
       {platform::kBlockEnv, block_path},
       {platform::kBlockOffsetEnv, "0"},
       {kDrivesEnv, drive_map_text(inst.settings)},
-      {"KEDGE_CWD", std::string(1, inst.fs.current_drive()) + ":\\" + inst.fs.current_dir(inst.fs.current_drive())},
+      {platform::kCwdEnv, platform::dos_current_dir(inst.fs)},
+      {platform::kCwdBackEnv, cwd_back},
   };
   const std::string selector = file_selector_command(block->settings());
   std::string command = options.report ? form_command(block->settings(), *options.report) : selector;
@@ -138,7 +142,10 @@ int run_launcher(Installation& inst, const LauncherOptions& options, LauncherUi&
     }
     ++starts;
     ui.before_child();
-    platform::ChildResult result = platform::run_child(target.argv, env, inst.dir);
+    const auto start_dir = inst.fs.host_path(env[platform::kCwdEnv]);
+    platform::ChildResult result =
+        platform::run_child(target.argv, env, start_dir && std::filesystem::is_directory(*start_dir) ? *start_dir : inst.dir);
+    if (auto left = platform::take_handed_back_dir(cwd_back)) env[platform::kCwdEnv] = *left;
     // A hang-up or termination went on to the program, which kept its work; KEDGE ends too.
     if (platform::pending_end_signal()) return 1;
     ui.after_child();

@@ -37,6 +37,8 @@ inline constexpr size_t mas_path = 1, dat_path = 68, def_path = 135, doc_path = 
                         print_layout = 1430, zero_texts = 1431, insert_mode = 1495, autosave_screens = 1496,
                         upper_case = 1499, signed_adjustments = 1500, overflow_to_addendum = 1510,
                         auto_import_addendum = 1511, comps_child = 1513;
+// The sketch program's option token, in bytes the record leaves unused.
+inline constexpr size_t draw_option = 740, draw_option_size = 35;
 inline constexpr size_t record_size = 1514;
 inline constexpr size_t path_entry = 67, path_drive = 3, path_dir = 64;
 inline constexpr size_t program_file_form = 991 - 924, program_file_form_max = 1025 - 991;
@@ -52,6 +54,11 @@ enum class PathSlot : size_t {
   copy = setting_at::copy_path, arc = setting_at::arc_path, sketch = setting_at::sketch_path,
   form_program = setting_at::form_program, print_program = setting_at::print_program,
 };
+
+// What the drawing program expects after its file names: a dash and 33
+// characters without blanks.
+inline constexpr std::string_view kDefaultDrawOption = "-VELDA.1025.PICTURE.EXCHANGE.V1000";
+static_assert(kDefaultDrawOption.size() == setting_at::draw_option_size - 1);
 
 // Reads a NUL-terminated text of at most max bytes.
 std::string read_text(const uint8_t* p, size_t max);
@@ -96,6 +103,11 @@ class Settings {
   uint8_t overflow_to_addendum() const { return r_[setting_at::overflow_to_addendum]; }
   uint8_t auto_import_addendum() const { return r_[setting_at::auto_import_addendum]; }
   uint8_t comps_child() const { return r_[setting_at::comps_child]; }
+  // The installation's token, or the default while none is set.
+  std::string draw_option() const {
+    std::string t = read_text(r_ + setting_at::draw_option, setting_at::draw_option_size);
+    return t.empty() ? std::string(kDefaultDrawOption) : t;
+  }
 
  private:
   uint8_t* r_;
