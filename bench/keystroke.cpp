@@ -51,7 +51,7 @@ int main() {
   settings.colorterm = "truecolor";
   auto terminal = std::make_unique<platform::Terminal>(*video, slave, slave, settings);
   platform::Terminal* term = terminal.get();
-  frame::Program program(std::move(video), std::move(terminal));
+  frame::Program program(std::move(terminal));
   program.fs.map_drive('C', dir.string());
   program.fs.set_current_drive('C');
   frame::VeldaSession v(program);

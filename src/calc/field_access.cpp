@@ -15,7 +15,6 @@ int width_of(const CalcContext& ctx, Field f) {
 
 }  // namespace
 
-Field field_on(int screen, int index) { return Field{form::table_of(screen), index}; }
 
 Field field_here(const CalcContext& ctx, int index) { return Field{ctx.shown_table, index}; }
 

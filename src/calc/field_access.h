@@ -1,7 +1,7 @@
 #pragma once
 // Reading and writing field texts of any screen. A field is named by its table
-// and index (form::FieldRef); field_on and field_named build one from a screen
-// or an id. Results are written in the destination's own number format.
+// and index (form::FieldRef); field_here and field_named build one from an
+// index on the screen on show or an id. Results are written in the destination's own number format.
 #include <string>
 #include <string_view>
 
@@ -13,9 +13,8 @@ namespace calc {
 
 using Field = form::FieldRef;
 
-// Field index of a screen; of the screen on show; by id ("E-1-31"). An
-// unknown id gives a Field that reads empty and takes no writes.
-Field field_on(int screen, int index);
+// Field index of the screen on show; by id ("E-1-31"). An unknown id gives a
+// Field that reads empty and takes no writes.
 Field field_here(const CalcContext& ctx, int index);
 Field field_named(std::string_view id);
 

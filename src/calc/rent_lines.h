@@ -17,18 +17,20 @@ inline constexpr int kLineUnits = 0, kLineRooms = 1, kLineTotalRooms = 2, kLineS
 inline constexpr int kTotalUnits = 66, kTotalRooms = 67, kTotalVacant = 68, kTotalActual = 69, kTotalForecast = 70;
 
 struct NumberList {
-  std::array<double, 3> v{};
-  int count = 0;  // 0-3; three means three or more
+  std::array<double, 4> v{};
+  int count = 0;  // 0-4; four means four or more
 };
+
+// A rooms text is right with no number or exactly three.
+inline bool wrong_rooms_count(const NumberList& rooms) { return rooms.count != 0 && rooms.count != 3; }
 
 struct RentLine {
   int s = 0;  // index of the line's first field
   NumberList units, vacant, rooms;
   // N, or Nu + Nf; 0 for none or three numbers.
   double unit_count() const;
-  // A rooms text is right with no number or exactly three.
-  bool rooms_wrong() const { return rooms.count != 0 && rooms.count != 3; }
-  bool three_units() const { return units.count == 3; }
+  bool rooms_wrong() const { return wrong_rooms_count(rooms); }
+  bool three_units() const { return units.count >= 3; }
   bool vacancy_consistent() const;
   // Rooms of one unit; 0 unless the rooms text holds three numbers.
   double unit_rooms() const { return rooms.count == 3 ? rooms.v[0] : 0; }

@@ -43,7 +43,7 @@ LineSum actual_sum(const CalcContext& ctx, const RentLine& l) {
   const auto& n = l.units.v;
   const auto& v = l.vacant.v;
   if (l.units.count == 0) return {0, l.vacant.count > 0};
-  if (l.units.count == 3 || l.vacant.count == 3) return {0, true};
+  if (l.units.count >= 3 || l.vacant.count >= 3) return {0, true};
   if (l.units.count == 1) {
     if (l.vacant.count == 2) return {0, true};
     if (l.vacant.count == 1 && v[0] > n[0]) return {0, true};
@@ -61,7 +61,7 @@ LineSum actual_sum(const CalcContext& ctx, const RentLine& l) {
 LineSum forecast_sum(const CalcContext& ctx, const RentLine& l) {
   const double u = g1_value(ctx, l.s + kLineForecastU), f = g1_value(ctx, l.s + kLineForecastF);
   if (l.units.count == 0) return {0, false};
-  if (l.units.count == 3) return {0, true};
+  if (l.units.count >= 3) return {0, true};
   if (l.units.count == 1) return single_rent(l.units.v[0], u, f);
   return {l.units.v[0] * u + l.units.v[1] * f, false};
 }
@@ -112,13 +112,16 @@ void update_gross_rent(CalcContext& ctx, double old_sum, double new_sum) {
 }
 
 // The fewest decimals (0, 1, 2) that give the value back, else 2; unpadded.
-std::string fewest_decimals(const CalcContext& ctx, double value) {
+void put_fewest_decimals(CalcContext& ctx, Field f, double value) {
+  const form::FieldRecord* r = ctx.form.field(f);
+  if (!r) return;
   int decimals = 0;
   while (decimals < 2 && std::fabs(value * std::pow(10, decimals) - std::round(value * std::pow(10, decimals))) > 1e-9)
     ++decimals;
   console::NumberFlags unpadded;
   unpadded.trailing_text = true;
-  return console::format_number(ctx.con, value, 0, static_cast<uint8_t>(decimals << 4), 0, unpadded);
+  set_field_text(ctx, f,
+                 console::format_number(ctx.con, value, r->width, static_cast<uint8_t>(decimals << 4), r->kind, unpadded));
 }
 
 // The heading over a field of the unit lines, or nullptr: "No.", "Unit Rms",
@@ -207,10 +210,7 @@ int rooms_to_grid(CalcContext& ctx, int proposed, int key) {
   const bool three = l.rooms.count == 3;
   set_field_number(ctx, grid_field(first), three ? l.rooms.v[0] : 0);
   set_field_number(ctx, grid_field(first + 1), three ? l.rooms.v[1] : 0);
-  if (three)
-    set_field_text(ctx, grid_field(first + 2), fewest_decimals(ctx, l.rooms.v[2]));
-  else
-    set_field_number(ctx, grid_field(first + 2), 0);
+  put_fewest_decimals(ctx, grid_field(first + 2), three ? l.rooms.v[2] : 0);
   recompute_unit_price(ctx, UnitPrice::per_room, 0);
   return proposed;
 }
@@ -313,6 +313,7 @@ int other_income(CalcContext& ctx, int proposed, int key) {
   const Field gross = g2(kGrossRent);
   ctx.pre_edit_copy = field_text(ctx, gross);  // the previous gross rent is the grid's old value
   put_number(ctx, gross, g1_value(ctx, kTotalForecast) + field_value(ctx, g2(kOtherIncome)));
+  vacancy_amount(ctx, proposed, kForced);  // the vacancy amount follows the new gross rent
   gross_rent_to_grid(ctx, proposed, kForced);
   return proposed;
 }

@@ -30,7 +30,7 @@ bool left_one_of(const CalcContext& ctx, int key, int line, int a, int b) {
 }
 
 void paint_per_room(CalcContext& ctx, int line) {
-  mark_field(ctx, f1(line + kPerRoom), read_list(ctx, f1(line + kRooms)).count % 3 != 0);
+  mark_field(ctx, f1(line + kPerRoom), wrong_rooms_count(read_list(ctx, f1(line + kRooms))));
 }
 
 }  // namespace
@@ -50,7 +50,7 @@ int rent_per_room(CalcContext& ctx, int proposed, int key) {
       rooms.count == 3 ? ratio_or_zero(field_value(ctx, f1(line + kRent)), rooms.v[0]) : 0;
   set_field_number(ctx, f1(line + kPerRoom), per_room);
   if (ctx.display_on) paint_per_room(ctx, line);
-  if (rooms.count != 0 && rooms.count != 3) beep_once(ctx);
+  if (wrong_rooms_count(rooms)) beep_once(ctx);
   return proposed;
 }
 

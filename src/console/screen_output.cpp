@@ -71,7 +71,6 @@ void put_repeat(Console& con, int count, uint8_t c, int colour_index) {
 
 void put_underline(Console& con, int count) { put_repeat(con, count, '_', colour::underline); }
 void put_minus(Console& con) { put_char(con, '-', colour::underline); }
-void put_plus(Console& con) { put_char(con, '+', colour::underline); }
 
 void set_cursor(Console& con, int row, int col) {
   con.video.cursor_row = row;

@@ -29,10 +29,9 @@ void clear_cells(Console& con, int row, int col, int cells, int colour_index = c
 void put_char(Console& con, uint8_t c, int colour_index);
 void put_repeat(Console& con, int count, uint8_t c, int colour_index);
 // Field marks in colour index 6: put_underline does not advance the cursor,
-// put_minus and put_plus advance it like put_char.
+// put_minus advances it like put_char.
 void put_underline(Console& con, int count);
 void put_minus(Console& con);
-void put_plus(Console& con);
 
 struct Cursor {
   int row = 0;

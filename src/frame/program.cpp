@@ -51,15 +51,7 @@ void set_builtin_colours(platform::Settings settings) {
   std::copy(std::begin(kColours), std::end(kColours), settings.colours());
 }
 
-Program::Program(std::unique_ptr<platform::Video> v, std::unique_ptr<platform::Backend> b)
-    : owned_video(std::move(v)), video(owned_video.get()), backend(std::move(b)) {
-  fallback = platform::Block::in_memory();
-  set_builtin_colours(fallback->settings());
-  con = std::make_unique<console::Console>(*backend, fallback->settings());
-  install_exit_hook(*this);
-}
-
-Program::Program(std::unique_ptr<platform::Backend> b, platform::Video* v) : video(v), backend(std::move(b)) {
+Program::Program(std::unique_ptr<platform::Backend> b) : backend(std::move(b)) {
   fallback = platform::Block::in_memory();
   set_builtin_colours(fallback->settings());
   con = std::make_unique<console::Console>(*backend, fallback->settings());
@@ -76,7 +68,7 @@ int run_body(const BackendFactory& make_backend, const std::function<void(Progra
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
-  Program program(std::move(video), std::move(backend));
+  Program program(std::move(backend));  // the video outlives it
   try {
     body(program);
   } catch (const platform::ProgramExit& e) {

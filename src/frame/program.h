@@ -1,7 +1,8 @@
 #pragma once
-// What every program of the system owns for its whole run: video memory, the
-// screen and keyboard backend, the launcher block, the console and the DOS
-// file system view.
+// What every program of the system owns for its whole run: the screen and
+// keyboard backend, the launcher block, the console and the DOS file system
+// view. The video memory that the backend shows belongs to the caller and
+// outlives the program.
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,14 +18,10 @@ namespace frame {
 struct Program {
   // A program on a backend; until find_block succeeds the console draws with
   // the built-in colours of `fallback`.
-  Program(std::unique_ptr<platform::Video> video, std::unique_ptr<platform::Backend> backend);
-  // For tests: video and backend owned by the caller's fixture.
-  Program(std::unique_ptr<platform::Backend> backend, platform::Video* video);
+  explicit Program(std::unique_ptr<platform::Backend> backend);
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
-  std::unique_ptr<platform::Video> owned_video;
-  platform::Video* video;
   std::unique_ptr<platform::Backend> backend;
   std::unique_ptr<platform::Block> fallback;  // built-in colours before the block is found
   std::unique_ptr<platform::Block> block;     // null when not run through KEDGE

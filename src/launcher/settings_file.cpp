@@ -57,8 +57,7 @@ PathSetting split_path(const std::string& value) {
     p.drive[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(p.drive[0])));
     rest = rest.substr(2);
   }
-  if (rest == "0:") rest = "0:";
-  else if (!rest.empty() && rest.back() != '\\') rest += '\\';
+  if (rest != "0:" && !rest.empty() && rest.back() != '\\') rest += '\\';
   p.dir = rest;
   return p;
 }

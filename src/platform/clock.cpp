@@ -1,8 +1,6 @@
 #include "platform/clock.h"
 
-#include <chrono>
 #include <ctime>
-#include <thread>
 
 namespace platform {
 
@@ -24,7 +22,5 @@ Time now() {
 }
 
 int64_t wall_seconds() { return static_cast<int64_t>(std::time(nullptr)); }
-
-void sleep_ms(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
 
 }  // namespace platform

@@ -1,5 +1,5 @@
 #pragma once
-// Date, time and pauses.
+// Date and time.
 #include <cstdint>
 
 namespace platform {
@@ -14,6 +14,5 @@ struct Time {
 Date today();
 Time now();
 int64_t wall_seconds();  // whole-second clock
-void sleep_ms(int milliseconds);
 
 }  // namespace platform

@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <cctype>
-#include <cerrno>
 #include <cstring>
 #include <algorithm>
 #include <random>
@@ -170,11 +169,6 @@ bool DosFs::rename(std::string_view from, std::string_view to) const {
   struct stat st{};
   if (stat(b->c_str(), &st) == 0) return false;  // DOS rename never replaces
   return ::rename(a->c_str(), b->c_str()) == 0;
-}
-
-bool DosFs::make_dir(std::string_view dos_path) const {
-  auto h = host_path(dos_path);
-  return h && (::mkdir(h->c_str(), 0755) == 0 || errno == EEXIST);
 }
 
 std::optional<uint64_t> DosFs::file_size(std::string_view dos_path) const {

@@ -44,7 +44,6 @@ class DosFs {
   bool is_directory(std::string_view dos_path) const;
   bool remove(std::string_view dos_path) const;
   bool rename(std::string_view from, std::string_view to) const;
-  bool make_dir(std::string_view dos_path) const;
   std::optional<uint64_t> file_size(std::string_view dos_path) const;
   // Free bytes on the drive (DOS function 36h); unknown drives count as unlimited.
   uint64_t free_space(char letter) const;

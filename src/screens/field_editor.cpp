@@ -258,7 +258,7 @@ ScreenLoop::Move ScreenLoop::act(int i, uint16_t key) {
       std::string text = s_.editor.area.text;
       int cursor = s_.editor.area.cursor;
       if (h.calculator(text, cursor)) {
-        text.resize(std::min<size_t>(text.size(), field(i).width));
+        finish_text(s_.con, field(i), text, 0);  // a total too long for a number field is fitted, not cut
         s_.values.set(ref(i), text);
         s_.state.text_cursor = std::min(cursor, static_cast<int>(text.size()));
         redraw(i);

@@ -46,22 +46,31 @@ std::string run_editor(FormSession& s, const form::WrapLayout& layout, std::stri
 
 bool finish_text(console::Console& con, const form::FieldRecord& f, std::string& text, int ended) {
   const int type = f.type();
-  if (type == form::kRightText) {
-    if (!is_blank_text(text) && ends_entry(ended)) {
+  const auto cut = [&] {
+    if (text.size() > f.width) text.resize(f.width);
+  };
+  if (type != form::kNumber && type != form::kAdjust) {
+    cut();
+    if (type == form::kRightText && !is_blank_text(text) && ends_entry(ended)) {
       console::trim_right(text);
       if (text.size() < f.width) text.insert(0, f.width - text.size(), ' ');
     }
     return false;
   }
-  if (type != form::kNumber && type != form::kAdjust) return false;
+  // The whole of what was typed is read: cut first, 12345678 would become
+  // 1234567.
   console::ParsedNumber parsed = console::parse_number(text, f.width);
   if (!parsed.valid) {
     const std::string zero = trimmed_upper(con.settings.zero_text(f.zero_style(), 0));
-    if (zero.empty() || trimmed_upper(text) != zero) return false;
+    if (zero.empty() || trimmed_upper(text) != zero) {
+      cut();
+      return false;
+    }
     // The zero text itself: a zero, with nothing of the parse left behind.
     parsed = {};
   }
-  if (!ends_entry(ended)) return false;
+  // A number too long to keep as typed is fitted whatever key left it.
+  if (!ends_entry(ended) && text.size() <= f.width) return false;
   if (type == form::kAdjust) parsed.flags.sign = con.settings.signed_adjustments() != 0;
   text = console::format_number(con, parsed.value, f.width, f.format, f.kind, parsed.flags);
   return true;
@@ -77,12 +86,10 @@ void edit_text_field(FormSession& s, std::span<const form::FieldRecord> fields,
   } catch (const platform::InputClosed&) {
     // The terminal has gone: what was typed so far is kept, as if entered.
     text = s.editor.area.text;
-    if (text.size() > f.width) text.resize(f.width);
     finish_text(s.con, f, text, key::Enter);
     s.values.set(ref, text);
     throw;
   }
-  if (text.size() > f.width) text.resize(f.width);
   const bool formatted = finish_text(s.con, f, text, console::peek_pushed_key(s.con));
   s.values.set(ref, text);
   if (formatted || f.type() == form::kRightText) {

@@ -21,11 +21,13 @@ void edit_text_field(FormSession& s, std::span<const form::FieldRecord> fields,
 // head's width on its row.
 void edit_head_text(FormSession& s, std::span<const form::FieldRecord> fields, int head);
 
-// The text as stored after the edit of a field of this record ended with
-// `ended`: types 5 and 9 read as a number (or as the zero text, in any case)
-// and formatted again when left with Enter, Tab or Shift-Tab, ADJUST with its
-// sign exactly when signed_adjustments is set; type 13 moved to the right end
-// of its width. Any other text stays as typed. True when a number was
+// The text as stored, at most the field width, after the edit of a field of
+// this record ended with `ended`; `text` is the whole of what was typed. Types
+// 5 and 9 are read whole as a number (or as the zero text, in any case) and
+// formatted into the width when left with Enter, Tab or Shift-Tab, or when
+// the number is longer than the width; ADJUST shows its sign exactly when
+// signed_adjustments is set. Type 13 is moved to the right end of its width.
+// Any other text stays as typed, cut to the width. True when a number was
 // formatted.
 bool finish_text(console::Console& con, const form::FieldRecord& f, std::string& text, int ended);
 

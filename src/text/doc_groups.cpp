@@ -15,11 +15,6 @@ int doc_group_size(std::string_view field_id) {
   return g ? g->fields : 1;
 }
 
-std::string store_extension(std::string_view report_ext) {
-  const std::string name = report::companion_path("X", report_ext, 'D');
-  return name.substr(name.find('.') + 1);
-}
-
 std::string doc_store_name(std::string_view field_id, std::string_view report_ext) {
   return report::companion_path(field_id, report_ext, 'D');
 }

@@ -29,8 +29,6 @@ inline constexpr std::string_view kColumnStore = "A-1-6";
 const DocGroup* find_doc_group(std::string_view field_id);
 int doc_group_size(std::string_view field_id);
 
-// The extension of the stores: report_ext with its last character replaced by "D".
-std::string store_extension(std::string_view report_ext);
 // "A-1-21.RPD": the document store of a field, by its field id.
 std::string doc_store_name(std::string_view field_id, std::string_view report_ext);
 // "SCRAP.RPD".

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "calc/calc_context.h"
+#include "calc/dispatch.h"
 #include "calc/field_access.h"
 #include "form/field_values.h"
 #include "form/form.h"
@@ -58,6 +59,25 @@ class CalcTest : public ::testing::Test, protected test_support::HeadlessConsole
 
   void put(std::string_view id, std::string_view text) { ASSERT_TRUE(values.set_by_id(id, text)) << id; }
   const std::string& get(std::string_view id) { return values.get_by_id(id); }
+  // The text without its surrounding blanks.
+  std::string shown(std::string_view id) {
+    const std::string& t = get(id);
+    const size_t first = t.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : t.substr(first, t.find_last_not_of(' ') - first + 1);
+  }
+
+  // As the editor does it: the field is entered (its text kept as the
+  // pre-edit copy), typed into, and left with the key; the after-field
+  // handlers run. Returns where the cursor goes.
+  int type_into(std::string_view id, std::string_view text, uint16_t key = 13) {
+    const std::optional<form::FieldRef> f = form::find_field(id);
+    EXPECT_TRUE(f) << id;
+    if (!f) return -9;
+    enter_screen(form::screen_of_id(id), f->field);
+    ctx.pre_edit_copy = get(id);
+    put(id, text);
+    return calc::run_after_field(ctx, f->field + 1, key);
+  }
 
   SnapshotBackend& backend = headless;
   form::Form form;

@@ -15,7 +15,7 @@ struct Fixture {
   Fixture() {
     auto backend = std::make_unique<platform::Headless>(video);
     keys = backend.get();
-    program = std::make_unique<frame::Program>(std::move(backend), &video);
+    program = std::make_unique<frame::Program>(std::move(backend));
   }
   int exit_with(int code, const std::string& message) {
     try {

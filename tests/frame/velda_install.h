@@ -85,7 +85,7 @@ struct VeldaInstall {
     program.reset();
     auto backend = std::make_unique<WatchedKeys>(video);
     keys = backend.get();
-    program = std::make_unique<frame::Program>(std::move(backend), &video);
+    program = std::make_unique<frame::Program>(std::move(backend));
   }
 
   // Runs an entry to its end: the exit code, or -1 when the script ran out.

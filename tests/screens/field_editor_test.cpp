@@ -249,6 +249,56 @@ TEST_F(FieldEditorTest, ZeroTextTypedInLowerCaseIsAcceptedAsZero) {
   EXPECT_EQ(value(kE1, 22), "none");
 }
 
+// A number typed longer than its field is read whole and then fitted by the
+// number rules: fewer decimals, then thousands, then asterisks; never cut.
+TEST_F(FieldEditorTest, ANumberTypedLongerThanItsFieldIsReadWhole) {
+  struct Case {
+    const char* typed;
+    const char* stored;
+  };
+  // A-1-19, width 7 with two decimals.
+  const Case cases[] = {
+      {"12345678", " 12346K"},
+      {"1234.567", "1234.57"},
+      {"123456.7", " 123457"},
+      {"1234567890", "*******"},
+      {"-12345678", "-12346K"},
+  };
+  for (const Case& c : cases) {
+    set_value(kA1, 18, "");
+    type(c.typed);
+    walk('A', 18, {key::Enter, key::F1});
+    EXPECT_EQ(value(kA1, 18), c.stored) << c.typed;
+    EXPECT_EQ(at(14, 71, 7), c.stored) << c.typed;
+  }
+  // The same in a grid column (comparable 1's building area, I-1-28).
+  type("12345678");
+  walk('I', 60, {key::Enter, key::F1});
+  EXPECT_EQ(value(14, 60), " 12346K");
+
+  // A calculator total: kept as it stands when it fits, else fitted.
+  for (const Case& c : {Case{"1500", "1500"}, Case{"12345678", " 12346K"}}) {
+    session.hooks.calculator = [&](std::string& text, int&) {
+      text = c.typed;
+      return true;
+    };
+    set_value(kA1, 18, "");
+    walk('A', 18, {key::AltEquals, key::F1});
+    EXPECT_EQ(value(kA1, 18), c.stored) << c.typed;
+  }
+  session.hooks.calculator = nullptr;
+
+  // Left with another key a number stays as typed, unless it does not fit;
+  // a text that is no number is cut.
+  const Case left[] = {{"1234", "1234"}, {"12345678", " 12346K"}, {"1234567X9", "1234567"}};
+  for (const Case& c : left) {
+    set_value(kA1, 18, "");
+    type(c.typed);
+    walk('A', 18, {key::F1});
+    EXPECT_EQ(value(kA1, 18), c.stored) << c.typed;
+  }
+}
+
 TEST_F(FieldEditorTest, AdjustShowsItsSignOnlyWhenSignedAdjustmentsIsSet) {
   form.set_custom_type(0, form::kAdjust);
   form.set_custom_width(0, 8);

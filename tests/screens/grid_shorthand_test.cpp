@@ -129,6 +129,23 @@ TEST_F(GridShorthand, ValueTooWideIsNotCut) {
   EXPECT_EQ(values.get(market(3, kVacancies)), "AB");
 }
 
+// A number longer than the field it goes to (the subject's vacancies are four
+// wide, a comparable's three) is read whole and fitted by the number rules;
+// one that would only show as asterisks is not taken.
+TEST_F(GridShorthand, ANumberTooLongForItsFieldIsFittedNeverCut) {
+  struct Case {
+    const char* source;
+    const char* copied;
+  };
+  const Case cases[] = {{"  12", " 12"}, {"1234", " 1K"}, {"9999", "10K"}, {"-999", "="}};
+  for (const Case& c : cases) {
+    fill_market();
+    values.set(market(1, kVacancies), c.source);
+    type_into(3, kVacancies, "=");
+    EXPECT_EQ(values.get(market(3, kVacancies)), c.copied) << c.source;
+  }
+}
+
 TEST_F(GridShorthand, RentalGridHasNoSubject) {
   for (int c = 2; c <= 4; ++c)
     for (int r = 0; r < 35; ++r) values.set(rental(c, r), "v" + std::to_string(c));
