@@ -21,7 +21,8 @@ class SketchTest : public CalcTest {
     fs.set_current_drive('C');
     enter_screen(form::screen_at('A', 1));
   }
-  std::string n1(int field) { return values.get(calc::field_on(form::screen_at('N', 1), field - 1)); }
+  static form::FieldRef n1_ref(int field) { return {form::table_of(form::screen_at('N', 1)), field - 1}; }
+  std::string n1(int field) { return values.get(n1_ref(field)); }
 
   test_support::TempDir dir{"sketch_test"};
   platform::DosFs fs;
@@ -60,10 +61,9 @@ TEST_F(SketchTest, LaserDrawImportFillsRowsAndPrintControls) {
   std::vector<Dimension> dims = {{3, 2450, 1200, {100}}, {1, 0, 0, {}}, {3, 1000, 800, {50}, true}};
   ASSERT_TRUE(sketch_test::write_picture(dir.file("SMITH.RPP"),
                                          sketch_test::picture_layout({{'L', 9}, {'F', 1}, {'S', 3}}, dims)));
-  values.set(calc::field_on(form::screen_at('N', 1), 20), "old");
+  values.set(n1_ref(21), "old");
   headless.push_key('p');
   tools::load_laser_draw_areas(ctx, fs, "C:\\SMITH.RPP");
-  EXPECT_EQ(n1(1), values.get(calc::field_on(form::screen_at('N', 1), 0)));
   EXPECT_EQ(n1(3), "F");
   EXPECT_EQ(n1(6), "F0.50/T");
   EXPECT_EQ(n1(21), "");
