@@ -1,10 +1,7 @@
 #include "tools/sketch_import.h"
 
-#include <memory>
-
 #include "calc/building_area.h"
 #include "calc/field_access.h"
-#include "codec/compressed_file.h"
 #include "console/keyboard.h"
 #include "console/screen_output.h"
 #include "console/windows.h"
@@ -64,20 +61,6 @@ uint16_t ask(calc::CalcContext& ctx, const console::Rect& r, int title_col, std:
   return k;
 }
 
-struct CfSession {
-  CfSession() : cf(std::make_unique<codec::Cf>()) { codec::cfInit(*cf); }
-  ~CfSession() {
-    if (stream) codec::cfClose(stream);
-    codec::cfTerm(*cf);
-  }
-  bool read(std::string& into, size_t size) {
-    into.assign(size, '\0');
-    return codec::cfRead(into.data(), size, 1, stream) == 1;
-  }
-  std::unique_ptr<codec::Cf> cf;
-  codec::CfStream* stream = nullptr;
-};
-
 }  // namespace
 
 void load_laser_draw_areas(calc::CalcContext& ctx, const platform::DosFs& fs, std::string_view picture) {
@@ -88,26 +71,16 @@ void load_laser_draw_areas(calc::CalcContext& ctx, const platform::DosFs& fs, st
   const bool controls = k == 'P' || k == 'p';
   if (!controls && k != 'D' && k != 'd') return;
 
-  CfSession cf;  // closed and ended on every way out
-  cf.stream = codec::cfOpen(*cf.cf, host->c_str(), "rb");
-  std::string header, layers_bytes, further;
-  if (!cf.stream || !cf.read(header, kPictureHeader) || !cf.read(layers_bytes, kLayers * kLayerEntry) ||
-      !cf.read(further, kPictureFurther))
-    return;
-  const LayerTable layers = layer_table(layers_bytes);
+  const auto read = read_picture(ctx.con, *host);
+  if (!read) return;
   int rows = 0;
-  bool broken = false;
-  std::string record;
-  for (size_t n = 0; n < kDimensionRecords && rows < kAreaRows; ++n) {
-    if (!cf.read(record, kDimensionRecord)) {
-      broken = true;
-      break;
-    }
-    for (const AreaRow& r : record_rows(ctx.con, layers, record)) {
+  for (const std::string& record : read->records)
+    for (const AreaRow& r : record_rows(ctx.con, read->layers, record)) {
       if (rows >= kAreaRows) break;
       fill_row(ctx, rows++, r);
     }
-  }
+  const bool broken = read->broken;
+  const LayerTable& layers = read->layers;
   if (controls && !broken)
     for (const LayerEntry& e : layers)
       calc::set_field_text(ctx, n1(category_field(e.letter)), std::string(1, print_control_letter(e.print_control)));

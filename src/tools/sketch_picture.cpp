@@ -1,5 +1,8 @@
 #include "tools/sketch_picture.h"
 
+#include <memory>
+
+#include "codec/compressed_file.h"
 #include "console/number_format.h"
 #include "console/text_utils.h"
 
@@ -21,7 +24,45 @@ constexpr int kImportKind = 3, kImportKindMarked = 0xFFFE;
 constexpr size_t kKindAt = 0, kLengthAt = 26, kWidthAt = 30, kWeightsAt = 34, kTriangleAt = 82;
 constexpr uint8_t kTwoDecimals = 0x20;
 
+struct CfSession {
+  CfSession() : cf(std::make_unique<codec::Cf>()) { codec::cfInit(*cf); }
+  ~CfSession() {
+    if (stream) codec::cfClose(stream);
+    codec::cfTerm(*cf);
+  }
+  CfSession(const CfSession&) = delete;
+  CfSession& operator=(const CfSession&) = delete;
+  bool read(std::string& into, size_t size) {
+    into.assign(size, '\0');
+    return codec::cfRead(into.data(), size, 1, stream) == 1;
+  }
+  std::unique_ptr<codec::Cf> cf;
+  codec::CfStream* stream = nullptr;
+};
+
 }  // namespace
+
+std::optional<Picture> read_picture(const console::Console& con, const std::string& host_file, int wanted_rows) {
+  CfSession cf;
+  cf.stream = codec::cfOpen(*cf.cf, host_file.c_str(), "rb");
+  std::string header, layers, further;
+  if (!cf.stream || !cf.read(header, kPictureHeader) || !cf.read(layers, kLayers * kLayerEntry) ||
+      !cf.read(further, kPictureFurther))
+    return std::nullopt;
+  Picture p;
+  p.layers = layer_table(layers);
+  int rows = 0;
+  std::string record;
+  for (size_t n = 0; n < kDimensionRecords && rows < wanted_rows; ++n) {
+    if (!cf.read(record, kDimensionRecord)) {
+      p.broken = true;
+      break;
+    }
+    rows += static_cast<int>(record_rows(con, p.layers, record).size());
+    p.records.push_back(record);
+  }
+  return p;
+}
 
 LayerTable layer_table(std::string_view bytes) {
   LayerTable t;

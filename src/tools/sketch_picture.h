@@ -37,6 +37,20 @@ struct AreaRow {
 // or one row per layer when the whole label would not fit its 14 characters.
 std::vector<AreaRow> record_rows(const console::Console& con, const LayerTable& layers, std::string_view record);
 
+// What the picture file holds for VELDA: the layers and the records read
+// before the file ended (at most 100).
+struct Picture {
+  LayerTable layers;
+  std::vector<std::string> records;
+  bool broken = false;  // a record could not be read
+};
+
+// Reads the compressed file (a host path); nullopt when it cannot be opened
+// or its header, layer table or further data cannot be read. Stops after
+// `wanted_rows` rows would be filled. The cf stack is ended on every way out.
+std::optional<Picture> read_picture(const console::Console& con, const std::string& host_file,
+                                    int wanted_rows = kAreaRows);
+
 // Print control letter of a layer entry: 1 "I", 2 "S", 3 "L", other "D".
 char print_control_letter(int control);
 // Index within N-1 of the category field of a layer letter.
