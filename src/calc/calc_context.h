@@ -52,6 +52,9 @@ struct CalcContext {
   uint16_t display_on = 1;
   // Set by beep_once; cleared after every after-field pass.
   bool one_beep = false;
+  // The client address of Q-1 between entering and leaving its lines
+  // (client_letter.cpp).
+  uint8_t client_address_flags = 0;
 
   ScratchBuffer scratch;
   // Called before the program ends for want of scratch space, so the report

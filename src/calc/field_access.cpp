@@ -18,6 +18,7 @@ int width_of(const CalcContext& ctx, Field f) {
 
 Field field_here(const CalcContext& ctx, int index) { return Field{ctx.shown_table, index}; }
 
+Field field_on(int screen, int index) { return Field{form::table_of(screen), index}; }
 Field field_named(std::string_view id) { return form::find_field(id).value_or(Field{}); }
 
 void refresh_field_access(CalcContext& ctx) { ctx.shown_table = form::table_of(ctx.pos.screen); }

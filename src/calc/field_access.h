@@ -17,6 +17,8 @@ using Field = form::FieldRef;
 // Field that reads empty and takes no writes.
 Field field_here(const CalcContext& ctx, int index);
 Field field_named(std::string_view id);
+// Field index of a given screen (screen number as in the directory).
+Field field_on(int screen, int index);
 
 // Takes the shown screen's table from pos.screen. The dispatchers call it
 // before every handler; callers that fill fields outside a dispatch

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "console/number_format.h"
 
@@ -15,6 +17,16 @@ double nearest_step(double value, double step) {
   if (fraction >= 0.5) whole += 1;
   const double result = whole * step;
   return negative ? -result : result;
+}
+
+std::string shortest_decimals(double value) {
+  char text[64];
+  for (int decimals = 0; decimals < 2; ++decimals) {
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    if (std::strtod(text, nullptr) == value) return text;
+  }
+  std::snprintf(text, sizeof text, "%.2f", value);
+  return text;
 }
 
 int parse_numbers(std::span<double> out, std::string_view text) {

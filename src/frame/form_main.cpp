@@ -22,6 +22,7 @@
 #include "screens/exit_warning.h"
 #include "screens/question_windows.h"
 #include "screens/field_editor.h"
+#include "tools/calculator.h"
 
 namespace frame {
 
@@ -54,6 +55,7 @@ void install_hooks(VeldaSession& v) {
   h.save_report_now = [&v] { return v.save_report_now(); };
   h.save_report_retry = [&v] { return v.save_report_with_retry(false); };
   h.help = [&v, &con](int page) { report::show_help(con, v.program.fs, report::kHelpFile, page); };
+  h.calculator = [&con](std::string& text, int& cursor) { return tools::calculator(con, text, cursor); };
   v.calc.save_before_fatal = [&v] { v.save_report_now(); };
 }
 

@@ -258,7 +258,11 @@ ScreenLoop::Move ScreenLoop::act(int i, uint16_t key) {
       std::string text = s_.editor.area.text;
       int cursor = s_.editor.area.cursor;
       if (h.calculator(text, cursor)) {
-        finish_text(s_.con, field(i), text, 0);  // a total too long for a number field is fitted, not cut
+        // A cut total would be a different number: the field stays as it was.
+        if (text.size() > field(i).width) {
+          console::beep(s_.con);
+          return {i, key};
+        }
         s_.values.set(ref(i), text);
         s_.state.text_cursor = std::min(cursor, static_cast<int>(text.size()));
         redraw(i);

@@ -68,4 +68,12 @@ TEST_F(ScratchTest, RunningOutSavesFirstThenEndsWithCodeEight) {
   EXPECT_EQ(saves, 1);
 }
 
+TEST(ShortestDecimals, TakeTheFewestPlacesThatAreExact) {
+  EXPECT_EQ(calc::shortest_decimals(2), "2");
+  EXPECT_EQ(calc::shortest_decimals(1.5), "1.5");
+  EXPECT_EQ(calc::shortest_decimals(0.33), "0.33");
+  EXPECT_EQ(calc::shortest_decimals(-0.5), "-0.5");
+  EXPECT_EQ(calc::shortest_decimals(1.125), "1.12");  // more than 2: 2, as printf rounds
+}
+
 }  // namespace

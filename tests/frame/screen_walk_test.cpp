@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/checks.h"
 #include "form/field_types.h"
 #include "form/form.h"
 #include "form/screen_directory.h"
@@ -55,6 +56,11 @@ std::array<std::array<bool, platform::kColumns>, platform::kRows> allowed_cells(
       const int rows = (rest + w.cont_width - 1) / w.cont_width + 1;
       allow(w.first_row + 1, w.cont_col - 1, w.first_row + rows, w.cont_col + w.cont_width - 1);
     }
+  }
+  // The notes the calculations put on the marketability screen.
+  if (screen == form::screen_at('B', 3)) {
+    allow(15, 43, 15, 43 + static_cast<int>(calc::kLandUseUnderText.size()) - 1);
+    allow(16, 43, 16, 43 + static_cast<int>(calc::kExceptionsText.size()) - 1);
   }
   allow(0, 0, 0, platform::kColumns - 1);
   allow(platform::kRows - 1, 0, platform::kRows - 1, platform::kColumns - 1);

@@ -276,8 +276,9 @@ TEST_F(FieldEditorTest, ANumberTypedLongerThanItsFieldIsReadWhole) {
   walk('I', 60, {key::Enter, key::F1});
   EXPECT_EQ(value(14, 60), " 12346K");
 
-  // A calculator total: kept as it stands when it fits, else fitted.
-  for (const Case& c : {Case{"1500", "1500"}, Case{"12345678", " 12346K"}}) {
+  // A calculator total is kept as it stands when it fits; one too long for the
+  // field is refused (the calculator's own rule), the field stays as it was.
+  for (const Case& c : {Case{"1500", "1500"}, Case{"12345678", ""}}) {
     session.hooks.calculator = [&](std::string& text, int&) {
       text = c.typed;
       return true;
