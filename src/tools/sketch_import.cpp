@@ -31,15 +31,13 @@ void fill_row(calc::CalcContext& ctx, int row, const AreaRow& r) {
 void recalculate(calc::CalcContext& ctx, int rows_filled) {
   for (int f = rows_filled * kRowFields; f < kDimensionFields; ++f) calc::set_field_text(ctx, n1(f), "");
   ctx.pre_edit_copy = "a";
-  const calc::FieldHandler area_lines = calc::area_lines;
-  if (!area_lines) return;
   const form::EditorPosition kept = ctx.pos;
   ctx.pos.screen = form::screen_at('N', 1);
   ctx.pos.section = 'N';
   ctx.pos.page = 0;
   ctx.pos.field = 0;
   calc::refresh_field_access(ctx);
-  area_lines(ctx, 0, -4);
+  calc::area_lines(ctx, 0, calc::kImportRecount);
   ctx.pos = kept;
   calc::refresh_field_access(ctx);
 }
