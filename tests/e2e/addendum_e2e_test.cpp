@@ -10,6 +10,7 @@
 
 #include "e2e_fixture.h"
 #include "pty_session.h"
+#include "support/report_bytes.h"
 #include "text/addendum_file.h"
 
 namespace {
@@ -93,44 +94,12 @@ TEST(AddendumE2e, TypingPastALegalDescriptionMovesItIntoTheAddendumThatARestartS
   EXPECT_TRUE(again->wait_for("Lot 5 of Block 2 of the Riverside")) << again->screen();
 }
 
-namespace {
-
-// A report file of this form: every value empty but those given (by sequence).
-std::string report_bytes(const std::map<int, std::string>& values) {
-  std::string bytes(128, '\0');
-  bytes.replace(0, 5, "1025:");
-  bytes[6] = 5;
-  bytes += '\x1A';
-  for (int seq = 0; seq < 1071; ++seq) {
-    auto it = values.find(seq);
-    if (it != values.end()) bytes += it->second;
-    bytes += '\0';
-  }
-  return bytes;
-}
-
-std::string addendum_bytes(int section, const std::string& line) {
-  const std::string empty("\x07\xFF\xFF\xFF\xFF\x00\x00\x00", 8);
-  std::string out(1, '\x02');
-  for (int s = 0; s < 13; ++s) {
-    if (s != section) {
-      out += empty;
-      continue;
-    }
-    out += static_cast<char>(line.size() + 7);
-    out += std::string("\xFF\xFF\xFF\xFF", 4) + line + std::string("\x00\x01\x00", 3);
-  }
-  return out;
-}
-
-}  // namespace
-
 TEST(AddendumE2e, AltXExtractsSectionAWithItsAddendumFromAnotherReport) {
   E2eInstallation inst;
   ASSERT_TRUE(inst.ok);
   std::ofstream(inst.dir / "DATA" / "OTHER.RPT", std::ios::binary)
-      << report_bytes({{0, "F-OTHER"}, {9, "See Attached Addendum."}});
-  std::ofstream(inst.dir / "ADDENDA" / "OTHER.RPA", std::ios::binary) << addendum_bytes(1, "Lot 9 of Block 4.");
+      << test_support::report_bytes({{0, "F-OTHER"}, {9, "See Attached Addendum."}});
+  std::ofstream(inst.dir / "ADDENDA" / "OTHER.RPA", std::ios::binary) << test_support::addendum_bytes({{1, "Lot 9 of Block 4."}});
   auto s = open_smith(inst);
   ASSERT_TRUE(s->wait_for("A-1-1")) << s->screen();
   s->send("\x1bx");

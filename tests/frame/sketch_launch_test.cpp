@@ -130,4 +130,6 @@ TEST_F(SketchRun, BackFromLaserDrawTheAreasAreTakenIn) {
   ASSERT_EQ(report::load_report(saved, fs, "C:\\DATA\\SMITH.RPT"), report::LoadResult::loaded);
   EXPECT_EQ(values.get_by_id("N-1-3"), "F");
   EXPECT_EQ(values.get_by_id("N-1-6"), "F0.50/T");
+  // The recount ran: 24 x 10 and half of a 10 x 8 triangle on the first floor.
+  EXPECT_NE(values.get_by_id("N-1-103").find("260"), std::string::npos) << values.get_by_id("N-1-103");
 }
