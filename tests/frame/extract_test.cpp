@@ -21,17 +21,7 @@ struct ExtractRun : ::testing::Test {
   std::filesystem::path& root = inst.root;
 
   void put(const std::filesystem::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
-  std::string saved_value(const char* id) {
-    form::Form form;
-    form::FieldValues values{form};
-    form::EditorPosition position;
-    report::Report r{values, position};
-    values.allocate_values();
-    platform::DosFs fs;
-    fs.map_drive('C', root.string());
-    if (report::load_report(r, fs, "C:\\DATA\\SMITH.RPT") != report::LoadResult::loaded) return "<not loaded>";
-    return values.get_by_id(id);
-  }
+  std::string saved_value(const char* id) { return velda_test::SavedReport(root, "SMITH").value(id); }
   std::vector<std::string> saved_section(int s) {
     std::ifstream in(root / "SMITH.RPA", std::ios::binary);
     const auto p = text::parse_addendum(std::string((std::istreambuf_iterator<char>(in)), {}));

@@ -120,16 +120,10 @@ TEST_F(SketchRun, BackFromLaserDrawTheAreasAreTakenIn) {
       sketch_test::picture_layout({{'X', 0}, {'F', 1}}, {{3, 2400, 1000, {100}}, {3, 1000, 800, {50}, true}})));
   inst.keys->push_keys({'d', key::F1, key::F3});
   EXPECT_EQ(inst.run_velda({"SMITH", "DRAW"}), 0);
-  form::Form form;
-  form::FieldValues values{form};
-  form::EditorPosition position;
-  report::Report saved{values, position};
-  values.allocate_values();
-  platform::DosFs fs;
-  fs.map_drive('C', root.string());
-  ASSERT_EQ(report::load_report(saved, fs, "C:\\DATA\\SMITH.RPT"), report::LoadResult::loaded);
-  EXPECT_EQ(values.get_by_id("N-1-3"), "F");
-  EXPECT_EQ(values.get_by_id("N-1-6"), "F0.50/T");
+  const velda_test::SavedReport saved(root, "SMITH");
+  ASSERT_TRUE(saved.loaded);
+  EXPECT_EQ(saved.value("N-1-3"), "F");
+  EXPECT_EQ(saved.value("N-1-6"), "F0.50/T");
   // The recount ran: 24 x 10 and half of a 10 x 8 triangle on the first floor.
-  EXPECT_NE(values.get_by_id("N-1-103").find("260"), std::string::npos) << values.get_by_id("N-1-103");
+  EXPECT_NE(saved.value("N-1-103").find("260"), std::string::npos) << saved.value("N-1-103");
 }
