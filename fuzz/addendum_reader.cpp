@@ -20,9 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } scratch;
   const std::string own = scratch.dir + "/SMITH.RPA";
   std::FILE* f = std::fopen(own.c_str(), "wb");
-  if (!f || std::fwrite(data, 1, size, f) != size || std::fclose(f) != 0) std::abort();
+  if (!f || (size > 0 && std::fwrite(data, 1, size, f) != size) || std::fclose(f) != 0) std::abort();
 
-  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const std::string_view bytes(size > 0 ? reinterpret_cast<const char*>(data) : "", size);
   const text::ParsedAddendum parsed = text::parse_addendum(bytes);
   for (const text::FileSection& s : parsed.sections)
     for (const text::AddendumLine& l : s.lines)

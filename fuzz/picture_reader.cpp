@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static console::Console con(headless, block->settings());
 
   std::FILE* f = std::fopen(scratch.path.c_str(), "wb");
-  if (!f || std::fwrite(data, 1, size, f) != size || std::fclose(f) != 0) std::abort();
+  if (!f || (size > 0 && std::fwrite(data, 1, size, f) != size) || std::fclose(f) != 0) std::abort();
   const auto picture = tools::read_picture(con, scratch.path);
   if (!picture) return 0;
   if (picture->records.size() > tools::kDimensionRecords) std::abort();

@@ -9,6 +9,7 @@
 #include "frame/launcher_block.h"
 #include "frame/paths.h"
 #include "platform/current_dir_handoff.h"
+#include "platform/safe_writer.h"
 #include "report/report_file.h"
 #include "screens/form_session.h"
 #include "tools/sketch_exchange.h"
