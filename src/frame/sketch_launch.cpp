@@ -8,7 +8,7 @@
 #include "console/windows.h"
 #include "frame/launcher_block.h"
 #include "frame/paths.h"
-#include "platform/current_dir_handoff.h"
+#include "platform/drive_environment.h"
 #include "platform/safe_writer.h"
 #include "report/report_file.h"
 #include "screens/form_session.h"
@@ -127,7 +127,7 @@ void start_apex(VeldaSession& v) {
     if (w.ok() && w.write(data.data(), data.size())) w.commit();
   }
   const std::string ext(p.settings().report_ext());
-  std::string next = program + " " + v.report_name + "._" + ext.substr(0, 2) + " -x " + platform::dos_current_dir(p.fs) +
+  std::string next = program + " " + v.report_name + "._" + ext.substr(0, 2) + " -x " + platform::current_dir_text(p.fs) +
                      " NUL " + v.report_name;
   if (next.size() > kCommandMax) {
     error_window(*p.con, {10, 20, 14, 59}, {kCommandTooLong});
@@ -150,7 +150,7 @@ void install_sketch_hooks(VeldaSession& v) {
     if (mode == "DRAW")
       tools::load_laser_draw_areas(c, v.program.fs, picture_path(v, v.report_name));
     else if (mode == "APEX")
-      tools::load_apex_areas(c, v.program.fs, tools::xchange_path(apex3(), platform::dos_current_dir(v.program.fs)));
+      tools::load_apex_areas(c, v.program.fs, tools::xchange_path(apex3(), platform::current_dir_text(v.program.fs)));
     c.display_on = 1;
   };
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The launcher parameter block, byte for byte. KEDGE keeps it in a file that it
-// maps shared; a started program learns where from the environment, in place of
-// the two PSP words.
+// The launcher parameter block, byte for byte. KEDGE keeps it in shared memory
+// that the programs it starts inherit; a started program learns where from the
+// environment, in place of the two PSP words.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -16,8 +16,15 @@ inline constexpr uint8_t kSignature = 0xAA;
 inline constexpr uint8_t kProgramId = 171;
 
 // Environment variables that stand in for PSP words 0x5C and 0x5E.
-inline constexpr const char* kBlockEnv = "KEDGE_BLOCK";          // path of the block file
+inline constexpr const char* kBlockEnv = "KEDGE_BLOCK";          // where the block is (see Block::create_shared)
 inline constexpr const char* kBlockOffsetEnv = "KEDGE_BLOCK_OFFSET";  // must be 0
+
+// What this program's environment says of its block; null where it says nothing.
+struct BlockNames {
+  const char* where = nullptr;
+  const char* offset = nullptr;
+};
+BlockNames block_names_from_environment();
 
 namespace block_at {
 inline constexpr size_t next_command = 0;
@@ -25,6 +32,9 @@ inline constexpr size_t return_command = 126;
 inline constexpr size_t signature = 252;
 inline constexpr size_t program_id = 253;
 inline constexpr size_t settings = 254;
+// After the settings record: the DOS current directory that the last program
+// left ("C:\\APEX"), as one DOS session would keep it from program to program.
+inline constexpr size_t current_dir = 1800, current_dir_size = 80;
 }  // namespace block_at
 
 // Offsets within the settings record.
@@ -45,7 +55,8 @@ inline constexpr size_t program_file_form = 991 - 924, program_file_form_max = 1
 inline constexpr size_t program_file_print = 1092 - 1025, program_file_print_max = 1227 - 1092;
 inline constexpr size_t text_key_entry = 15, text_key_count = 12;
 }  // namespace setting_at
-static_assert(block_at::settings + setting_at::record_size <= kBlockSize);
+static_assert(block_at::settings + setting_at::record_size <= block_at::current_dir);
+static_assert(block_at::current_dir + block_at::current_dir_size <= kBlockSize);
 
 enum class PathSlot : size_t {
   mas = setting_at::mas_path, dat = setting_at::dat_path, def = setting_at::def_path,
@@ -122,6 +133,11 @@ class Block {
   static std::unique_ptr<Block> map_file(const std::string& path);
   // Creates (or truncates) a zero-filled block file and maps it.
   static std::unique_ptr<Block> create_file(const std::string& path);
+  // A zero-filled block in anonymous shared memory that the programs started
+  // later inherit, and that the system removes with the last of them: nothing
+  // is left behind, even when the launcher is killed. `where` is what the
+  // environment tells the programs (a path naming the inherited descriptor).
+  static std::unique_ptr<Block> create_shared(std::string& where);
   ~Block();
   Block(const Block&) = delete;
   Block& operator=(const Block&) = delete;
@@ -135,6 +151,7 @@ class Block {
   uint8_t* base_ = nullptr;
   size_t size_ = 0;
   bool mapped_ = false;
+  int shared_fd_ = -1;  // the inherited descriptor of a shared block
   std::unique_ptr<uint8_t[]> memory_;
 };
 

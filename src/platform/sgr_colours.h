@@ -39,6 +39,10 @@ struct SgrState {
   bool operator==(const SgrState&) const = default;
 };
 
+// What of a state shows on a blank cell: the background and the renditions
+// that draw there (reverse, underline); foreground, bold and blink do not.
+SgrState blank_look(SgrState state);
+
 struct CellLook {
   SgrState state;
   std::string sgr;     // complete SGR sequence, independent of what came before

@@ -5,7 +5,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/current_dir_handoff.h"
 #include "tools/sketch_fixture.h"
 #include "form/field_values.h"
 #include "form/form.h"
@@ -28,7 +27,6 @@ struct SketchRun : ::testing::Test {
   }
   ~SketchRun() override {
     unsetenv("APEX3");
-    unsetenv(platform::kCwdBackEnv);
   }
   void touch(const std::string& rel) { std::ofstream(root / rel) << "x"; }
   std::string file(const std::string& rel) {
@@ -91,8 +89,6 @@ TEST_F(SketchRun, ACommandTooLongForItsSlotIsRefused) {
 
 TEST_F(SketchRun, ApexStartsInItsDirectoryWithTheDataFile) {
   touch("APEX/APEX.EXE");
-  const std::string cwd_back = (root / "CWD").string();
-  setenv(platform::kCwdBackEnv, cwd_back.c_str(), 1);
   inst.keys->push_text("F-9\r");
   choose(2);
   EXPECT_EQ(inst.run_velda({"SMITH"}), 0);
@@ -101,7 +97,8 @@ TEST_F(SketchRun, ApexStartsInItsDirectoryWithTheDataFile) {
   const std::string data = file("APEX/SMITH.API");
   EXPECT_EQ(data.substr(0, 5), "F-9\r\n");
   EXPECT_EQ(std::count(data.begin(), data.end(), '\n'), 9);
-  EXPECT_EQ(file("CWD"), "C:\\APEX");
+  // The launcher starts the next program there.
+  EXPECT_EQ(frame::read_current_dir(inst.block.get()), "C:\\APEX");
 }
 
 TEST_F(SketchRun, ApexFromApex3WithAMissingProgramShowsThePathTried) {
