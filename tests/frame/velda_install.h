@@ -11,15 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "form/editor_position.h"
-#include "form/field_values.h"
-#include "form/form.h"
 #include "frame/form_main.h"
 #include "frame/program.h"
 #include "platform/block.h"
 #include "platform/headless.h"
 #include "platform/program_exit.h"
-#include "report/report_file.h"
+#include "support/saved_report.h"
 #include "support/temp_dir.h"
 
 namespace velda_test {
@@ -109,21 +106,6 @@ struct VeldaInstall {
   std::filesystem::path report_file(const std::string& name) const { return root / "DATA" / (name + ".RPT"); }
 };
 
-// A report of the installation as it was saved, read back.
-struct SavedReport {
-  SavedReport(const std::filesystem::path& root, const std::string& name) {
-    values.allocate_values();
-    platform::DosFs fs;
-    fs.map_drive('C', root.string());
-    loaded = report::load_report(report, fs, "C:\\DATA\\" + name + ".RPT") == report::LoadResult::loaded;
-  }
-  std::string value(std::string_view id) const { return loaded ? values.get_by_id(id) : "<not loaded>"; }
-
-  form::Form form;
-  form::FieldValues values{form};
-  form::EditorPosition position;
-  report::Report report{values, position};
-  bool loaded = false;
-};
+using test_support::SavedReport;
 
 }  // namespace velda_test
