@@ -16,6 +16,7 @@
 #include "platform/block.h"
 #include "platform/headless.h"
 #include "platform/program_exit.h"
+#include "support/saved_report.h"
 #include "support/temp_dir.h"
 
 namespace velda_test {
@@ -104,5 +105,7 @@ struct VeldaInstall {
 
   std::filesystem::path report_file(const std::string& name) const { return root / "DATA" / (name + ".RPT"); }
 };
+
+using test_support::SavedReport;
 
 }  // namespace velda_test
