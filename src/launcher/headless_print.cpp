@@ -10,6 +10,7 @@
 
 #include "frame/program.h"
 #include "launcher/installation.h"
+#include "platform/drive_environment.h"
 #include "platform/headless.h"
 #include "print/print_main.h"
 #include "print/stateline.h"
@@ -146,8 +147,8 @@ int headless_print_main(const std::vector<std::string>& args) {
   }
   setenv(platform::kBlockEnv, (temp.dir / "BLOCK").c_str(), 1);
   setenv(platform::kBlockOffsetEnv, "0", 1);
-  setenv(kDrivesEnv, drive_map_text(inst->settings).c_str(), 1);
-  setenv("KEDGE_CWD", (std::string(1, inst->fs.current_drive()) + ":\\" + inst->fs.current_dir(inst->fs.current_drive())).c_str(), 1);
+  for (const auto& [name, value] : platform::drive_environment(inst->settings.drives, inst->fs))
+    setenv(name.c_str(), value.c_str(), 1);
   std::vector<std::string> tamsu_args{run->name};
   if (run->stateline) tamsu_args.push_back(*run->stateline);
   auto no_keyboard = [](platform::Video& video, std::string&) -> std::unique_ptr<platform::Backend> {
