@@ -63,6 +63,11 @@ void install_default_hooks(PrintContext& ctx) {
   ctx.hooks.install_critical_error = [](PrintContext&) {};
 }
 
+void not_a_report_name(PrintContext& ctx, const std::string& name) {
+  warning(ctx, "Not a report name <" + name.substr(0, 35) + ">");
+  ctx.nothing_failed = false;
+}
+
 bool check_report(PrintContext& ctx) {
   const report::LoadResult r = report::load_report(ctx.report, ctx.program.fs, ctx.report_path);
   if (r == report::LoadResult::loaded) {
@@ -142,8 +147,7 @@ void tamsu_main(PrintContext& ctx, std::vector<std::string> args) {
   if (!args.empty()) {
     const std::string name = args[0];
     if (!valid_print_name(name)) {
-      warning(ctx, "Not a report name <" + name.substr(0, 35) + ">");
-      ctx.nothing_failed = false;
+      not_a_report_name(ctx, name);
     } else {
       report::load_custom_form(ctx.form, program.fs);
       auto path = frame::make_path(program.settings(), program.fs, frame::report_dir_slot(name),
@@ -152,8 +156,7 @@ void tamsu_main(PrintContext& ctx, std::vector<std::string> args) {
       if (last == 'Q' || last == 'q') {
         run_queue(ctx, name, *path, args);
       } else if (name.find('.') != std::string::npos) {
-        warning(ctx, "Not a report name <" + name.substr(0, 35) + ">");
-        ctx.nothing_failed = false;
+        not_a_report_name(ctx, name);
       } else {
         print_single(ctx, name, args);
       }
