@@ -20,8 +20,9 @@ int fail(const std::string& message) { return codec::cf_tool_fail(kProgram, mess
 int pack(const codec::CfToolArgs& args) {
   std::FILE* in = args.in.empty() ? stdin : std::fopen(args.in.c_str(), "rb");
   if (!in) return fail("cannot open " + args.in + ": " + std::strerror(errno));
-  std::string temp = codec::make_cf_temp(args.out, kProgram);
-  if (temp.empty()) {
+  codec::CfOutput output(args.out, kProgram);
+  const std::string& temp = output.temp();
+  if (!output.ok()) {
     if (in != stdin) std::fclose(in);
     return fail("cannot create a temporary file for " + (args.out.empty() ? "the output" : args.out));
   }
@@ -53,9 +54,8 @@ int pack(const codec::CfToolArgs& args) {
     error = "cannot read " + (args.in.empty() ? std::string("standard input") : args.in);
   else if (!ok || closed != 0)
     error = "cannot write " + (args.out.empty() ? std::string("the output") : args.out);
-  else if (!codec::deliver_cf_temp(temp, args.out))
+  else if (!output.deliver())
     error = codec::cf_write_error(args.out);
-  if (!error.empty() || args.out.empty()) std::remove(temp.c_str());
   return error.empty() ? 0 : fail(error);
 }
 

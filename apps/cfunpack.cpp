@@ -37,10 +37,9 @@ int unpack(const codec::CfToolArgs& args) {
     if (codec::cfError(packed)) return fail(shown + ": not a compressed file");
   }
 
-  std::string temp = codec::make_cf_temp(args.out, kProgram);
-  std::FILE* out = temp.empty() ? nullptr : std::fopen(temp.c_str(), "wb");
+  codec::CfOutput output(args.out, kProgram);
+  std::FILE* out = output.ok() ? std::fopen(output.temp().c_str(), "wb") : nullptr;
   if (!out) {
-    if (!temp.empty()) std::remove(temp.c_str());
     codec::cfTerm(cf);
     return fail("cannot create a temporary file for " + (args.out.empty() ? "the output" : args.out));
   }
@@ -65,10 +64,8 @@ int unpack(const codec::CfToolArgs& args) {
     error = shown + ": damaged or truncated compressed data";
   else if (!write_ok)
     error = "cannot write the output";
-  else if (std::fflush(out) != 0 || !codec::deliver_cf_temp(temp, args.out))
-    error = codec::cf_write_error(args.out);
-  std::fclose(out);
-  if (!error.empty() || args.out.empty()) std::remove(temp.c_str());
+  const bool closed = std::fclose(out) == 0;
+  if (error.empty() && (!closed || !output.deliver())) error = codec::cf_write_error(args.out);
   return error.empty() ? 0 : fail(error);
 }
 

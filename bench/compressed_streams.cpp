@@ -1,10 +1,12 @@
 // Write and read speed of lzwc and cf on a few megabytes of text and of mixed
 // binary data, beside the classic 12-bit `compress -b 12` on the same files.
-// "ratio" is compressed size / original size. The compress figures include
-// starting the process, a millisecond or so.
+// "ratio" is compressed size / original size. The compress figures, and those
+// of the cfpack and cfunpack programs run the same way, include starting the
+// process, a millisecond or so; "cpu_ms" is the child's user + system time.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +15,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -184,8 +187,9 @@ void BM_Read(benchmark::State& state, Layer layer) {
   set_figures(state, s.plain, name);
 }
 
-// Runs argv with standard input and output on the given files; true on exit 0.
-bool run(std::vector<std::string> args, const std::string& in, const std::string& out) {
+// Runs argv with standard input and output on the given files; true on exit
+// 0. Adds the child's CPU time (user + system) to *cpu when given.
+bool run(std::vector<std::string> args, const std::string& in, const std::string& out, double* cpu = nullptr) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
@@ -198,18 +202,29 @@ bool run(std::vector<std::string> args, const std::string& in, const std::string
   posix_spawn_file_actions_destroy(&actions);
   if (rc != 0) return false;
   int status = 0;
-  waitpid(pid, &status, 0);
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
+  if (cpu)
+    *cpu += static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+            static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The child's CPU time per run, beside the wall time the benchmark takes.
+void set_cpu(benchmark::State& state, double cpu) {
+  state.counters["cpu_ms"] = benchmark::Counter(cpu * 1000, benchmark::Counter::kAvgIterations);
 }
 
 void BM_CompressWrite(benchmark::State& state) {
   const int which = static_cast<int>(state.range(0));
   const Sample& s = sample(which);
   std::string name = coded_name("compress", which);
+  double cpu = 0;
   for (auto _ : state)
-    if (!run({"compress", "-b", "12", "-c"}, s.plain, name)) state.SkipWithError("compress -b 12 failed");
+    if (!run({"compress", "-b", "12", "-c"}, s.plain, name, &cpu)) state.SkipWithError("compress -b 12 failed");
   state.SetLabel(label(which));
   set_figures(state, s.plain, name);
+  set_cpu(state, cpu);
 }
 
 void BM_CompressRead(benchmark::State& state) {
@@ -217,10 +232,45 @@ void BM_CompressRead(benchmark::State& state) {
   const Sample& s = sample(which);
   std::string name = coded_name("compress", which);
   if (!run({"compress", "-b", "12", "-c"}, s.plain, name)) state.SkipWithError("compress -b 12 failed");
+  const std::string back = coded_name("compress_back", which);
+  double cpu = 0;
   for (auto _ : state)
-    if (!run({"compress", "-d", "-c"}, name, "/dev/null")) state.SkipWithError("compress -d failed");
+    if (!run({"compress", "-d", "-c"}, name, back, &cpu)) state.SkipWithError("compress -d failed");
   state.SetLabel(label(which));
   set_figures(state, s.plain, name);
+  set_cpu(state, cpu);
+}
+
+// The cfpack and cfunpack programs on the same files as compress, file to
+// file as a user runs them (the output synced and renamed into place).
+std::string tool(const char* name) { return std::string(VELDA_BINARY_DIR) + "/" + name; }
+
+void BM_CfpackTool(benchmark::State& state) {
+  const int which = static_cast<int>(state.range(0));
+  const Sample& s = sample(which);
+  std::string name = coded_name("cfpack", which);
+  double cpu = 0;
+  for (auto _ : state)
+    if (!run({tool("cfpack"), s.plain, name}, "/dev/null", "/dev/null", &cpu)) state.SkipWithError("cfpack failed");
+  state.SetLabel(label(which));
+  set_figures(state, s.plain, name);
+  set_cpu(state, cpu);
+}
+
+void BM_CfunpackTool(benchmark::State& state) {
+  const int which = static_cast<int>(state.range(0));
+  const Sample& s = sample(which);
+  std::string name = coded_name("cfpack", which);
+  if (!run({tool("cfpack"), s.plain, name}, "/dev/null", "/dev/null")) state.SkipWithError("cfpack failed");
+  const std::string back = coded_name("cfunpack_back", which);
+  double cpu = 0;
+  for (auto _ : state)
+    if (!run({tool("cfunpack"), name, back}, "/dev/null", "/dev/null", &cpu)) state.SkipWithError("cfunpack failed");
+  std::ifstream in(back, std::ios::binary);
+  if (std::string(std::istreambuf_iterator<char>(in), {}) != s.data) state.SkipWithError("wrong bytes");
+  state.SetLabel(label(which));
+  set_figures(state, s.plain, name);
+  set_cpu(state, cpu);
 }
 
 BENCHMARK_CAPTURE(BM_Write, lzwc, Layer::lzwc)->DenseRange(0, 1)->UseRealTime()->Unit(benchmark::kMillisecond);
@@ -229,6 +279,8 @@ BENCHMARK_CAPTURE(BM_Write, cf, Layer::cf)->DenseRange(0, 1)->UseRealTime()->Uni
 BENCHMARK_CAPTURE(BM_Read, cf, Layer::cf)->DenseRange(0, 1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CompressWrite)->DenseRange(0, 1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CompressRead)->DenseRange(0, 1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CfpackTool)->DenseRange(0, 1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CfunpackTool)->DenseRange(0, 1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "calc/handler_support.h"
 #include "calc/market_grid.h"
 #include "calc/numeric_helpers.h"
+#include "console/status_rows.h"
 #include "console/text_utils.h"
 
 namespace calc {
@@ -32,7 +33,7 @@ constexpr int kRoundingOption = 1, kAgeLifeOption = 2, kFunctionalOption = 3;
 constexpr int kEffectiveLow = 16, kEffectiveHigh = 17, kRemainingLow = 18, kRemainingHigh = 19;
 
 constexpr double kDefaultStep = 100.0;
-constexpr int kRatioRow = 23, kRatioCol = 26;
+constexpr int kRatioRow = console::kMessageRow, kRatioCol = 26;
 constexpr std::string_view kImprovementsTitle = "**** DESCRIPTION OF IMPROVEMENTS ****";
 constexpr std::string_view kCostTitle = "**** COST APPROACH ****";
 
@@ -54,10 +55,6 @@ double depreciation_base(const CalcContext& ctx, bool functional) {
   return cost;
 }
 
-std::string label_of(const CalcContext& ctx, Field f) {
-  const form::FieldRecord* r = ctx.form.field(f);
-  return r ? std::string(r->label) : std::string();
-}
 
 }  // namespace
 
@@ -211,7 +208,7 @@ void age_life_for(CalcContext& ctx, int edited, const std::string& before) {
   for (int i = 0; i < 4; ++i) now[static_cast<size_t>(i)] = field_value(ctx, age(kEffectiveLow + i));
   std::array<double, 4> then = now;
   then[static_cast<size_t>(edited - kEffectiveLow)] =
-      console::parse_number(before, static_cast<int>(before.size())).value;
+      number_in(before);
 
   // An effective age gives the remaining life at the other end of its range.
   if (edited == kEffectiveLow || edited == kEffectiveHigh) {
@@ -220,7 +217,7 @@ void age_life_for(CalcContext& ctx, int edited, const std::string& before) {
     const int life = ctx.con.settings.economic_life();
     auto remaining = [&](std::string_view text) {
       if (life == 0 || console::skip_blanks(text).empty()) return std::string();
-      const double years = console::parse_number(text, static_cast<int>(text.size())).value;
+      const double years = number_in(text);
       return formatted_for(ctx, dest, life - years);
     };
     const std::string old_result = remaining(before);
@@ -230,7 +227,7 @@ void age_life_for(CalcContext& ctx, int edited, const std::string& before) {
       now[static_cast<size_t>(destination - kEffectiveLow)] = field_value(ctx, dest);
     // The old percent is the one the old texts gave, the derived end included.
     then[static_cast<size_t>(destination - kEffectiveLow)] =
-        console::parse_number(old_result, static_cast<int>(old_result.size())).value;
+        number_in(old_result);
   }
 
   if (!option_on(ctx, option(kAgeLifeOption))) return;

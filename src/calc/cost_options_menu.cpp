@@ -8,6 +8,7 @@
 #include "calc/handler_support.h"
 #include "console/keyboard.h"
 #include "console/screen_output.h"
+#include "console/status_rows.h"
 #include "console/text_utils.h"
 #include "console/windows.h"
 #include "platform/key_codes.h"
@@ -35,7 +36,7 @@ constexpr std::array<Item, 3> kItems = {{
 constexpr int kMenuTop = 6, kMenuLeft = 26, kMenuBottom = 12, kMenuRight = 53, kFirstItemRow = 9;
 constexpr int kBoxTop = 14, kBoxLeft = 10, kBoxBottom = 16, kBoxRight = 69;
 constexpr int kItemColour = 7, kSelectedColour = 5, kPromptColour = 5, kTextColour = 7, kBoxColour = 11;
-constexpr int kKindRow = 24, kKindCol = 74, kKindColour = 1;
+constexpr int kKindRow = console::kStatusRow, kKindCol = 74, kKindColour = 1;
 
 void draw_menu(CalcContext& ctx, size_t selected) {
   console::framed_window(ctx.con, kMenuLeft, kMenuTop, kMenuRight, kMenuBottom, kTitle, kBoxColour);
@@ -91,7 +92,7 @@ void edit_option(CalcContext& ctx, const Item& item) {
   console::put_text(ctx.con, row, entry_col, field_text(ctx, f), kTextColour);
   console::put_text(ctx.con, kKindRow, kKindCol, item.kind, kKindColour);
   const std::optional<std::string> entry = text::edit_line(ctx.con, row, entry_col, width, field_text(ctx, f));
-  console::put_text(ctx.con, kKindRow, kKindCol, std::string(8, ' '), kBoxColour);
+  console::clear_cells(ctx.con, kKindRow, kKindCol, 8, kBoxColour);
   console::restore_window(ctx.con, box);
   if (entry) apply(ctx, item, *entry);
 }

@@ -54,10 +54,6 @@ const Line* line_of(int field) {
   return nullptr;
 }
 
-std::string label_of(const CalcContext& ctx, Field f) {
-  const form::FieldRecord* r = ctx.form.field(f);
-  return r ? std::string(r->label) : std::string();
-}
 
 // The group of `field` after its value went from `before` to its text now.
 void group_sum_for(CalcContext& ctx, int field, double before) {
@@ -75,7 +71,6 @@ void group_sum_for(CalcContext& ctx, int field, double before) {
   total_actual(ctx, 0, kForced);
 }
 
-double parsed(std::string_view text) { return console::parse_number(text, static_cast<int>(text.size())).value; }
 
 void paint_labels(CalcContext& ctx, const Line* line, int attribute) {
   if (!line) return;
@@ -90,14 +85,14 @@ void paint_labels(CalcContext& ctx, const Line* line, int attribute) {
 
 int taxes_to_expenses(CalcContext& ctx, int proposed, int key) {
   if (!changed_or_forced(ctx, key)) return proposed;
-  const double before = parsed(ctx.pre_edit_copy);
+  const double before = number_in(ctx.pre_edit_copy);
   set_field_from_text(ctx, m1(kTaxes), field_text(ctx, field_of('A', 0, kATaxes)), false);
   group_sum_for(ctx, kTaxes, before);
   return proposed;
 }
 
 int expense_group_sums(CalcContext& ctx, int proposed, int key) {
-  if (changed_or_forced(ctx, key)) group_sum_for(ctx, ctx.pos.field, parsed(ctx.pre_edit_copy));
+  if (changed_or_forced(ctx, key)) group_sum_for(ctx, ctx.pos.field, number_in(ctx.pre_edit_copy));
   return proposed;
 }
 

@@ -35,6 +35,13 @@ std::string offered_for(const CalcContext& ctx, Field f, double value) {
   return value == 0 ? std::string() : formatted_for(ctx, f, value);
 }
 
+std::string label_of(const CalcContext& ctx, Field f) {
+  const form::FieldRecord* r = ctx.form.field(f);
+  return r ? std::string(r->label) : std::string();
+}
+
+double number_in(std::string_view text) { return console::parse_number(text, static_cast<int>(text.size())).value; }
+
 void mark_field(CalcContext& ctx, Field f, bool attention) {
   const form::FieldRecord* r = ctx.form.field(f);
   if (!r || !ctx.display_on || f.table != ctx.shown_table) return;

@@ -31,6 +31,11 @@ std::string formatted_for(const CalcContext& ctx, Field f, double value);
 // The same, but empty for 0: a computed value that carry-forward offers.
 std::string offered_for(const CalcContext& ctx, Field f, double value);
 
+// The field's own label, for the carry-forward question.
+std::string label_of(const CalcContext& ctx, Field f);
+// The number a whole text holds (0 when none): an old value kept as text.
+double number_in(std::string_view text);
+
 // a / b, or 0 when b is 0: a zero divisor never gives inf or NaN.
 inline double ratio_or_zero(double a, double b) { return b == 0 ? 0 : a / b; }
 

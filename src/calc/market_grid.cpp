@@ -54,17 +54,16 @@ double divisor_of(const CalcContext& ctx, UnitPrice which, int column) {
   return column_value(ctx, column, kGridGba);
 }
 
-bool is_not_applicable(std::string_view text) {
-  const size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return false;
-  text = text.substr(first, text.find_last_not_of(' ') - first + 1);
-  return text.size() == 3 && (text[0] == 'N' || text[0] == 'n') && text[1] == '/' && (text[2] == 'A' || text[2] == 'a');
-}
-
 std::string trimmed(std::string_view text) {
   const size_t first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
   return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+// "N/A" in any case, blanks around it allowed.
+bool is_not_applicable(std::string_view text) {
+  const std::string t = trimmed(text);
+  return t.size() == 3 && (t[0] == 'N' || t[0] == 'n') && t[1] == '/' && (t[2] == 'A' || t[2] == 'a');
 }
 
 int unit_price_handler(CalcContext& ctx, UnitPrice which, int proposed, int key) {

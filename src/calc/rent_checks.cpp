@@ -2,12 +2,13 @@
 
 #include "calc/market_grid.h"
 #include "calc/rent_lines.h"
+#include "form/screen_directory.h"
 
 namespace calc {
 
 namespace {
 
-bool on_grid(char section) { return section >= 'H' && section <= 'K'; }
+bool on_grid(char section) { return form::in_sections(form::kGridSections, section); }
 
 std::array<RentLine, 4> all_lines(const CalcContext& ctx) {
   std::array<RentLine, 4> lines;

@@ -1,5 +1,6 @@
 #include "calc/rent_schedule.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "calc/arrow_keys.h"
@@ -87,10 +88,6 @@ void recompute_per_room(CalcContext& ctx, int s) {
 // The value as the field shows it, or empty for 0: what carry-forward offers.
 std::string offered(const CalcContext& ctx, Field f, double value) { return offered_for(ctx, f, value); }
 
-std::string label_of(const CalcContext& ctx, Field f) {
-  const form::FieldRecord* r = ctx.form.field(f);
-  return r ? std::string(r->label) : std::string();
-}
 
 // The gross monthly rent goes to the market grid's subject, then the rent
 // line of the value indication and the subject's rent multiplier follow.
@@ -274,7 +271,7 @@ int rent_schedule_keys(CalcContext& ctx, int proposed, int key) {
     case ArrowGroup::left: {
       if (here == s) return s + kLinePerRoom;
       const auto fields = ctx.form.table(ctx.shown_table);
-      for (int i = here - 1; i >= 0; --i) {
+      for (int i = std::min(here, static_cast<int>(fields.size())) - 1; i >= 0; --i) {
         const int type = fields[static_cast<size_t>(i)].type();
         if (type != form::kComputedNumber && type != form::kChoiceMore && type != form::kSpare &&
             type != form::kComputedText)
@@ -301,7 +298,7 @@ int rent_schedule_keys(CalcContext& ctx, int proposed, int key) {
 int rent_heading_marks(CalcContext& ctx, int proposed, int) {
   const char* before = heading_of(ctx.pos.field);
   const char* now = heading_of(proposed);
-  if (before != now) {
+  if (now && before != now) {  // only a field under a heading moves the mark
     paint_heading(ctx, before, kPlainHeading);
     paint_heading(ctx, now, kMarkedHeading);
   }
@@ -328,7 +325,7 @@ int gross_rent_to_grid(CalcContext& ctx, int proposed, int key) {
   if (!changed_or_forced(ctx, key)) return proposed;
   const std::string& before = ctx.pre_edit_copy;
   gross_rent_to_subject(ctx, field_value(ctx, g2(kGrossRent)),
-                        console::parse_number(before, static_cast<int>(before.size())).value);
+                        number_in(before));
   return proposed;
 }
 

@@ -1,9 +1,5 @@
 #include "codec/cf_tool_support.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -49,17 +45,6 @@ bool copy_to_stdout(const std::string& name) {
   return std::fflush(stdout) == 0 && ok;
 }
 
-bool put_in_place(const std::string& temp, const std::string& target) {
-  int fd = ::open(temp.c_str(), O_RDONLY);
-  if (fd < 0) return false;
-  // mkstemp made it private; the target gets the usual permissions.
-  mode_t mask = ::umask(0);
-  ::umask(mask);
-  bool ok = ::fchmod(fd, 0666 & ~mask) == 0 && ::fsync(fd) == 0;
-  ::close(fd);
-  return ok && std::rename(temp.c_str(), target.c_str()) == 0;
-}
-
 }  // namespace
 
 int run_cf_tool(const char* program, int argc, char** argv, int (*work)(const CfToolArgs&)) {
@@ -80,25 +65,25 @@ int cf_tool_fail(const char* program, const std::string& message) {
   return 1;
 }
 
-std::string make_cf_temp(const std::string& target, const char* program) {
-  std::filesystem::path dir;
-  std::string base = program;
-  if (target.empty()) {
-    dir = std::filesystem::temp_directory_path();
-  } else {
-    std::filesystem::path t(target);
-    dir = t.has_parent_path() ? t.parent_path() : std::filesystem::path(".");
-    base = "." + t.filename().string();
-  }
-  std::string name = (dir / (base + ".XXXXXX")).string();
-  int fd = ::mkstemp(name.data());
-  if (fd < 0) return {};
-  ::close(fd);
-  return name;
+CfOutput::CfOutput(const std::string& target, const char* program) : target_(target) {
+  // Standard output: a temporary of ours in the temporary folder, copied out
+  // at the end and never renamed anywhere.
+  const std::string place =
+      target.empty() ? (std::filesystem::temp_directory_path() / program).string() : target;
+  writer_ = std::make_unique<platform::SafeWriter>(place);
 }
 
-bool deliver_cf_temp(const std::string& temp, const std::string& target) {
-  return target.empty() ? copy_to_stdout(temp) : put_in_place(temp, target);
+CfOutput::~CfOutput() = default;
+
+bool CfOutput::ok() const { return writer_->ok(); }
+
+const std::string& CfOutput::temp() const { return writer_->temp_path(); }
+
+bool CfOutput::deliver() {
+  if (target_.empty()) return copy_to_stdout(writer_->temp_path());
+  if (writer_->commit()) return true;
+  errno = writer_->error();
+  return false;
 }
 
 std::string cf_write_error(const std::string& target) {

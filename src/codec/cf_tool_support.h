@@ -2,7 +2,10 @@
 // What the compressed-file command-line tools share: their arguments, their
 // failure report, and the temporary file that every output goes through, so
 // that a failure never leaves a half-written target.
+#include <memory>
 #include <string>
+
+#include "platform/safe_writer.h"
 
 namespace codec {
 
@@ -20,15 +23,27 @@ int run_cf_tool(const char* program, int argc, char** argv, int (*work)(const Cf
 // Prints "program: message" and gives code 1.
 int cf_tool_fail(const char* program, const std::string& message);
 
-// A fresh empty file beside the target, so that the final rename stays on one
-// disk; in the temporary directory, named after the program, when the target
-// is standard output. Empty when none can be made.
-std::string make_cf_temp(const std::string& target, const char* program);
+// Where a tool's output is built: through the safe writer beside the target,
+// so that a failure never leaves a half-written target and a replaced one
+// keeps its mode; for standard output, a temporary that is copied out at the
+// end. Whatever is not delivered is removed.
+class CfOutput {
+ public:
+  CfOutput(const std::string& target, const char* program);
+  ~CfOutput();
+  CfOutput(const CfOutput&) = delete;
+  CfOutput& operator=(const CfOutput&) = delete;
 
-// Hands on the finished temporary: synced and renamed over the target, or
-// copied to standard output when there is none. The caller removes a
-// temporary that is not renamed.
-bool deliver_cf_temp(const std::string& temp, const std::string& target);
+  bool ok() const;                  // the temporary could be made
+  const std::string& temp() const;  // the file the tool writes to, by name
+  // Synced and renamed over the target, or copied to standard output; errno
+  // says why not. The tool closes its own handle of temp() first.
+  bool deliver();
+
+ private:
+  std::string target_;
+  std::unique_ptr<platform::SafeWriter> writer_;
+};
 
 // "cannot write TARGET: reason" (errno's), for a failed delivery.
 std::string cf_write_error(const std::string& target);

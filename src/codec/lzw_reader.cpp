@@ -130,13 +130,40 @@ inline int get_byte(LzwcStream& s) {
   return byte;
 }
 
+// Once the dictionary is frozen every code names a string and the reader adds
+// none, so whole pairs are decoded straight from the block; a string of up to
+// 16 bytes is copied as the 16 bytes of its head, the surplus to be written
+// over. Stops before a longer string, short of the block's end, or with less
+// than room for two heads; the caller goes on from there.
+size_t decode_frozen_pairs(LzwcStream& s, unsigned char* out, size_t n, size_t total) {
+  const LzwcTable& table = *s.table;
+  ByteBlock& in = s.in;
+  const uint8_t* p = in.bytes.data() + in.position;
+  const uint8_t* const end = in.bytes.data() + in.fill;
+  int last = s.previous;
+  while (end - p >= 3 && total - n >= 32) {
+    const int first = p[0] | ((p[1] & 0xF0) << 4);
+    const int second = p[2] | ((p[1] & 0x0F) << 8);
+    const size_t first_length = table.lengths[first], second_length = table.lengths[second];
+    if (first_length > 16 || second_length > 16) break;
+    std::memcpy(out + n, table.heads[first].data(), 16);
+    n += first_length;
+    std::memcpy(out + n, table.heads[second].data(), 16);
+    n += second_length;
+    last = second;
+    p += 3;
+  }
+  in.position = static_cast<size_t>(p - in.bytes.data());
+  s.previous = last;
+  return n;
+}
+
 }  // namespace
 
 int lzwcGetChar(LzwcStream* s) {
   if (!readable(s)) return -1;
   return get_byte(*s);
 }
-
 
 char* lzwcGets(char* buffer, int size, LzwcStream* s) { return gets_with<LzwcStream, lzwcGetChar>(buffer, size, s); }
 
@@ -156,6 +183,11 @@ size_t lzwcRead(void* buffer, size_t size, size_t count, LzwcStream* s) {
       s->emit_position += static_cast<int>(part);
       if (s->emit_position == s->emit_length) s->emitting = false;
       continue;
+    }
+    if (s->count >= s->table_size && !s->pending && !s->error && !s->end) {
+      const size_t before = n;
+      n = decode_frozen_pairs(*s, out, n, total);
+      if (n != before) continue;
     }
     const int code = read_code(*s);
     if (code < 0 || !accept_code(*s, code)) break;

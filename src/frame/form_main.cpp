@@ -17,6 +17,8 @@
 #include "platform/key_codes.h"
 #include "report/custom_form.h"
 #include "report/help_viewer.h"
+#include "report/report_claim.h"
+#include "report/report_start.h"
 #include "screens/exit_warning.h"
 #include "screens/question_windows.h"
 #include "screens/field_editor.h"
@@ -178,11 +180,17 @@ void form_main(Program& program, const std::vector<std::string>& args) {
                         report_file_name(v.report_name, program.settings().report_ext()));
   if (!path) exit_program(program, 1, "Report path too long: " + v.report_name);
   v.report_path = *path;
+  // Two programs on one report would undo each other's saves: the second
+  // goes back to the file selector without touching it.
+  if (v.claim.take(program.fs, v.report_path) == report::ClaimResult::in_use) {
+    write_next_command(program.block_ptr(), program.settings().use_tandel() ? "tandel.exe" : "kx.exe");
+    exit_program(program, 1, "Report " + v.report_name + " is in use");
+  }
   install_hooks(v);
   install_addendum_hooks(v);
 
-  const bool existing = report::open_report_at_start(v.report, con, program.fs, v.report_path) ==
-                        report::StartResult::existing;
+  const bool existing = report::open_report_at_start(v.report, con, program.fs, v.report_path) !=
+                        report::StartResult::created;
   load_report_addendum(v);
   bool menu_first = false;
   uint16_t start_key = 'A';
@@ -231,7 +239,7 @@ void form_main(Program& program, const std::vector<std::string>& args) {
     // The terminal is gone: keep the work, as the memory-failure path does.
     v.editing = false;
     v.session.hooks.save_addendum();
-    v.save_report_now();
+    v.write_report_now();
     throw;
   }
   hand_over(v, last);

@@ -24,6 +24,10 @@ report::SaveResult VeldaSession::save_report_now() {
   return report::save_report(report, *program.con, program.fs, report_path);
 }
 
+report::SaveResult VeldaSession::write_report_now() {
+  return report::write_report(report, program.fs, report_path, program.settings().report_ext());
+}
+
 report::SaveResult VeldaSession::save_report_with_retry(bool backup) {
   report::SaveResult result = report::SaveResult::write_failed;
   report::SaveOptions options;

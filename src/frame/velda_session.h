@@ -8,6 +8,7 @@
 #include "form/field_values.h"
 #include "form/form.h"
 #include "frame/program.h"
+#include "report/report_claim.h"
 #include "report/report_file.h"
 #include "screens/editor_state.h"
 #include "screens/form_session.h"
@@ -27,6 +28,7 @@ struct VeldaSession {
   // Where the user is; the report, the calculations and the editor share it.
   form::EditorPosition position;
   report::Report report{values, position};
+  report::ReportClaim claim;  // held for the whole run
   calc::CalcContext calc;
   screens::EditorState editor;
   text::StoreSession stores;
@@ -45,6 +47,9 @@ struct VeldaSession {
   report::SaveResult save_report_with_retry(bool backup);
   // F2 and autosave: the report without the retry prompt.
   report::SaveResult save_report_now();
+  // The same without the screen, for when the terminal is gone: no prompt
+  // can be answered there.
+  report::SaveResult write_report_now();
 };
 
 }  // namespace frame

@@ -10,6 +10,7 @@
 #include "console/yes_no.h"
 #include "frame/paths.h"
 #include "platform/key_codes.h"
+#include "report/report_claim.h"
 
 namespace launcher {
 
@@ -33,12 +34,27 @@ void draw_frame(console::Console& con, const std::vector<std::string>& names) {
   put_text(con, 2, 3, " " + std::to_string(names.size()) + " report(s) ", colour::frame);
 }
 
-void draw_page(console::Console& con, const std::vector<std::string>& names, int first, int selected) {
+// Reports that another program has open (another station on the same data).
+std::vector<bool> reports_in_use(const console::Console& con, const platform::DosFs& fs,
+                                 const std::vector<std::string>& names) {
+  std::vector<bool> out;
+  for (const std::string& name : names) {
+    auto path = frame::make_path(con.settings, fs, frame::report_dir_slot(name),
+                                 frame::report_file_name(name, con.settings.report_ext()));
+    out.push_back(path && report::report_in_use(fs, *path));
+  }
+  return out;
+}
+
+void draw_page(console::Console& con, const std::vector<std::string>& names, const std::vector<bool>& in_use,
+               int first, int selected) {
   using namespace console;
   for (int i = 0; i < kPage; ++i) {
     int row = kTop + i % kRows, col = 3 + (i / kRows) * kColWidth;
     int index = first + i;
     std::string cell = index < static_cast<int>(names.size()) ? " " + names[static_cast<size_t>(index)] : "";
+    if (index < static_cast<int>(in_use.size()) && in_use[static_cast<size_t>(index)])
+      cell += std::string(10 - cell.size(), ' ') + "in use";
     cell.resize(kColWidth - 1, ' ');
     put_text(con, row, col, cell, index == selected ? kHighlight : colour::background);
   }
@@ -102,13 +118,14 @@ std::vector<std::string> list_reports(platform::Settings settings, const platfor
 std::optional<std::string> run_file_selector(console::Console& con, const platform::DosFs& fs) {
   using namespace console;
   std::vector<std::string> names = list_reports(con.settings, fs);
+  const std::vector<bool> in_use = reports_in_use(con, fs, names);
   int selected = 0, first = 0;
   draw_frame(con, names);
   for (;;) {
     const int count = static_cast<int>(names.size());
     selected = std::clamp(selected, 0, std::max(0, count - 1));
     first = (selected / kPage) * kPage;
-    draw_page(con, names, first, selected);
+    draw_page(con, names, in_use, first, selected);
     set_cursor_shape(con, 15, 0);
     uint16_t k = get_key(con);
     switch (k) {

@@ -9,7 +9,6 @@
 #include <cctype>
 #include <cstring>
 #include <algorithm>
-#include <random>
 
 namespace platform {
 
@@ -178,6 +177,13 @@ std::optional<uint64_t> DosFs::file_size(std::string_view dos_path) const {
   return static_cast<uint64_t>(st.st_size);
 }
 
+std::optional<int64_t> DosFs::modified(std::string_view dos_path) const {
+  auto h = host_path(dos_path);
+  struct stat st{};
+  if (!h || stat(h->c_str(), &st) != 0) return std::nullopt;
+  return static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
 uint64_t DosFs::free_space(char letter) const {
   if (fake_free_space) return *fake_free_space;
   std::string root = drive_root(letter);
@@ -237,69 +243,5 @@ FILE* DosFs::open(std::string_view dos_path, const char* mode) const {
   if (!h) return nullptr;
   return std::fopen(h->c_str(), mode);
 }
-
-SafeWriter::SafeWriter(const DosFs& fs, std::string_view dos_path) : fs_(fs) {
-  auto h = fs.host_path(dos_path);
-  if (!h) return;
-  target_ = *h;
-  std::random_device rd;
-  for (int attempt = 0; attempt < 8 && !file_; ++attempt) {
-    temp_ = target_ + ".tmp" + std::to_string(rd() % 100000);
-    int fd = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd >= 0) file_ = fdopen(fd, "wb");
-  }
-  ok_ = file_ != nullptr;
-}
-
-SafeWriter::~SafeWriter() {
-  if (file_) std::fclose(file_);
-  if (!done_ && !temp_.empty()) ::unlink(temp_.c_str());
-}
-
-bool SafeWriter::write(const void* data, size_t size) {
-  if (!ok_) return false;
-  if (fs_.fail_write_after >= 0 && written_ + size > static_cast<size_t>(fs_.fail_write_after)) {
-    ok_ = false;
-    return false;
-  }
-  if (std::fwrite(data, 1, size, file_) != size) {
-    ok_ = false;
-    return false;
-  }
-  written_ += size;
-  return true;
-}
-
-bool SafeWriter::patch(size_t offset, const void* data, size_t size) {
-  if (!ok_ || offset + size > written_) return ok_ = false;
-  if (std::fseek(file_, static_cast<long>(offset), SEEK_SET) != 0 || std::fwrite(data, 1, size, file_) != size ||
-      std::fseek(file_, 0, SEEK_END) != 0)
-    return ok_ = false;
-  return true;
-}
-
-bool SafeWriter::finish(bool sync) {
-  if (!ok_ || !file_) return false;
-  bool good = std::fflush(file_) == 0 && (!sync || fsync(fileno(file_)) == 0);
-  good = (std::fclose(file_) == 0) && good;
-  file_ = nullptr;
-  if (!good) ok_ = false;
-  return good;
-}
-
-bool SafeWriter::replace() {
-  if (::rename(temp_.c_str(), target_.c_str()) != 0) return ok_ = false;
-  done_ = true;
-  // Make the rename itself durable.
-  std::string dir = target_.substr(0, target_.rfind('/') + 1);
-  int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd >= 0) {
-    fsync(fd);
-    ::close(fd);
-  }
-  return true;
-}
-
-bool SafeWriter::commit(bool sync) { return finish(sync) && replace(); }
 
 }  // namespace platform

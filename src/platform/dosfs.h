@@ -45,6 +45,8 @@ class DosFs {
   bool remove(std::string_view dos_path) const;
   bool rename(std::string_view from, std::string_view to) const;
   std::optional<uint64_t> file_size(std::string_view dos_path) const;
+  // Time of the last change, in nanoseconds; nullopt when there is no such file.
+  std::optional<int64_t> modified(std::string_view dos_path) const;
   // Free bytes on the drive (DOS function 36h); unknown drives count as unlimited.
   uint64_t free_space(char letter) const;
   // find first / next: entries matching a DOS wildcard pattern ("C:\DATA\*.RPT").
@@ -53,7 +55,7 @@ class DosFs {
   FILE* open(std::string_view dos_path, const char* mode) const;
 
   // Test hooks: pretend the disk has this many free bytes; fail writes of the
-  // safe writer after this many bytes (-1 = never).
+  // safe writer (safe_writer.h) after this many bytes (-1 = never).
   std::optional<uint64_t> fake_free_space;
   long fail_write_after = -1;
 
@@ -65,44 +67,5 @@ class DosFs {
 
 // DOS wildcard match of one name ("*.RPT", "SMITH?.*"), without regard to case.
 bool dos_wildcard_match(std::string_view pattern, std::string_view name);
-
-// Writes a file beside its target and renames it over the target only when it
-// is complete: a failed write never damages the previous file.
-class SafeWriter {
- public:
-  SafeWriter(const DosFs& fs, std::string_view dos_path);
-  ~SafeWriter();  // discards an uncommitted file
-  SafeWriter(const SafeWriter&) = delete;
-  SafeWriter& operator=(const SafeWriter&) = delete;
-
-  bool ok() const { return ok_; }
-  bool write(const void* data, size_t size);
-  bool put(uint8_t byte) { return write(&byte, 1); }
-  // Overwrites bytes already written (e.g. a check byte in a header).
-  bool patch(size_t offset, const void* data, size_t size);
-  size_t written() const { return written_; }
-  // Flush, sync, close, then rename over the target. Before the rename,
-  // `before_replace` runs (e.g. to turn the old file into a backup); if it
-  // fails, nothing is replaced.
-  bool commit(bool sync = true);
-  template <class F>
-  bool commit_with(F&& before_replace, bool sync = true) {
-    if (!finish(sync)) return false;
-    if (!before_replace()) return false;
-    return replace();
-  }
-  const std::string& host_target() const { return target_; }
-
- private:
-  bool finish(bool sync);
-  bool replace();
-  const DosFs& fs_;
-  std::string target_;
-  std::string temp_;
-  FILE* file_ = nullptr;
-  bool ok_ = false;
-  bool done_ = false;
-  size_t written_ = 0;
-};
 
 }  // namespace platform

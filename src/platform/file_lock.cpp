@@ -40,6 +40,16 @@ std::string claim_lock_path(const DosFs& fs, std::string_view dos_path) {
   return host->substr(0, slash + 1) + "." + name + ".lock";
 }
 
+bool claim_busy(const DosFs& fs, std::string_view dos_path) {
+  const std::string lock = claim_lock_path(fs, dos_path);
+  if (lock.empty()) return false;
+  const int fd = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;  // never claimed since the folder was made
+  const bool busy = !try_lock(fd, LockMode::exclusive) && errno == EWOULDBLOCK;
+  ::close(fd);
+  return busy;
+}
+
 FileClaim::FileClaim(FileClaim&& other) noexcept : fd_(other.fd_), dos_path_(std::move(other.dos_path_)) {
   other.fd_ = -1;
 }
@@ -85,7 +95,9 @@ LockedFile open_locked(const DosFs& fs, std::string_view dos_path, const char* m
     return out;
   }
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait_ms);
-  for (int reopen = 0; reopen < 8; ++reopen) {
+  // A writer that replaces the file by a rename may win the race again and
+  // again; the deadline, not a count, ends the chase.
+  for (;;) {
     std::FILE* f = std::fopen(host->c_str(), mode);
     if (!f && errno == ENOENT && create) {
       // "x": never truncate a file that another program made meanwhile.
@@ -113,9 +125,11 @@ LockedFile open_locked(const DosFs& fs, std::string_view dos_path, const char* m
     }
     std::fclose(f);  // replaced or removed between open and lock: take the file now there
     out.created = false;
+    if (std::chrono::steady_clock::now() >= deadline) {
+      out.error = EBUSY;
+      return out;
+    }
   }
-  out.error = EBUSY;
-  return out;
 }
 
 }  // namespace platform

@@ -38,6 +38,10 @@ class FileClaim {
   std::string dos_path_;
 };
 
+// Whether another holder has the claim on the file, without making a lock
+// file where there is none.
+bool claim_busy(const DosFs& fs, std::string_view dos_path);
+
 // Host name of the lock file that guards a DOS file: a dot file beside it, so
 // that no DOS name can clash with it. Empty when the path cannot be mapped.
 std::string claim_lock_path(const DosFs& fs, std::string_view dos_path);

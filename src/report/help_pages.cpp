@@ -119,7 +119,10 @@ HelpBuild build_help_file(std::string_view source) {
       size_t sp = rest.find(' ');
       std::string number(rest.substr(0, sp));
       if (number != std::to_string(pages.size())) return fail(line_no, "pages must be numbered 0, 1, 2 ... in order");
-      pages.push_back({sp == std::string_view::npos ? std::string() : std::string(rest.substr(sp + 1)), {}, line_no});
+      std::string title = sp == std::string_view::npos ? std::string() : std::string(rest.substr(sp + 1));
+      // The title sits centred inside the frame.
+      if (title.size() > static_cast<size_t>(kBodyWidth)) return fail(line_no, "page title longer than 76 characters");
+      pages.push_back({std::move(title), {}, line_no});
       continue;
     }
     if (pages.empty()) {

@@ -1,6 +1,7 @@
 #include "report/report_file.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "form/field_types.h"
 #include "form/screen_directory.h"
 #include "platform/file_handle.h"
+#include "platform/io_faults.h"
+#include "platform/safe_writer.h"
 #include "report/check_byte.h"
 
 namespace report {
@@ -33,8 +36,6 @@ std::string with_extension(std::string_view path, std::string_view ext) {
   std::string out(path.substr(0, dot == std::string_view::npos ? path.size() : dot));
   return out + "." + std::string(ext);
 }
-
-std::string file_name(std::string_view path) { return std::string(path.substr(name_start(path))); }
 
 bool same_file(const platform::DosFs& fs, std::string_view a, std::string_view b) {
   auto ha = fs.host_path(a);
@@ -87,14 +88,23 @@ uint64_t report_file_size(const form::FieldValues& values) {
 }
 
 LoadResult load_report(Report& r, const platform::DosFs& fs, std::string_view path) {
+  r.load_error = 0;
+  auto unreadable = [&r](int e) {
+    r.load_error = e ? e : EIO;
+    return LoadResult::unreadable;
+  };
   if (!fs.exists(path)) return LoadResult::missing;
-  if (fs.is_directory(path)) return LoadResult::unreadable;
+  if (fs.is_directory(path)) return unreadable(EISDIR);
+  auto host = fs.host_path(path);
+  if (!host || platform::io_fault(platform::IoOp::open, host->c_str()) != 0) return unreadable(host ? errno : ENOENT);
   platform::FileHandle f(fs.open(path, "rb"));
-  if (!f) return LoadResult::unreadable;
+  if (!f) return unreadable(errno);
   std::setvbuf(f.get(), nullptr, _IOFBF, kStreamBuffer);
+  if (platform::io_fault(platform::IoOp::read, host->c_str()) != 0) return unreadable(errno);
 
   Header h{};
   size_t got = std::fread(h.data(), 1, kHeaderSize, f.get());
+  if (std::ferror(f.get())) return unreadable(errno);
   if (got < kHeaderSize || !has_form_id(h)) return failure_of(h, got);
   auto plan = conversion_plan(header_version(h), kReportVersion, kReportAdditions);
   if (!plan) return LoadResult::old_version;
@@ -113,7 +123,7 @@ LoadResult load_report(Report& r, const platform::DosFs& fs, std::string_view pa
     // Only the field's width is kept, however long the stored value is.
     for (;;) {
       int c = std::fgetc(f.get());
-      if (c == EOF) return failure_of(h, got);
+      if (c == EOF) return std::ferror(f.get()) ? unreadable(errno) : failure_of(h, got);
       sum = check_step(sum, static_cast<uint8_t>(c));
       if (c == 0) break;
       if (text.size() < width) text += static_cast<char>(c);
@@ -158,6 +168,70 @@ void blank_report(Report& r, console::Console& con) {
   for (int t = 0; t < form::kTableCount; ++t) blank_table(r.values, con, t);
 }
 
+std::string encode_report(const Report& r) {
+  HeaderFields fields;
+  fields.doc_numbers = r.doc_numbers;
+  const form::EditorPosition& at = r.position;
+  fields.position = {at.section, static_cast<uint8_t>(at.page),
+                     at.field < 0 ? kNoField : static_cast<uint8_t>(at.field)};
+  fields.print_state = r.print_state;
+  Header h = build_header(fields, r.loaded_header);
+
+  std::string bytes;
+  bytes.reserve(report_file_size(r.values));
+  bytes.append(reinterpret_cast<const char*>(h.data()), h.size());
+  bytes += static_cast<char>(kCtrlZ);
+  uint8_t sum = 0;
+  for (int seq = 0; seq < r.values.count(); ++seq) {
+    const std::string& v = r.values.get(seq);
+    bytes.append(v);
+    bytes += '\0';
+    sum = check_step(check_sum(v, sum), 0);
+  }
+  bytes[header_at::check] = static_cast<char>(check_byte(sum));
+  return bytes;
+}
+
+SaveResult write_report(Report& r, const platform::DosFs& fs, std::string_view path, std::string_view report_ext,
+                        const SaveOptions& options) {
+  r.save_error = 0;
+  const std::string bytes = encode_report(r);
+  platform::SafeWriter w(fs, path);
+  // A file that was read and is not a report is kept under its own name,
+  // else the previous report becomes the backup when asked for.
+  const bool keep_damaged = !r.damaged_path.empty() && same_file(fs, r.damaged_path, path) && fs.exists(path);
+  platform::ReplaceOptions replace;
+  replace.sync = options.sync;
+  std::string kept;
+  if (keep_damaged)
+    kept = r.keep_damaged_as.empty() || fs.exists(r.keep_damaged_as) ? damaged_keep_name(fs, path) : r.keep_damaged_as;
+  else if (options.backup)
+    kept = backup_name(path, report_ext);
+  if (!kept.empty()) {
+    auto host = fs.host_path(kept);
+    if (!host) {
+      r.save_error = ENOENT;
+      return SaveResult::write_failed;
+    }
+    replace.backup = *host;
+  } else if (keep_damaged) {
+    r.save_error = EEXIST;  // every keep name is taken: the damaged file is not replaced
+    return SaveResult::write_failed;
+  }
+  if (!w.write(bytes) || !w.commit(replace)) {
+    r.save_error = w.error();
+    return SaveResult::write_failed;
+  }
+  // An aside file of the old save order never outlives a save.
+  const std::string aside = companion_path(path, report_ext, '$');
+  if (fs.exists(aside)) fs.remove(aside);
+  if (keep_damaged) {
+    r.damaged_path.clear();
+    r.keep_damaged_as.clear();
+  }
+  return SaveResult::saved;
+}
+
 SaveResult save_report(Report& r, console::Console& con, const platform::DosFs& fs, std::string_view path,
                        const SaveOptions& options) {
   console::clear_save_area(con);
@@ -174,94 +248,7 @@ SaveResult save_report(Report& r, console::Console& con, const platform::DosFs& 
     console::clear_cells(con, console::kStatusRow, 0, 76);
     if (key == 'A') return SaveResult::not_saved;
   }
-
-  HeaderFields fields;
-  fields.doc_numbers = r.doc_numbers;
-  const form::EditorPosition& at = r.position;
-  fields.position = {at.section, static_cast<uint8_t>(at.page),
-                     at.field < 0 ? kNoField : static_cast<uint8_t>(at.field)};
-  fields.print_state = r.print_state;
-  Header h = build_header(fields, r.loaded_header);
-
-  std::string bytes;
-  bytes.reserve(size);
-  bytes.append(reinterpret_cast<const char*>(h.data()), h.size());
-  bytes += static_cast<char>(kCtrlZ);
-  uint8_t sum = 0;
-  for (int seq = 0; seq < r.values.count(); ++seq) {
-    const std::string& v = r.values.get(seq);
-    bytes.append(v);
-    bytes += '\0';
-    sum = check_step(check_sum(v, sum), 0);
-  }
-  bytes[header_at::check] = static_cast<char>(check_byte(sum));
-
-  platform::SafeWriter w(fs, path);
-  if (!w.ok() || !w.write(bytes.data(), bytes.size())) return SaveResult::write_failed;
-
-  // The old file moves aside only once the new one is complete; if the final
-  // rename fails, every move is undone.
-  bool keep_damaged = !r.damaged_path.empty() && same_file(fs, r.damaged_path, path) && fs.exists(path);
-  std::string backup = backup_name(path, con.settings.report_ext());
-  std::string aside = companion_path(path, con.settings.report_ext(), '$');
-  std::string kept;
-  bool moved_old = false, moved_backup = false;
-  auto before_replace = [&] {
-    if (keep_damaged) {
-      kept = damaged_keep_name(fs, path);
-      if (kept.empty() || !fs.rename(path, kept)) return false;
-      moved_old = true;
-      return true;
-    }
-    if (!options.backup || !fs.exists(path)) return true;
-    if (fs.exists(backup)) {
-      fs.remove(aside);
-      if (!fs.rename(backup, aside)) return false;
-      moved_backup = true;
-    }
-    if (!fs.rename(path, backup)) {
-      if (moved_backup) fs.rename(aside, backup);
-      moved_backup = false;
-      return false;
-    }
-    kept = backup;
-    moved_old = true;
-    return true;
-  };
-  if (!w.commit_with(before_replace, options.sync)) {
-    if (moved_old) fs.rename(kept, path);
-    if (moved_backup) fs.rename(aside, backup);
-    return SaveResult::write_failed;
-  }
-  if (moved_backup) fs.remove(aside);
-  if (keep_damaged) {
-    r.damaged_path.clear();
-    r.keep_damaged_as.clear();
-  }
-  return SaveResult::saved;
-}
-
-StartResult open_report_at_start(Report& r, console::Console& con, const platform::DosFs& fs,
-                                 std::string_view path) {
-  r.doc_numbers = {};
-  r.resume.reset();
-  r.check_matched = false;
-  LoadResult result = load_report(r, fs, path);
-  if (result == LoadResult::loaded) return StartResult::existing;
-  if (result == LoadResult::old_version)
-    con.fail(1, "First Run Maint to Convert Old " + con.settings.report_ext() + " File.");
-
-  r.loaded_header = empty_header();
-  blank_report(r, con);
-  // A directory of that name is not a damaged report: the save will refuse it.
-  if (result != LoadResult::missing && !fs.is_directory(path)) {
-    r.damaged_path = std::string(path);
-    r.keep_damaged_as = damaged_keep_name(fs, path);
-    std::string text = file_name(path) + " is damaged or not a report; kept as " + file_name(r.keep_damaged_as) +
-                       " at the next save";
-    console::message_line(con, text.substr(0, 76));
-  }
-  return StartResult::created;
+  return write_report(r, fs, path, con.settings.report_ext(), options);
 }
 
 }  // namespace report

@@ -30,8 +30,6 @@ enum class SaveResult {
   write_failed,  // nothing was replaced
 };
 
-enum class StartResult { existing, created };
-
 // The report of one program run. The values belong to the program; this holds
 // what the file adds around them.
 struct Report {
@@ -50,6 +48,8 @@ struct Report {
   std::optional<Position> resume;
   std::string print_state;   // TAMSU's state line; VELDA saves it empty
   bool check_matched = false;
+  int load_error = 0;  // errno of a file that could not be read
+  int save_error = 0;  // errno of the last failed write
   // A file that could not be read as a report: before the first save replaces
   // it, it is renamed to this name (in the same directory).
   std::string keep_damaged_as;
@@ -70,17 +70,22 @@ void blank_report(Report& r, console::Console& con);
 // The same for one field table (a screen's reset).
 void blank_table(form::FieldValues& values, console::Console& con, int table);
 
-// Writes the report (header, Ctrl-Z, every value and its NUL) beside the old
-// file and renames it over it once complete. Shows "Saving..." on line 24 and
-// the disk-full prompt when the space is short.
+// The bytes of the file: header, Ctrl-Z, every value and its NUL, with the
+// check byte.
+std::string encode_report(const Report& r);
+
+// Writes the report through the safe writer, without the screen: the old file
+// stays whole until the new one is complete, and becomes the backup when
+// asked. A damaged file that was announced is kept under its keep name. On
+// failure `r.save_error` holds the reason. Callable wherever the console
+// cannot be used (a hang-up, a headless tool).
+SaveResult write_report(Report& r, const platform::DosFs& fs, std::string_view path, std::string_view report_ext,
+                        const SaveOptions& options = {});
+
+// write_report as the user meets it: "Saving..." on line 24 and the disk-full
+// prompt when the space is short.
 SaveResult save_report(Report& r, console::Console& con, const platform::DosFs& fs, std::string_view path,
                        const SaveOptions& options = {});
-
-// Loads the report, or starts a blank one when there is none or it cannot be
-// read (a damaged file is announced and kept aside at the first save). A file
-// of an old version ends the program with exit code 1.
-StartResult open_report_at_start(Report& r, console::Console& con, const platform::DosFs& fs,
-                                 std::string_view path);
 
 // Size of the saved file: 129 + every value and its NUL.
 uint64_t report_file_size(const form::FieldValues& values);

@@ -50,6 +50,14 @@ bool ends_walk(int key) {
   }
 }
 
+// What the drawing routines read of the screen on show, from the session's
+// position.
+ScreenState& screen_on_show(FormSession& s) {
+  s.screen.screen = s.calc.pos.screen;
+  s.screen.grid_column = s.calc.pos.grid_column;
+  return s.screen;
+}
+
 // The screen the editor is on, as one object for the field loop.
 class ScreenLoop {
  public:
@@ -76,9 +84,7 @@ class ScreenLoop {
   bool grid() const { return pos_.grid_column != 0; }
   PageTables page() const { return {{}, fields_, wraps_}; }
   void redraw(int i) const {
-    s_.screen.screen = pos_.screen;
-    s_.screen.grid_column = pos_.grid_column;
-    draw_field(s_.con, s_.screen, page(), i, [this](int k) -> std::string_view { return value(k); });
+    draw_field(s_.con, screen_on_show(s_), page(), i, [this](int k) -> std::string_view { return value(k); });
   }
 
   int start_field(int arrived) const;
@@ -233,10 +239,8 @@ ScreenLoop::Move ScreenLoop::act(int i, uint16_t key) {
     case FieldKey::extract:
       if (h.extract) {
         h.extract(grid());
-        s_.screen.screen = pos_.screen;
-        s_.screen.grid_column = pos_.grid_column;
         const int narrowed = pos_.stop_count;
-        draw_screen(s_.con, s_.screen, s_.form, s_.values);
+        draw_screen(s_.con, screen_on_show(s_), s_.form, s_.values);
         pos_.stop_count = narrowed;
       } else {
         console::beep(s_.con);
@@ -350,8 +354,7 @@ int ScreenLoop::run(int arrived) {
       continue;
     }
     passed = 0;
-    s_.screen.screen = pos_.screen;
-    show_indicator(s_.con, s_.screen, i, f);
+    show_indicator(s_.con, screen_on_show(s_), i, f);
     if (menu_) console::put_text(s_.con, kMenuRow, kMenuCol, kMenuText, kMenuColour);
     const uint16_t typed = edit(i);
     const Move m = act(i, typed);
@@ -409,9 +412,7 @@ int edit_form_section(FormSession& s, char section, bool extra_screens, bool men
     const std::optional<SaveOutcome> unsaved = autosave(s);
 
     pos.grid_column = form::grid_column_of(pos.screen);
-    s.screen.screen = pos.screen;
-    s.screen.grid_column = pos.grid_column;
-    draw_screen(s.con, s.screen, s.form, s.values);
+    draw_screen(s.con, screen_on_show(s), s.form, s.values);
     pos.stop_count = s.screen.stop_count;
     if (unsaved) show_save_result(s, *unsaved);
 

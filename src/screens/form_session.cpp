@@ -20,7 +20,7 @@ FormSession::FormSession(console::Console& c, const platform::DosFs& f, report::
                             [this] { return form::field_id(calc.pos.screen, calc.pos.field); });
   text::install_help(editor, con, fs);
   screen.run_display_hooks = [this](int page, char section) { calc::run_display_hooks(calc, page, section); };
-  calc.paint_field = [this](form::FieldRef f) { draw_shown_field(calc, f.table, f.field); };
+  calc.paint_field = [this](form::FieldRef field) { draw_shown_field(calc, field.table, field.field); };
   hooks.cost_options = [this] {
     if (calc.pos.section == 'E' && calc.pos.page == 0) calc::cost_options_menu(calc);
   };

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/file_handle.h"
+#include "platform/safe_writer.h"
 #include "report/conversion_plan.h"
 #include "report/report_file.h"
 

@@ -3,6 +3,7 @@
 
 #include "console/keyboard.h"
 #include "console/screen_output.h"
+#include "console/status_rows.h"
 #include "console/text_utils.h"
 #include "text/addendum_writer.h"
 
@@ -10,8 +11,8 @@ namespace text {
 
 namespace {
 
-constexpr int kQuestionRow = 24, kQuestionCol = 1, kQuestionColour = 9;
-constexpr int kErrorRow = 24, kErrorCol = 1, kErrorColour = 9;
+constexpr int kQuestionRow = console::kStatusRow, kQuestionCol = 1, kQuestionColour = 9;
+constexpr int kErrorRow = console::kStatusRow, kErrorCol = 1, kErrorColour = 9;
 constexpr size_t kPiece = kEditWidth;  // taken at a time
 constexpr size_t kLookBack = 10;
 

@@ -1,5 +1,6 @@
 #include "text/block_file.h"
 
+#include "platform/safe_writer.h"
 #include "text/addendum_file.h"
 #include "text/doc_store.h"
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <filesystem>
-#include <system_error>
 
 #include "console/windows.h"
 #include "platform/dos_error.h"
 #include "platform/file_handle.h"
 #include "platform/file_lock.h"
+#include "platform/safe_writer.h"
+#include "report/report_file.h"
 
 namespace text {
 
@@ -30,12 +30,6 @@ StoreStatus read_header(std::FILE* f, Header& h) {
   if (h.version != kStoreVersion) return StoreStatus::bad_version;
   if (h.count < 0 || h.count > kMaxDocs) return StoreStatus::bad_count;
   return StoreStatus::ok;
-}
-
-bool write_header(std::FILE* f, int count) {
-  const uint8_t b[kStoreHeaderSize] = {kStoreVersion & 0xFF, kStoreVersion >> 8, static_cast<uint8_t>(count & 0xFF),
-                                       static_cast<uint8_t>((count >> 8) & 0xFF)};
-  return std::fseek(f, 0, SEEK_SET) == 0 && std::fwrite(b, 1, sizeof b, f) == sizeof b;
 }
 
 // Reads a store front to back through one 4096-byte buffer.
@@ -125,16 +119,6 @@ bool file_size(std::FILE* f, uint64_t& size) {
   return true;
 }
 
-// Cuts the open store at `size`.
-bool cut_file(const platform::DosFs& fs, std::string_view file, std::FILE* f, uint64_t size) {
-  if (std::fflush(f) != 0) return false;
-  auto host = fs.host_path(file);
-  if (!host) return false;
-  std::error_code ec;
-  std::filesystem::resize_file(*host, size, ec);
-  return !ec;
-}
-
 bool valid_text(const Doc& doc) {
   for (size_t i = 0; i < doc.size() && i < kMaxDocStrings; ++i) {
     const std::string& s = doc[i];
@@ -183,36 +167,86 @@ OpenStore open_for_reading(const platform::DosFs& fs, std::string_view path) {
 
 }  // namespace
 
-StoreStatus load_doc(const platform::DosFs& fs, std::string_view file, int n, Doc& out) {
-  out.clear();
-  OpenStore store = open_for_reading(fs, file);
-  if (store.status != StoreStatus::ok) return store.status;
-  if (n < 1 || n > store.header.count) return StoreStatus::no_such_doc;
-  Scanner scan(store.file.get(), kStoreHeaderSize);
-  if (!scan.skip_docs(n - 1)) return scan.failed() ? StoreStatus::read_failed : StoreStatus::cut_short;
-  Doc doc;
-  if (StoreStatus s = scan.read_doc(doc); s != StoreStatus::ok) return s;
-  out = std::move(doc);
-  return StoreStatus::ok;
+namespace {
+
+// Reads the counted documents once, front to back: `want(i)` says whether
+// document i (from 0) is kept. `extra` is set when bytes follow the last of
+// them: the trace of a save that was cut off, never a document.
+template <class Want, class Keep>
+StoreStatus scan_docs(std::FILE* f, int count, Want want, Keep keep, bool* extra) {
+  if (std::fseek(f, static_cast<long>(kStoreHeaderSize), SEEK_SET) != 0) return StoreStatus::read_failed;
+  Scanner scan(f, kStoreHeaderSize);
+  for (int i = 0; i < count; ++i) {
+    if (!want(i)) {
+      if (!scan.skip_docs(1)) return scan.failed() ? StoreStatus::read_failed : StoreStatus::cut_short;
+      continue;
+    }
+    Doc doc;
+    if (StoreStatus st = scan.read_doc(doc); st != StoreStatus::ok) return st;
+    keep(i, std::move(doc));
+  }
+  if (extra) *extra = scan.next() >= 0;
+  return scan.failed() ? StoreStatus::read_failed : StoreStatus::ok;
 }
 
-StoreStatus load_all_docs(const platform::DosFs& fs, std::string_view file, std::vector<Doc>& out) {
+}  // namespace
+
+StoreStatus load_docs(const platform::DosFs& fs, std::string_view file, const std::vector<int>& numbers,
+                      std::vector<RecalledDoc>& out, bool* extra_bytes) {
   out.clear();
+  if (extra_bytes) *extra_bytes = false;
+  for (int n : numbers) out.push_back({n, StoreStatus::ok, {}});
+  OpenStore store = open_for_reading(fs, file);
+  if (store.status != StoreStatus::ok) {
+    for (RecalledDoc& r : out) r.status = store.status;
+    return store.status;
+  }
+  const int count = store.header.count;
+  // Which numbers were asked for, by document; each is read once, in order.
+  std::vector<char> wanted(static_cast<size_t>(count), 0);
+  for (RecalledDoc& r : out) {
+    if (r.number < 1 || r.number > count)
+      r.status = StoreStatus::no_such_doc;
+    else
+      wanted[static_cast<size_t>(r.number - 1)] = 1;
+  }
+  std::vector<std::optional<Doc>> read(static_cast<size_t>(count));
+  const StoreStatus st = scan_docs(
+      store.file.get(), count, [&](int i) { return wanted[static_cast<size_t>(i)] != 0; },
+      [&](int i, Doc doc) { read[static_cast<size_t>(i)] = std::move(doc); }, extra_bytes);
+  for (RecalledDoc& r : out) {
+    if (r.status != StoreStatus::ok) continue;
+    const auto& got = read[static_cast<size_t>(r.number - 1)];
+    if (got)
+      r.doc = *got;
+    else
+      r.status = st == StoreStatus::ok ? StoreStatus::cut_short : st;
+  }
+  return st;
+}
+
+StoreStatus load_doc(const platform::DosFs& fs, std::string_view file, int n, Doc& out) {
+  out.clear();
+  std::vector<RecalledDoc> got;
+  load_docs(fs, file, {n}, got);
+  if (got[0].status == StoreStatus::ok) out = std::move(got[0].doc);
+  return got[0].status;
+}
+
+StoreStatus load_all_docs(const platform::DosFs& fs, std::string_view file, std::vector<Doc>& out,
+                          bool* extra_bytes) {
+  out.clear();
+  if (extra_bytes) *extra_bytes = false;
   OpenStore store = open_for_reading(fs, file);
   if (store.status != StoreStatus::ok) return store.status;
-  const Header& h = store.header;
-  Scanner scan(store.file.get(), kStoreHeaderSize);
   std::vector<Doc> docs;
-  docs.reserve(static_cast<size_t>(h.count));
-  for (int i = 0; i < h.count; ++i) {
-    Doc doc;
-    StoreStatus s = scan.read_doc(doc);
-    if (s == StoreStatus::cut_short) break;  // the documents before the damage stay readable
-    if (s != StoreStatus::ok) return s;
-    docs.push_back(std::move(doc));
-  }
+  docs.reserve(static_cast<size_t>(store.header.count));
+  const StoreStatus st = scan_docs(
+      store.file.get(), store.header.count, [](int) { return true; },
+      [&](int, Doc doc) { docs.push_back(std::move(doc)); }, extra_bytes);
+  // The documents before the damage stay readable.
   out = std::move(docs);
-  return static_cast<int>(out.size()) == h.count ? StoreStatus::ok : StoreStatus::cut_short;
+  return st;
 }
 
 int count_docs(const platform::DosFs& fs, std::string_view file) {
@@ -220,58 +254,41 @@ int count_docs(const platform::DosFs& fs, std::string_view file) {
   return store.status == StoreStatus::ok ? store.header.count : 0;
 }
 
-bool move_data(std::FILE* f, uint64_t from, int64_t delta, StoreStatus* why) {
-  auto fail = [&](StoreStatus s) {
-    if (why) *why = s;
-    return false;
-  };
-  uint64_t size;
-  if (!file_size(f, size)) return fail(StoreStatus::read_failed);
-  if (delta == 0) return true;
-  if (from > size || (delta < 0 && static_cast<uint64_t>(-delta) > from)) return fail(StoreStatus::write_failed);
-  std::array<uint8_t, kStoreBuffer> buf{};
-  if (delta > 0) {
-    // Room first: when the disk is full this is the write that fails, while
-    // every byte of the file is still where it was.
-    for (uint64_t left = static_cast<uint64_t>(delta); left > 0;) {
-      const size_t n = static_cast<size_t>(std::min<uint64_t>(left, buf.size()));
-      if (std::fseek(f, 0, SEEK_END) != 0 || std::fwrite(buf.data(), 1, n, f) != n) return fail(StoreStatus::no_room);
-      left -= n;
-    }
-    if (std::fflush(f) != 0) return fail(StoreStatus::no_room);
-    // From the end backwards, so that nothing is overwritten before it is read.
-    for (uint64_t end = size; end > from;) {
-      const size_t n = static_cast<size_t>(std::min<uint64_t>(end - from, buf.size()));
-      const uint64_t start = end - n;
-      if (std::fseek(f, static_cast<long>(start), SEEK_SET) != 0 || std::fread(buf.data(), 1, n, f) != n)
-        return fail(StoreStatus::read_failed);
-      if (std::fseek(f, static_cast<long>(start + static_cast<uint64_t>(delta)), SEEK_SET) != 0 ||
-          std::fwrite(buf.data(), 1, n, f) != n)
-        return fail(StoreStatus::write_failed);
-      end = start;
-    }
-  } else {
-    const uint64_t back = static_cast<uint64_t>(-delta);
-    for (uint64_t start = from; start < size;) {
-      const size_t n = static_cast<size_t>(std::min<uint64_t>(size - start, buf.size()));
-      if (std::fseek(f, static_cast<long>(start), SEEK_SET) != 0 || std::fread(buf.data(), 1, n, f) != n)
-        return fail(StoreStatus::read_failed);
-      if (std::fseek(f, static_cast<long>(start - back), SEEK_SET) != 0 || std::fwrite(buf.data(), 1, n, f) != n)
-        return fail(StoreStatus::write_failed);
-      start += n;
-    }
-  }
-  if (std::fflush(f) != 0) return fail(StoreStatus::write_failed);
-  return true;
+namespace {
+
+StoreStatus write_status(int error) {
+  return error == ENOSPC || error == EFBIG || error == EDQUOT ? StoreStatus::no_room : StoreStatus::write_failed;
 }
+
+// Copies bytes [from, to) of the old store into the new one.
+StoreStatus copy_range(std::FILE* f, uint64_t from, uint64_t to, platform::SafeWriter& out) {
+  std::array<uint8_t, kStoreBuffer> buf{};
+  if (std::fseek(f, static_cast<long>(from), SEEK_SET) != 0) return StoreStatus::read_failed;
+  for (uint64_t left = to - from; left > 0;) {
+    const size_t n = static_cast<size_t>(std::min<uint64_t>(left, buf.size()));
+    if (std::fread(buf.data(), 1, n, f) != n) return StoreStatus::read_failed;
+    if (!out.write(buf.data(), n)) return write_status(out.error());
+    left -= n;
+  }
+  return StoreStatus::ok;
+}
+
+}  // namespace
 
 WriteResult store_doc(const platform::DosFs& fs, std::string_view file, const Doc& doc, int n) {
   WriteResult r;
-  if (!valid_text(doc)) {
-    r.status = StoreStatus::bad_text;
+  auto fail = [&r](StoreStatus st, int error = 0) {
+    r.status = st;
+    r.index = -1;
+    if (error) r.dos_error = platform::dos_error_of(error);
     return r;
-  }
+  };
+  if (!valid_text(doc)) return fail(StoreStatus::bad_text);
   const bool existed = fs.exists(file);
+  // Held until the new store has been renamed over this one: another writer
+  // waits, then finds the new file (open_locked follows the rename).
+  // Opened for writing too, so that a read-only store or a folder in its place
+  // fails here.
   auto lf = platform::open_locked(fs, file, "r+b", platform::LockMode::exclusive, true);
   if (!lf) {
     const bool made = existed || fs.exists(file);
@@ -283,98 +300,81 @@ WriteResult store_doc(const platform::DosFs& fs, std::string_view file, const Do
   platform::FileHandle closer(lf.file);
   std::FILE* f = lf.file;
   uint64_t size;
-  if (!file_size(f, size)) {
-    r.status = StoreStatus::read_failed;
-    return r;
-  }
-  // A new store, or an empty file left by a program that died while making one.
-  if (size == 0) {
-    if (!write_header(f, 0) || std::fflush(f) != 0) {
-      r.status = StoreStatus::write_failed;
-      if (lf.created) {
-        closer.reset();
-        fs.remove(file);
-      }
-      return r;
-    }
-  }
+  if (!file_size(f, size)) return fail(StoreStatus::read_failed, EIO);
+  // Empty: a new store, or the placeholder of a program that died making one.
   Header h;
-  if (StoreStatus s = read_header(f, h); s != StoreStatus::ok) {
-    r.status = s;
-    return r;
+  h.version = kStoreVersion;
+  if (size > 0) {
+    if (StoreStatus s = read_header(f, h); s != StoreStatus::ok) return fail(s);
   }
-  const std::string bytes = encode_doc(doc);
-  uint64_t at;
-  if (n >= 1 && n <= h.count) {
+  // Where the counted documents lie; bytes after them are damage.
+  std::vector<uint64_t> starts;
+  uint64_t end = kStoreHeaderSize;
+  if (h.count > 0) {
+    if (std::fseek(f, static_cast<long>(kStoreHeaderSize), SEEK_SET) != 0) return fail(StoreStatus::read_failed, EIO);
     Scanner scan(f, kStoreHeaderSize);
-    if (std::fseek(f, static_cast<long>(kStoreHeaderSize), SEEK_SET) != 0 || !scan.skip_docs(n - 1)) {
-      r.status = scan.failed() ? StoreStatus::read_failed : StoreStatus::cut_short;
-      return r;
+    for (int i = 0; i < h.count; ++i) {
+      starts.push_back(scan.offset());
+      if (!scan.skip_docs(1)) return fail(scan.failed() ? StoreStatus::read_failed : StoreStatus::cut_short, EIO);
     }
-    at = scan.offset();
-    uint64_t old_length;
-    if (StoreStatus s = scan.doc_length(old_length); s != StoreStatus::ok) {
-      r.status = s;
-      return r;
-    }
-    const int64_t delta = static_cast<int64_t>(bytes.size()) - static_cast<int64_t>(old_length);
-    if (!file_size(f, size)) {
-      r.status = StoreStatus::read_failed;
-      return r;
-    }
-    if (delta != 0) {
-      StoreStatus why = StoreStatus::write_failed;
-      if (!move_data(f, at + old_length, delta, &why)) {
-        // No room: the file is whole but may have grown; take that back.
-        if (why == StoreStatus::no_room) cut_file(fs, file, f, size);
-        r.status = why;
-        return r;
-      }
-      if (delta < 0 && !cut_file(fs, file, f, size - static_cast<uint64_t>(-delta))) {
-        r.status = StoreStatus::write_failed;
-        return r;
-      }
-    }
-    r.index = n - 1;
-  } else {
-    if (h.count >= kMaxDocs) {
-      r.status = StoreStatus::full;
-      return r;
-    }
-    if (!file_size(f, size)) {
-      r.status = StoreStatus::read_failed;
-      return r;
-    }
-    at = size;
-    r.index = h.count;
+    end = scan.offset();
   }
-  if (std::fseek(f, static_cast<long>(at), SEEK_SET) != 0 || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() ||
-      std::fflush(f) != 0) {
-    if (r.index == h.count) cut_file(fs, file, f, at);  // an append leaves no partial document behind
-    r.status = StoreStatus::write_failed;
-    r.index = -1;
-    return r;
+  starts.push_back(end);
+  const bool overwrite = n >= 1 && n <= h.count;
+  if (!overwrite && h.count >= kMaxDocs) return fail(StoreStatus::full);
+  const int index = overwrite ? n - 1 : h.count;
+  const int count = overwrite ? h.count : h.count + 1;
+
+  platform::SafeWriter out(fs, file);
+  const uint8_t head[kStoreHeaderSize] = {kStoreVersion & 0xFF, kStoreVersion >> 8, static_cast<uint8_t>(count & 0xFF),
+                                          static_cast<uint8_t>((count >> 8) & 0xFF)};
+  StoreStatus st = out.write(head, sizeof head) ? StoreStatus::ok : write_status(out.error());
+  if (st == StoreStatus::ok) st = copy_range(f, kStoreHeaderSize, starts[static_cast<size_t>(index)], out);
+  if (st == StoreStatus::ok && !out.write(encode_doc(doc))) st = write_status(out.error());
+  if (st == StoreStatus::ok && overwrite) st = copy_range(f, starts[static_cast<size_t>(index + 1)], end, out);
+  platform::ReplaceOptions replace;
+  if (size > end && size > 0) {
+    // What follows the documents is kept aside, as a damaged report is.
+    auto keep = fs.host_path(report::damaged_keep_name(fs, file));
+    if (keep)
+      replace.backup = *keep;
+    else
+      st = StoreStatus::write_failed;
   }
-  if (r.index == h.count && (!write_header(f, h.count + 1) || std::fflush(f) != 0)) {
-    cut_file(fs, file, f, at);
-    r.status = StoreStatus::write_failed;
-    r.index = -1;
-    return r;
+  if (st == StoreStatus::ok && !out.commit(replace)) st = write_status(out.error());
+  if (st != StoreStatus::ok) {
+    const int error = out.error() ? out.error() : EIO;
+    // The empty placeholder of a store being made goes again.
+    if (lf.created) {
+      closer.reset();
+      fs.remove(file);
+    }
+    return fail(st, error);
   }
-  const int closed = std::fclose(closer.release());
-  if (closed != 0) {
-    r.status = StoreStatus::write_failed;
-    r.index = -1;
-  }
+  r.index = index;
   return r;
 }
 
 std::optional<Doc> read_doc(console::Console& con, const platform::DosFs& fs, std::string_view file, int n) {
-  Doc doc;
-  const StoreStatus s = load_doc(fs, file, n, doc);
-  if (s == StoreStatus::bad_version) console::message_line(con, kBadVersionMessage);
-  if (s != StoreStatus::ok) return std::nullopt;
-  return doc;
+  std::vector<RecalledDoc> got;
+  bool extra = false;
+  const StoreStatus s = load_docs(fs, file, {n}, got, &extra);
+  show_read_status(con, fs, file, got[0].status == StoreStatus::bad_version ? StoreStatus::bad_version : s, extra);
+  if (got[0].status != StoreStatus::ok) return std::nullopt;
+  return std::move(got[0].doc);
+}
+
+void show_read_status(console::Console& con, const platform::DosFs& fs, std::string_view file, StoreStatus s,
+                      bool extra_bytes) {
+  if (s == StoreStatus::bad_version) {
+    console::message_line(con, kBadVersionMessage);
+  } else if (extra_bytes) {
+    const size_t cut = file.find_last_of("\\/:");
+    const std::string keep = report::damaged_keep_name(fs, file);
+    const std::string text = std::string(file.substr(cut + 1)) + " is damaged after its documents; kept as " +
+                             keep.substr(keep.find_last_of("\\/:") + 1) + " at next save";
+    console::message_line(con, text.substr(0, 76));
+  }
 }
 
 int write_doc(console::Console& con, const platform::DosFs& fs, std::string_view file, const Doc& doc, int n) {
@@ -385,17 +385,17 @@ int write_doc(console::Console& con, const platform::DosFs& fs, std::string_view
     case StoreStatus::bad_version:
       console::message_line(con, kBadVersionMessage);
       return -1;
-    case StoreStatus::open_failed:
-      console::message_line(con, "write_doc - ERROR #" + std::to_string(r.dos_error));
+    case StoreStatus::full:
+    case StoreStatus::bad_text:
       return -1;
-    case StoreStatus::create_failed:
-      console::message_line(con, "write_doc - ERROR #" + std::to_string(r.dos_error));
-      return -2;
     case StoreStatus::no_room:
       console::message_line(con, "write_doc - ERROR #" + std::to_string(platform::dos_error::disk_full));
       return -1;
-    default:
-      return -1;
+    default: {
+      const int dos = r.dos_error ? r.dos_error : platform::dos_error::general_failure;
+      console::message_line(con, "write_doc - ERROR #" + std::to_string(dos));
+      return r.status == StoreStatus::create_failed ? -2 : -1;
+    }
   }
 }
 

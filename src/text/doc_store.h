@@ -40,7 +40,7 @@ enum class StoreStatus {
   cut_short,      // the file ends inside the documents the count promises
   full,           // 512 documents already
   bad_text,       // a string holds NUL or 0x1A, or is longer than 998
-  no_room,        // the disk is full; nothing was moved
+  no_room,        // the disk is full; the store is as it was
   read_failed,
   write_failed,
 };
@@ -56,35 +56,51 @@ std::string encode_doc(const Doc& doc);
 
 // Document n (from 1), at most its first 10 strings, each cut to 998.
 StoreStatus load_doc(const platform::DosFs& fs, std::string_view file, int n, Doc& out);
-// Every document of the store in number order (deleted ones included).
-StoreStatus load_all_docs(const platform::DosFs& fs, std::string_view file, std::vector<Doc>& out);
+
+struct RecalledDoc {
+  int number = 0;
+  StoreStatus status = StoreStatus::ok;
+  Doc doc;
+};
+// The documents of these numbers, in the order asked, from one pass over the
+// store in ascending order. `extra_bytes` is set when bytes follow the last
+// counted document: damage that the next write keeps aside.
+StoreStatus load_docs(const platform::DosFs& fs, std::string_view file, const std::vector<int>& numbers,
+                      std::vector<RecalledDoc>& out, bool* extra_bytes = nullptr);
+// Every document of the store in number order (deleted ones included); those
+// before a damage when the store is cut short.
+StoreStatus load_all_docs(const platform::DosFs& fs, std::string_view file, std::vector<Doc>& out,
+                          bool* extra_bytes = nullptr);
 
 struct WriteResult {
   StoreStatus status = StoreStatus::ok;
   int index = -1;      // number from 0 under which it was written
-  int dos_error = 0;   // for open_failed and create_failed
+  int dos_error = 0;   // the DOS error number of a failed open, create or write
 };
-// Overwrites document n when 1 <= n <= count, else appends. Creates a missing
-// store. Any failure leaves the documents as they were.
+// Overwrites document n when 1 <= n <= count, else appends after the counted
+// documents. Creates a missing store. The new store is written beside the old
+// one and renamed over it, so any failure leaves the store exactly as it was;
+// bytes past the counted documents are dropped, the old file kept aside as a
+// damaged one (NAME.BAD).
 WriteResult store_doc(const platform::DosFs& fs, std::string_view file, const Doc& doc, int n);
 
 // The count of the header; 0 when the file is missing or not a sound store.
 int count_docs(const platform::DosFs& fs, std::string_view file);
 
-// Moves the bytes from `from` to the end of the file by delta. A growing move
-// first makes the room at the end, so that a full disk fails before anything
-// is overwritten. False, with the reason, on any short read or write.
-bool move_data(std::FILE* f, uint64_t from, int64_t delta, StoreStatus* why = nullptr);
-
 // --- With the screen, as the user meets them.
 
 // null when the document cannot be read; a wrong version shows
-// "Error...Bad Document Version Number." on line 24.
+// "Error...Bad Document Version Number." on line 24, bytes past the last
+// document a damage message.
 std::optional<Doc> read_doc(console::Console& con, const platform::DosFs& fs, std::string_view file, int n);
+// The messages of a read: the bad version, or bytes past the last document.
+void show_read_status(console::Console& con, const platform::DosFs& fs, std::string_view file, StoreStatus s,
+                      bool extra_bytes);
 // The number (from 0) it was written under, -1 on failure, -2 when the store
-// could not be created. An open error shows "write_doc - ERROR #%d" (the DOS
-// error number) on line 24, a wrong version its message; it never ends the
-// program and never beeps: the caller beeps for every failure.
+// could not be created. Every failure, of an append or an overwrite alike,
+// shows "write_doc - ERROR #%d" (the DOS error number) on line 24, a wrong
+// version its message; it never ends the program and never beeps: the caller
+// beeps for every failure.
 int write_doc(console::Console& con, const platform::DosFs& fs, std::string_view file, const Doc& doc, int n);
 
 }  // namespace text

@@ -10,6 +10,7 @@
 #include "console/text_utils.h"
 #include "platform/file_handle.h"
 #include "platform/file_lock.h"
+#include "platform/safe_writer.h"
 #include "text/doc_store.h"
 
 namespace text {

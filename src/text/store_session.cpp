@@ -3,6 +3,7 @@
 #include "console/keyboard.h"
 #include "console/screen_output.h"
 #include "console/status_rows.h"
+#include "platform/safe_writer.h"
 #include "text/doc_groups.h"
 
 namespace text {
@@ -39,6 +40,11 @@ void store_status(StoreSession& s, StoreKind kind, std::string_view file) {
       console::put_text(s.con, console::kStatusRow, console::kMessageAreaCol, texts.in_use, kStatusColour);
       return;
     }
+    // Saves of this store that were cut off left their temporaries beside it.
+    if (auto host = s.fs.host_path(file)) {
+      const size_t slash = host->rfind('/');
+      platform::remove_stale_temp_files(host->substr(0, slash), host->substr(slash + 1));
+    }
   }
   h.usable = true;
   console::put_text(s.con, console::kStatusRow, console::kMessageAreaCol, s.fs.exists(file) ? texts.available : texts.none, kStatusColour);
@@ -55,8 +61,17 @@ bool store_usable(const StoreSession& s, StoreKind kind) { return s.held(kind).u
 std::vector<Doc> recall_docs(StoreSession& s, const NumberEntry& entry, std::string_view file) {
   std::vector<Doc> out;
   const int count = count_docs(s.fs, file);
-  for (int n : entry.numbers(count))
-    if (auto doc = read_doc(s.con, s.fs, file, n)) out.push_back(std::move(*doc));
+  std::vector<RecalledDoc> got;
+  bool extra = false;
+  const std::vector<int> numbers = entry.numbers(count);
+  if (numbers.empty()) return out;
+  const StoreStatus st = load_docs(s.fs, file, numbers, got, &extra);
+  bool bad_version = st == StoreStatus::bad_version;
+  for (RecalledDoc& r : got) {
+    bad_version = bad_version || r.status == StoreStatus::bad_version;
+    if (r.status == StoreStatus::ok) out.push_back(std::move(r.doc));
+  }
+  show_read_status(s.con, s.fs, file, bad_version ? StoreStatus::bad_version : st, extra);
   return out;
 }
 

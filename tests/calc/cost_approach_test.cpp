@@ -3,6 +3,7 @@
 #include "calc/cost_approach.h"
 
 #include <cstring>
+#include <tuple>
 
 #include "calc_fixture.h"
 #include "platform/key_codes.h"
@@ -106,6 +107,29 @@ TEST_F(CostApproachTest, TheDepreciationChainInBothModes) {
     EXPECT_EQ(shown("E-1-37"), c.total);
     EXPECT_EQ(shown("E-1-38"), c.depreciated);
     EXPECT_EQ(shown("E-1-42"), c.indicated);
+  }
+}
+
+// A physical figure also refreshes the functional one, unless S-1-4 says N.
+TEST_F(CostApproachTest, FunctionalOptionNStopsAtThePhysicalFigure) {
+  for (auto [option, functional_amount, functional_pct] :
+       {std::tuple{"N", "123", "7"}, {"n", "123", "7"}, {"", "10000", "0"}, {"Y", "9000", "0"}}) {
+    values.clear();
+    put("S-1-4", option);
+    put("E-1-28", "200000");
+    for (bool percents : {true, false}) {
+      enter_percents(percents);
+      put("E-1-32", "5");
+      put("E-1-35", "123");
+      if (percents) {
+        type_into("E-1-31", "10");
+        EXPECT_EQ(shown("E-1-35"), functional_amount) << "'" << option << "' percents";
+      } else {
+        put("E-1-32", "7");
+        type_into("E-1-34", "20000");
+        EXPECT_EQ(shown("E-1-32"), std::string(functional_pct)) << "'" << option << "' amounts";
+      }
+    }
   }
 }
 

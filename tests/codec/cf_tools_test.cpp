@@ -133,3 +133,24 @@ TEST_F(CfToolsTest, BadArgumentsAndMissingFiles) {
 }
 
 }  // namespace
+
+namespace {
+
+// The tools replace their output through the one safe writer: a replaced file
+// keeps its mode, a read-only one is refused and left as it was.
+TEST_F(CfToolsTest, AReplacedOutputKeepsItsModeAndAReadOnlyOneIsRefused) {
+  put_file(path("in"), sample_data());
+  put_file(path("out"), "old");
+  fs::permissions(path("out"), fs::perms::owner_read | fs::perms::owner_write);
+  ASSERT_EQ(run(tool("cfpack") + " " + path("in") + " " + path("out")), 0) << err;
+  EXPECT_EQ(fs::status(path("out")).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  ASSERT_EQ(run(tool("cfunpack") + " " + path("out") + " " + path("back")), 0) << err;
+  fs::permissions(path("back"), fs::perms::owner_read);
+  EXPECT_EQ(run(tool("cfpack") + " " + path("in") + " " + path("back")), 1);
+  EXPECT_NE(err.find("cannot write " + path("back") + ": Permission denied"), std::string::npos) << err;
+  EXPECT_EQ(contents(path("back")), sample_data());
+  for (const auto& entry : fs::directory_iterator(dir))  // no temporary files left behind
+    EXPECT_NE(entry.path().filename().string()[0], '.') << entry.path();
+}
+
+}  // namespace

@@ -9,25 +9,10 @@
 #include "form/form.h"
 #include "platform/dosfs.h"
 #include "pty_session.h"
+#include "saved_report.h"
 #include "report/report_file.h"
 
 namespace {
-
-// Reads a report file of the installation back into field values.
-struct SavedReport {
-  form::Form form;
-  form::FieldValues values{form};
-  form::EditorPosition position;
-  report::Report report{values, position};
-  bool loaded = false;
-  explicit SavedReport(const std::filesystem::path& dir) {
-    values.allocate_values();
-    platform::DosFs fs;
-    fs.map_drive('C', dir.string());
-    loaded = report::load_report(report, fs, "C:\\DATA\\SMITH.RPT") == report::LoadResult::loaded;
-  }
-  std::string value(const char* id) const { return values.get_by_id(id); }
-};
 
 const std::string kAltP = "\x1bp", kF1 = "\x1bOP", kF2 = "\x1bOQ";
 
@@ -36,6 +21,13 @@ std::unique_ptr<PtySession> open_smith(const E2eInstallation& inst) {
   auto s = std::make_unique<PtySession>(std::vector<std::string>{inst.program("kedge"), "--install", inst.dir.string(), "SMITH"},
                                         inst.env(), inst.dir.string());
   return s;
+}
+
+// F2, and the wait for the new report: the save lands by rename, so the file
+// is whole once it exists.
+void save_with_f2(PtySession& s, const E2eInstallation& inst) {
+  s.send(kF2);
+  for (int i = 0; i < 200 && !std::filesystem::exists(inst.dir / "DATA" / "SMITH.RPT"); ++i) s.pump(50);
 }
 
 }  // namespace
@@ -53,9 +45,7 @@ TEST(VeldaForm, ANewReportOpensOnA1AndF2SavesWhatWasTyped) {
   s->send("\r\r");  // date of sale, loan term
   s->send("2");     // the second property right; "Other" (A-1-17) is skipped
   ASSERT_TRUE(s->wait_for("A-1-18")) << s->screen();
-  s->send(kF2);
-  // The save lands by rename, so the file is whole once it exists.
-  for (int i = 0; i < 200 && !std::filesystem::exists(inst.dir / "DATA" / "SMITH.RPT"); ++i) s->pump(50);
+  save_with_f2(*s, inst);
   SavedReport saved(inst.dir);
   ASSERT_TRUE(saved.loaded);
   EXPECT_EQ(saved.value("A-1-1"), "F-101");
@@ -87,6 +77,27 @@ TEST(VeldaForm, ANewReportOpensOnA1AndF2SavesWhatWasTyped) {
   s->send("\x1b[B");  // DEFAULTS, then SMITH
   s->send("\r");
   ASSERT_TRUE(s->wait_for("A-1-18")) << s->screen();
+}
+
+// Numbers typed longer than their fields are kept by the number rules, not cut.
+TEST(VeldaForm, AnOverlongNumberIsFittedNotCut) {
+  E2eInstallation inst;
+  ASSERT_TRUE(inst.ok);
+  auto s = open_smith(inst);
+  ASSERT_TRUE(s->wait_for("A-1-1")) << s->screen();
+  for (int i = 0; i < 13; ++i) s->send("\r");  // to the property rights
+  s->send("2");                                 // on to the taxes, A-1-18
+  ASSERT_TRUE(s->wait_for("A-1-18")) << s->screen();
+  s->send("12345678901\r");  // ten wide
+  ASSERT_TRUE(s->wait_for("A-1-19")) << s->screen();
+  s->send("12345678\r");  // seven wide
+  ASSERT_TRUE(s->wait_for("A-1-20")) << s->screen();
+  EXPECT_NE(s->row(14).find(" 12346K"), std::string::npos) << s->screen();
+  save_with_f2(*s, inst);
+  SavedReport saved(inst.dir);
+  ASSERT_TRUE(saved.loaded);
+  EXPECT_EQ(saved.value("A-1-18"), " 12345679K");
+  EXPECT_EQ(saved.value("A-1-19"), " 12346K");
 }
 
 TEST(VeldaForm, AltPOnTheMenuPrintsAndComesBackToTheSameReport) {

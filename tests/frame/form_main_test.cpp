@@ -15,6 +15,7 @@
 #include "platform/headless.h"
 #include "platform/key_codes.h"
 #include "platform/program_exit.h"
+#include "report/report_claim.h"
 #include "report/report_file.h"
 #include "velda_install.h"
 
@@ -180,4 +181,23 @@ TEST_F(VeldaRun, ARunThatVisitsNoScreenKeepsTheStoredPlace) {
     in.read(header.data(), 21);
     EXPECT_EQ(header.substr(18, 3), std::string("P\0\3", 3)) << c.what;
   }
+}
+
+// A second VELDA on a report that another has open is told so and goes back
+// to the file selector; nothing is saved from it.
+TEST_F(VeldaRun, AReportClaimedByAnotherProgramIsInUse) {
+  std::ofstream(inst.report_file("SMITH"), std::ios::binary) << "someone else's work";
+  platform::DosFs fs;
+  fs.map_drive('C', root.string());
+  report::ReportClaim other;
+  ASSERT_EQ(other.take(fs, "C:\\DATA\\SMITH.RPT"), report::ClaimResult::held);
+  keys->push_key(key::Enter);  // "Hit RETURN when ready"
+  EXPECT_EQ(run({"SMITH"}), 1);
+  EXPECT_NE(screen_at_exit.find("Report SMITH is in use"), std::string::npos) << screen_at_exit;
+  EXPECT_EQ(next(), "tandel.exe");
+  std::ifstream in(inst.report_file("SMITH"), std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "someone else's work");
+  // Once the other lets go, the report opens.
+  other.release();
+  EXPECT_FALSE(report::report_in_use(fs, "C:\\DATA\\SMITH.RPT"));
 }

@@ -1,17 +1,16 @@
 #include "frame/launcher_block.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstring>
-#include <filesystem>
+#include <string>
+
+#include "support/temp_dir.h"
 
 namespace {
 
-std::string temp_block(uint8_t signature, uint8_t id) {
-  char name[] = "/tmp/blockXXXXXX";
-  int fd = mkstemp(name);
-  close(fd);
+std::string temp_block(const test_support::TempDir& dir, const char* file, uint8_t signature, uint8_t id) {
+  const std::string name = dir.file(file);
   auto b = platform::Block::create_file(name);
   b->data()[platform::block_at::signature] = signature;
   b->data()[platform::block_at::program_id] = id;
@@ -21,7 +20,9 @@ std::string temp_block(uint8_t signature, uint8_t id) {
 }  // namespace
 
 TEST(FindBlock, LookupOutcomes) {
-  std::string good = temp_block(0xAA, 171), no_sig = temp_block(0, 171), other_id = temp_block(0xAA, 12);
+  test_support::TempDir dir{"block"};
+  std::string good = temp_block(dir, "good", 0xAA, 171), no_sig = temp_block(dir, "no_sig", 0, 171),
+              other_id = temp_block(dir, "other_id", 0xAA, 12);
   struct Case {
     const char* path;
     const char* offset;
@@ -41,7 +42,6 @@ TEST(FindBlock, LookupOutcomes) {
     EXPECT_EQ(frame::locate_block(c.path, c.offset, 171, block), c.expected) << (c.path ? c.path : "null");
     EXPECT_EQ(block != nullptr, c.expected == frame::BlockLookup::found);
   }
-  for (auto& f : {good, no_sig, other_id}) std::filesystem::remove(f);
 }
 
 TEST(CommandSlots, TwoNulsAndTheOldTailStays) {

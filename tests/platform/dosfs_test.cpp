@@ -59,34 +59,6 @@ TEST_F(TempDrive, WildcardsFollowDosRules) {
   for (auto& c : cases) EXPECT_EQ(platform::dos_wildcard_match(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
 }
 
-TEST_F(TempDrive, SafeWriterReplacesOnlyWhenComplete) {
-  {
-    platform::SafeWriter w(fs, "C:\\DATA\\SMITH.RPT");
-    ASSERT_TRUE(w.write("new!", 4));
-    ASSERT_TRUE(w.patch(0, "N", 1));
-    EXPECT_EQ(read(root / "Data" / "Smith.rpt"), "old");  // nothing replaced yet
-    ASSERT_TRUE(w.commit());
-  }
-  EXPECT_EQ(read(root / "Data" / "Smith.rpt"), "New!");
-  fs.fail_write_after = 2;
-  {
-    platform::SafeWriter w(fs, "C:\\DATA\\SMITH.RPT");
-    EXPECT_FALSE(w.write("abcd", 4));
-    EXPECT_FALSE(w.commit());
-  }
-  EXPECT_EQ(read(root / "Data" / "Smith.rpt"), "New!");
-  fs.fail_write_after = -1;
-  {
-    platform::SafeWriter w(fs, "C:\\DATA\\SMITH.RPT");
-    w.write("never", 5);
-  }  // abandoned without commit
-  EXPECT_EQ(read(root / "Data" / "Smith.rpt"), "New!");
-  // No temporary file is left behind.
-  int files = 0;
-  for (auto& e : std::filesystem::directory_iterator(root / "Data")) files += e.is_regular_file();
-  EXPECT_EQ(files, 1);
-}
-
 TEST_F(TempDrive, RenameNeverReplacesAndFreeSpaceCanBeFaked) {
   std::ofstream(root / "Data" / "B.RPK") << "";
   EXPECT_FALSE(fs.rename("C:\\DATA\\SMITH.RPT", "C:\\DATA\\B.RPK"));

@@ -54,6 +54,8 @@ TEST(HelpPages, SourceErrorsNameTheLine) {
        }() + "z\n",
        "line 21: more than 19 lines on a page"},
       {"", "line 0: no pages"},
+      // A title wider than the frame was written past the page's cells.
+      {"@page 0 X\n@page 1 " + std::string(200, 't') + "\n", "line 2: page title longer than 76 characters"},
   };
   for (const Case& c : cases) EXPECT_EQ(report::build_help_file(c.source).error, c.error) << c.source;
 }

@@ -1,4 +1,5 @@
 #include "report/report_file.h"
+#include "report/report_start.h"
 
 #include <gtest/gtest.h>
 

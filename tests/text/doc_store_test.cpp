@@ -150,8 +150,9 @@ TEST_F(DocStoreTest, AFailedOpenShowsTheDosErrorNumber) {
   EXPECT_EQ(headless.text_at(24, 0, 21), "write_doc - ERROR #3 ");
 }
 
-// A full disk while a document grows: the room is made before anything moves,
-// so the failed save leaves the file exactly as it was.
+// A full disk while a document grows or is added: the new store is written
+// beside the old one, so the failed save leaves the file exactly as it was, and
+// both failures say the same.
 TEST_F(DocStoreTest, AFullDiskLeavesTheStoreWhole) {
   const std::string before = image(3, {{"first"}, {"second"}, {std::string(6000, 't')}});
   put(before);
@@ -163,7 +164,7 @@ TEST_F(DocStoreTest, AFullDiskLeavesTheStoreWhole) {
     setrlimit(RLIMIT_FSIZE, &limit);
     const auto r = text::store_doc(fs, file, {std::string(900, 'g')}, 2);
     const auto a = text::store_doc(fs, file, {std::string(900, 'g')}, 0);
-    _exit(r.status == StoreStatus::no_room && r.index == -1 && a.status == StoreStatus::write_failed ? 0 : 1);
+    _exit(r.status == StoreStatus::no_room && r.index == -1 && a.status == StoreStatus::no_room && a.index == -1 ? 0 : 1);
   }
   int status = 0;
   waitpid(pid, &status, 0);
@@ -202,15 +203,6 @@ TEST_F(DocStoreTest, TwoProcessesAppendingNeverCorruptTheStore) {
   EXPECT_EQ(contents().size(), 4u + 2 * (10 * 305 + 90 * 306));
 }
 
-TEST_F(DocStoreTest, MoveDataShiftsTheRestOfTheFile) {
-  put("0123456789");
-  std::FILE* f = std::fopen(host().c_str(), "r+b");
-  ASSERT_TRUE(f);
-  EXPECT_TRUE(text::move_data(f, 6, 3));
-  EXPECT_TRUE(text::move_data(f, 9, -5));
-  std::fclose(f);
-  EXPECT_EQ(contents().substr(0, 8), "01236789");
-}
 
 // --- Renumbering and alphabetizing.
 

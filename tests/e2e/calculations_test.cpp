@@ -1,0 +1,121 @@
+// The calculations as a user meets them: KEDGE starts VELDA in a terminal,
+// the cost approach and a comparable are typed in, the results show on the
+// screen and reach the saved file.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e_fixture.h"
+#include "pty_session.h"
+#include "saved_report.h"
+
+namespace {
+
+const std::string kF1 = "\x1bOP", kF2 = "\x1bOQ", kAltO = "\x1bo";
+
+// The current field's id stands at the top left corner.
+bool on_field(const PtySession& s, const std::string& id) { return s.row(0).rfind(id + " ", 0) == 0; }
+
+// Enter from field to field until the cursor stands on `id`.
+bool enter_to(PtySession& s, const std::string& id) {
+  for (int i = 0; i < 80; ++i) {
+    if (on_field(s, id)) return true;
+    const std::string before = s.row(0);
+    s.send(xterm::Enter);
+    for (int t = 0; t < 100 && s.row(0) == before; ++t) s.pump(20);
+  }
+  return on_field(s, id);
+}
+
+// Types into the current field and leaves it with Enter; waits for the cursor to move on.
+void type(PtySession& s, const std::string& text) {
+  const std::string before = s.row(0);
+  s.send(text + xterm::Enter);
+  for (int t = 0; t < 100 && s.row(0) == before; ++t) s.pump(20);
+}
+
+bool open_section(PtySession& s, char section, const std::string& first_id) {
+  s.send(kF1);
+  if (!s.wait_for("Please Make a Selection")) return false;
+  s.send(std::string(1, section));
+  return s.wait_for(first_id);
+}
+
+}  // namespace
+
+TEST(Calculations, CostApproachAndComparableShowTheirResultsAndAreSaved) {
+  E2eInstallation inst;
+  ASSERT_TRUE(inst.ok);
+  PtySession s({inst.program("kedge"), "--install", inst.dir.string(), "SMITH"}, inst.env(), inst.dir.string());
+  ASSERT_TRUE(s.wait_for("A-1-1")) << s.screen();
+
+  // One building line 40 x 30, 2 stories, 55 $/sq.ft.; depreciation in percents.
+  ASSERT_TRUE(open_section(s, 'E', "E-1-1")) << s.screen();
+  type(s, "40");
+  type(s, "30");
+  ASSERT_TRUE(enter_to(s, "E-1-4")) << s.screen();
+  type(s, "2");
+  ASSERT_TRUE(enter_to(s, "E-1-6")) << s.screen();
+  type(s, "55");
+  ASSERT_TRUE(enter_to(s, "E-1-29")) << s.screen();
+  s.send("2");  // "%": a choice moves on by itself
+  ASSERT_TRUE(s.wait_for("E-1-31")) << s.screen();
+  type(s, "10");
+  type(s, "5");
+  ASSERT_TRUE(enter_to(s, "E-1-39")) << s.screen();
+  type(s, "40000");
+  ASSERT_TRUE(s.wait_for("152200")) << s.screen();
+  EXPECT_TRUE(s.contains("132000")) << s.screen();
+  EXPECT_TRUE(s.contains("13200")) << s.screen();
+  EXPECT_TRUE(s.contains("6600")) << s.screen();
+  EXPECT_TRUE(s.contains("-19800")) << s.screen();
+  EXPECT_TRUE(s.contains("112200")) << s.screen();
+  EXPECT_TRUE(s.contains("Land to Value Ratio: 26.28%")) << s.screen();
+
+  // Alt-O: a rounding step of 5000.
+  s.send(kAltO);
+  ASSERT_TRUE(s.wait_for("Cost Approach Options")) << s.screen();
+  s.send("c");
+  ASSERT_TRUE(s.wait_for("Cost Approach Rounding:")) << s.screen();
+  s.send("5000" + xterm::Enter);
+  s.send(xterm::Esc);
+  ASSERT_TRUE(s.wait_for("150000")) << s.screen();
+  EXPECT_TRUE(s.wait_for("Land to Value Ratio: 26.67%")) << s.screen();
+
+  // Comparable #1: price, two lines of units, GBA and rent.
+  ASSERT_TRUE(open_section(s, 'I', "I-1-34")) << s.screen();
+  ASSERT_TRUE(enter_to(s, "I-1-36")) << s.screen();
+  type(s, "240000");
+  ASSERT_TRUE(enter_to(s, "I-1-42")) << s.screen();
+  type(s, "2");
+  type(s, "5");
+  ASSERT_TRUE(enter_to(s, "I-1-46")) << s.screen();
+  type(s, "2");
+  type(s, "4");
+  ASSERT_TRUE(enter_to(s, "I-1-61")) << s.screen();
+  type(s, "4000");
+  type(s, "2000");
+  ASSERT_TRUE(s.wait_for("120.00")) << s.screen();
+  EXPECT_TRUE(s.contains("60000")) << s.screen();
+  EXPECT_TRUE(s.contains("13333")) << s.screen();
+  EXPECT_TRUE(s.contains("60.00")) << s.screen();
+
+  s.send(kF2);
+  // The save lands by rename, so the file is whole once it exists.
+  for (int i = 0; i < 200 && !std::filesystem::exists(inst.dir / "DATA" / "SMITH.RPT"); ++i) s.pump(50);
+  SavedReport saved(inst.dir);
+  ASSERT_TRUE(saved.loaded);
+  auto trimmed = [&](const char* id) {
+    std::string t = saved.value(id);
+    t.erase(0, t.find_first_not_of(' '));
+    t.erase(t.find_last_not_of(' ') + 1);
+    return t;
+  };
+  const std::pair<const char*, const char*> expected[] = {
+      {"E-1-28", "132000"}, {"E-1-34", "13200"},  {"E-1-35", "6600"},   {"E-1-37", "-19800"},
+      {"E-1-38", "112200"}, {"E-1-42", "150000"}, {"H-1-28", "2400"},   {"I-1-63", "120.00"}, {"I-1-64", "60000"},
+      {"I-1-65", "13333"},  {"I-1-66", "60.00"},  {"L-1-19", "60000"},  {"L-1-20", "60.00"}, {"L-1-21", "13333"},
+      {"L-1-22", "120.00"}, {"S-1-2", "5000"},
+  };
+  for (auto [id, value] : expected) EXPECT_EQ(trimmed(id), value) << id;
+}
