@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "console/number_format.h"
+#include "platform/safe_writer.h"
 
 namespace print {
 namespace {
@@ -176,7 +177,7 @@ bool write_export_file(const platform::DosFs& fs, std::string_view dos_path, con
   for (const std::string& line : lines) {
     if (!out.write(line.data(), line.size()) || !out.put('\n')) return false;
   }
-  return out.commit(false);
+  return out.commit({.backup = "", .sync = false});
 }
 
 }  // namespace print
