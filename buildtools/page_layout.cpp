@@ -105,6 +105,12 @@ bool read_layout(const std::string& path, std::vector<Item>& items) {
         after_record = false;
         break;
       }
+      case 'Q':
+        in >> it.row >> it.first;
+        if (!in) return fail(where, "bad square line");
+        it.last = it.box_left = it.box_right = it.first;
+        after_record = false;
+        break;
       default:
         return fail(where, "unknown line kind");
     }
@@ -230,6 +236,9 @@ std::string drawing(const std::vector<Item>& items, const std::string& name) {
         break;
       case 'C':
         out << it.first << " " << it.last << pos << " B\n";
+        break;
+      case 'Q':
+        out << it.first << pos << " Q\n";
         break;
       case 'R':
         if (it.format == 1) break;  // drawn by the record it belongs to

@@ -4,6 +4,7 @@
 
 #include "console/number_format.h"
 #include "platform/safe_writer.h"
+#include "report/report_file.h"
 
 namespace print {
 namespace {
@@ -79,16 +80,6 @@ std::string tidy(std::string_view text) {
   const size_t a = out.find_first_not_of(", ");
   if (a == std::string::npos) return "";
   return out.substr(a, out.find_last_not_of(", ") - a + 1);
-}
-
-std::string companion_name(std::string_view report_path, std::string_view report_ext, char last) {
-  const size_t slash = report_path.find_last_of("\\:");
-  const size_t dot = report_path.find('.', slash == std::string_view::npos ? 0 : slash + 1);
-  std::string ext(report_ext);
-  if (!ext.empty() && ext[0] == '.') ext.erase(0, 1);
-  if (ext.empty()) ext = " ";
-  ext.back() = last;
-  return std::string(report_path.substr(0, dot)) + "." + ext;
 }
 
 std::vector<std::string> field_export_lines(const ExportSource& src) {
@@ -178,6 +169,12 @@ bool write_export_file(const platform::DosFs& fs, std::string_view dos_path, con
     if (!out.write(line.data(), line.size()) || !out.put('\n')) return false;
   }
   return out.commit({.backup = "", .sync = false});
+}
+
+bool write_photo_export(const platform::DosFs& fs, std::string_view report_path, std::string_view report_ext,
+                        const ExportSource& src, int photo_page) {
+  return write_export_file(fs, report::companion_path(report_path, report_ext, '!'),
+                           photo_export_lines(src, photo_page));
 }
 
 }  // namespace print

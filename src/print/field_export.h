@@ -20,14 +20,15 @@ struct ExportSource {
   int client = 0, appraiser = 0, review_appraiser = 0;
 };
 
-// The report name up to its first "." with the extension's last character replaced.
-std::string companion_name(std::string_view report_path, std::string_view report_ext, char last);
-
 std::vector<std::string> field_export_lines(const ExportSource& src);
 std::vector<std::string> photo_export_lines(const ExportSource& src, int photo_page);
 
 // Writes the lines, each ended by "\n", to a DOS path: complete or not at all.
 bool write_export_file(const platform::DosFs& fs, std::string_view dos_path, const std::vector<std::string>& lines);
+
+// Photo page n's export file beside the report (extension ending in "!"); true when written and closed.
+bool write_photo_export(const platform::DosFs& fs, std::string_view report_path, std::string_view report_ext,
+                        const ExportSource& src, int photo_page);
 
 // Composed lines: blanks and commas trimmed at both ends, and a run of commas
 // with blanks between them cut to its last comma.

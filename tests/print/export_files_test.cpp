@@ -129,9 +129,6 @@ TEST_F(ExportFiles, PhotoExportAndTokens) {
 }
 
 TEST_F(ExportFiles, NamesAndWriting) {
-  EXPECT_EQ(companion_name("C:\\DATA\\SMITH.RPT", ".RPT", 'S'), "C:\\DATA\\SMITH.RPS");
-  EXPECT_EQ(companion_name("C:\\DATA\\SMITH", "RPT", '!'), "C:\\DATA\\SMITH.RP!");
-  EXPECT_EQ(companion_name("C:\\D.X\\SMITH.A.B", "RPT", 'S'), "C:\\D.X\\SMITH.RPS");
   test_support::TempDir temp{"field_export"};
   platform::DosFs fs;
   fs.map_drive('C', temp.str());
@@ -141,4 +138,15 @@ TEST_F(ExportFiles, NamesAndWriting) {
   s << in.rdbuf();
   EXPECT_EQ(s.str(), "one\n\nthree\n");
   EXPECT_FALSE(write_export_file(fs, "C:\\NO\\SUCH\\DIR\\SMITH.RPS", {"x"}));
+  values.set_by_id("R-1-1", "Title");
+  ASSERT_TRUE(write_photo_export(fs, "C:\\SMITH.RPT", "RPT", {values, hc.con}, 1));
+  std::ifstream photo(temp.file("SMITH.RP!"), std::ios::binary);
+  std::string line;
+  int count = 0;
+  while (std::getline(photo, line)) {
+    if (++count == 5) {
+      EXPECT_EQ(line, "Title");
+    }
+  }
+  EXPECT_EQ(count, kPhotoExportLines);
 }
