@@ -5,13 +5,12 @@
 // Under KEDGE the store is a DOS name on the installation's drives; run by
 // hand, it is a host path.
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "launcher/installation.h"
 #include "platform/dosfs.h"
+#include "platform/drive_environment.h"
 #include "platform/print_output.h"
 #include "text/doc_print.h"
 #include "text/doc_store.h"
@@ -19,12 +18,7 @@
 namespace {
 
 void take_drives(platform::DosFs& fs) {
-  const char* drives = std::getenv(launcher::kDrivesEnv);
-  if (drives && *drives && launcher::apply_drive_map(fs, drives)) {
-    const char* cwd = std::getenv("KEDGE_CWD");
-    if (cwd && cwd[0] && cwd[1] == ':' && fs.set_current_drive(cwd[0])) fs.set_current_dir(cwd[0], cwd + 2);
-    return;
-  }
+  if (platform::take_drive_environment(fs)) return;
   // By hand: C: is the host's root and its current directory the host's.
   fs.map_drive('C', "/");
   fs.set_current_drive('C');

@@ -1,13 +1,13 @@
 #include "frame/program.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "console/keyboard.h"
 #include "console/screen_output.h"
 #include "console/status_rows.h"
 #include "frame/launcher_block.h"
 #include "platform/backend.h"
+#include "platform/drive_environment.h"
 #include "platform/end_signal.h"
 #include "platform/key_codes.h"
 #include "platform/program_exit.h"
@@ -18,28 +18,6 @@ namespace {
 
 void install_exit_hook(Program& p) {
   p.con->fatal = [&p](int code, const std::string& message) { exit_program(p, code, message); };
-}
-
-// KEDGE_DRIVES "C=/host/dir;D=/x", KEDGE_CWD "C:\" (drive and directory).
-void take_drive_map(Program& p) {
-  const char* map = std::getenv("KEDGE_DRIVES");
-  if (!map) return;
-  std::string text = map;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find(';', start);
-    if (end == std::string::npos) end = text.size();
-    std::string item = text.substr(start, end - start);
-    if (item.size() > 2 && item[1] == '=') p.fs.map_drive(item[0], item.substr(2));
-    start = end + 1;
-  }
-  const char* cwd = std::getenv("KEDGE_CWD");
-  if (cwd && cwd[0] && cwd[1] == ':') {
-    p.fs.set_current_drive(cwd[0]);
-    p.fs.set_current_dir(cwd[0], cwd + 2);
-  } else {
-    p.fs.set_current_drive('C');
-  }
 }
 
 }  // namespace
@@ -91,7 +69,8 @@ int run_program(const BackendFactory& make_backend, const std::function<void(Pro
 
 void find_block(Program& p, uint8_t id) {
   std::unique_ptr<platform::Block> block;
-  switch (locate_block(std::getenv(platform::kBlockEnv), std::getenv(platform::kBlockOffsetEnv), id, block)) {
+  const platform::BlockNames names = platform::block_names_from_environment();
+  switch (locate_block(names.where, names.offset, id, block)) {
     case BlockLookup::missing:
       exit_program(p, 1, "MUST RUN WITH KEDGE");
     case BlockLookup::improper_logon:
@@ -101,7 +80,7 @@ void find_block(Program& p, uint8_t id) {
   }
   p.block = std::move(block);
   p.con->settings = p.block->settings();
-  take_drive_map(p);
+  platform::take_drive_environment(p.fs);
 }
 
 void exit_program(Program& p, int code, const std::string& message) {

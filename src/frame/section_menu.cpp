@@ -1,10 +1,6 @@
 #include "frame/section_menu.h"
 
-#include <malloc.h>
-#include <unistd.h>
-
 #include <cstdio>
-#include <fstream>
 
 #include "console/keyboard.h"
 #include "console/screen_output.h"
@@ -13,6 +9,7 @@
 #include "console/windows.h"
 #include "form/screen_directory.h"
 #include "platform/key_codes.h"
+#include "platform/memory_figures.h"
 #include "screens/form_session.h"
 
 namespace frame {
@@ -79,16 +76,6 @@ void draw_texts(console::Console& con) {
   for (const MenuText& t : kMenuTexts) console::put_text(con, t.row, t.col, t.text, t.colour);
 }
 
-long free_memory_kb() {
-  std::ifstream in("/proc/meminfo");
-  std::string name;
-  long value = 0;
-  std::string unit;
-  while (in >> name >> value >> unit)
-    if (name == "MemAvailable:") return value;
-  return 0;
-}
-
 }  // namespace
 
 void draw_section_menu(console::Console& con, const std::string& version_stamp) {
@@ -103,13 +90,13 @@ void draw_section_menu(console::Console& con, const std::string& version_stamp) 
 void program_information(console::Console& con, const std::string& version_stamp) {
   using namespace console;
   clear_screen(con, colour::background);
-  struct mallinfo2 heap = mallinfo2();
+  const platform::HeapFigures heap = platform::heap_figures();
   char text[512];
   std::snprintf(text, sizeof text,
                 "Form: %s\nCompile version: %s\nRelease version: %s\n\nHeap: \n_memavl()=%zu \nstackavail()=%u "
                 "\nsbrk(0)=%zu\n\nFree system memory: %ld   \nds=%u \ncs=%u",
-                kFormTitle, kCompileVersion, version_stamp.c_str(), heap.fordblks, 0u,
-                static_cast<size_t>(heap.arena), free_memory_kb() * 1024, 0u, 0u);
+                kFormTitle, kCompileVersion, version_stamp.c_str(), heap.free_bytes, 0u, heap.arena_bytes,
+                platform::available_memory_kb() * 1024, 0u, 0u);
   // Each line from column 0 of its own row, as printed on a cleared screen.
   int row = 0;
   std::string line;

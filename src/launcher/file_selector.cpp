@@ -143,7 +143,14 @@ std::optional<std::string> run_file_selector(console::Console& con, const platfo
       case key::Ins:
       case kCtrlN: {
         set_cursor_shape(con, 6, 7);
-        if (auto name = ask_name(con)) return name;
+        auto name = ask_name(con);
+        if (!name) break;
+        if (std::find(names.begin(), names.end(), *name) == names.end()) return name;
+        // A new report under an existing name would open that report instead.
+        const uint16_t answer =
+            ask_yes_no(con, 23, 1, *name + " exists. Open it <Y/N>? N", colour::prompt, false, {key::Esc});
+        put_text(con, 23, 0, std::string(79, ' '), colour::background);
+        if (answer == kYes) return name;
         break;
       }
       case key::F3:

@@ -1,12 +1,10 @@
 #include "launcher/installation.h"
 
-#include <sys/stat.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include "frame/paths.h"
+#include "platform/host_environment.h"
 #include "platform/process.h"
 
 namespace fs = std::filesystem;
@@ -14,40 +12,11 @@ namespace fs = std::filesystem;
 namespace launcher {
 
 std::string default_installation_dir() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/kedge";
-  const char* home = std::getenv("HOME");
-  return std::string(home && *home ? home : ".") + "/.local/share/kedge";
+  return platform::user_data_home() + "/kedge";
 }
 
 std::string data_source_dir() {
-  if (const char* env = std::getenv("KEDGE_DATA"); env && *env) return env;
-  return platform::executable_dir() + "/data";
-}
-
-std::string drive_map_text(const InstallationSettings& s) {
-  std::string out;
-  for (auto& [letter, dir] : s.drives) {
-    if (!out.empty()) out += ';';
-    out += std::string(1, letter) + "=" + dir;
-  }
-  return out;
-}
-
-bool apply_drive_map(platform::DosFs& dosfs, const std::string& text) {
-  size_t start = 0;
-  bool any = false;
-  while (start < text.size()) {
-    size_t end = text.find(';', start);
-    if (end == std::string::npos) end = text.size();
-    std::string item = text.substr(start, end - start);
-    if (item.size() > 2 && item[1] == '=') {
-      dosfs.map_drive(item[0], item.substr(2));
-      any = true;
-    }
-    start = end + 1;
-  }
-  if (any) dosfs.set_current_drive(dosfs.drive_mapped('C') ? 'C' : text[0]);
-  return any;
+  return platform::environment_text("KEDGE_DATA").value_or(platform::executable_dir() + "/data");
 }
 
 static void configure_fs(Installation& inst) {
@@ -69,9 +38,17 @@ bool init_installation(const std::string& dir, const std::string& drive_c, std::
   if (fs::exists(ini)) {
     if (!read_settings(ini, inst.settings, message)) return false;
   } else {
-    inst.settings = default_settings(drive_c.empty() ? inst.dir : fs::absolute(drive_c).string());
+    const std::string c_dir = drive_c.empty() ? inst.dir : fs::absolute(drive_c).string();
+    if (c_dir.find_first_of("\r\n") != std::string::npos) {
+      message = "A folder name with a line end cannot go into " + ini;
+      return false;
+    }
+    inst.settings = default_settings(c_dir);
+    const std::string text = render_settings(inst.settings);
+    InstallationSettings back;
+    if (!parse_settings(text, ini, back, message)) return false;  // never write what cannot be read
     std::ofstream out(ini);
-    out << render_settings(inst.settings);
+    out << text;
     if (!out) {
       message = "Cannot write " + ini;
       return false;

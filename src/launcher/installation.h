@@ -28,11 +28,4 @@ bool init_installation(const std::string& dir, const std::string& drive_c, std::
 // and it does not exist.
 std::optional<Installation> open_installation(const std::string& dir, bool create, std::string& message);
 
-// The drive map as the environment carries it to the programs: "C=/x;D=/y".
-std::string drive_map_text(const InstallationSettings& s);
-// Applies a drive map text (and current drive "C:") to a DosFs.
-bool apply_drive_map(platform::DosFs& fs, const std::string& text);
-
-inline constexpr const char* kDrivesEnv = "KEDGE_DRIVES";
-
 }  // namespace launcher

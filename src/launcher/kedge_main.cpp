@@ -20,48 +20,13 @@ constexpr const char* kUsage =
     "usage: kedge init DIR [--drive-c HOSTDIR]\n"
     "       kedge [--install DIR] [REPORT]\n";
 
-// The terminal is opened only when KEDGE itself shows something, and handed
-// to each program it starts.
+// The terminal is taken at start and handed to each program KEDGE starts. It
+// is taken back only when KEDGE itself shows something, so that between two
+// programs the screen keeps the last one's picture.
 class TerminalUi : public LauncherUi {
  public:
   explicit TerminalUi(const frame::BackendFactory& make) : make_(make) {}
 
-  std::optional<std::string> file_selector(Installation& inst, platform::Block& block) override {
-    if (!open()) return std::nullopt;
-    con_->settings = block.settings();
-    std::optional<std::string> pick;
-    try {
-      pick = run_file_selector(*con_, inst.fs);
-    } catch (const platform::InputClosed&) {
-      return std::nullopt;  // the terminal has gone: KEDGE ends
-    }
-    console::clear_screen(*con_, console::colour::background);
-    backend_->present();
-    return pick;
-  }
-
-  void message(const std::string& text) override {
-    if (!open()) {
-      std::fprintf(stderr, "kedge: %s\n", text.c_str());
-      return;
-    }
-    try {
-      console::message_line(*con_, text + "  Press any key.");
-    } catch (const platform::InputClosed&) {
-      // Nobody left to read it.
-    }
-  }
-
-  void before_child() override {
-    if (backend_) backend_->suspend();
-  }
-  void after_child() override {
-    if (backend_) backend_->resume();
-  }
-
-  const std::string& error() const { return error_; }
-
- private:
   bool open() {
     if (backend_) return true;
     if (!error_.empty()) return false;
@@ -74,12 +39,52 @@ class TerminalUi : public LauncherUi {
     return true;
   }
 
+  std::optional<std::string> file_selector(Installation& inst, platform::Block& block) override {
+    if (!take_back()) return std::nullopt;
+    con_->settings = block.settings();
+    std::optional<std::string> pick;
+    try {
+      pick = run_file_selector(*con_, inst.fs);
+    } catch (const platform::InputClosed&) {
+      return std::nullopt;  // the terminal has gone: KEDGE ends
+    }
+    return pick;  // the selector stays up until the program draws
+  }
+
+  void message(const std::string& text) override {
+    if (!take_back()) {
+      std::fprintf(stderr, "kedge: %s\n", text.c_str());
+      return;
+    }
+    try {
+      console::message_line(*con_, text + "  Press any key.");
+    } catch (const platform::InputClosed&) {
+      // Nobody left to read it.
+    }
+  }
+
+  void before_child() override {
+    if (backend_ && !handed_over_) backend_->suspend();
+    handed_over_ = true;
+  }
+
+  const std::string& error() const { return error_; }
+
+ private:
+  bool take_back() {
+    if (!open()) return false;
+    if (handed_over_) backend_->resume();
+    handed_over_ = false;
+    return true;
+  }
+
   frame::BackendFactory make_;
   std::string error_;
   std::unique_ptr<platform::Video> video_;
   std::unique_ptr<platform::Backend> backend_;
   std::unique_ptr<platform::Block> colours_;
   std::unique_ptr<console::Console> con_;
+  bool handed_over_ = false;
 };
 
 }  // namespace
@@ -126,13 +131,13 @@ int kedge_main(const std::vector<std::string>& args, const frame::BackendFactory
     return 1;
   }
   TerminalUi ui(make_backend);
-  LauncherOptions options{platform::executable_dir(), report, -1};
-  int code = run_launcher(*inst, options, ui);
-  if (!ui.error().empty()) {
+  // Every program it starts needs the terminal too: without one, say so once.
+  if (!ui.open()) {
     std::fprintf(stderr, "kedge: %s\n", ui.error().c_str());
     return 1;
   }
-  return code;
+  LauncherOptions options{platform::executable_dir(), report, -1};
+  return run_launcher(*inst, options, ui);
 }
 
 }  // namespace launcher

@@ -1,15 +1,12 @@
 #include "launcher/launcher_loop.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cctype>
-#include <cstdlib>
-#include <filesystem>
 
 #include "frame/launcher_block.h"
+#include "platform/drive_environment.h"
 #include "platform/end_signal.h"
 #include "platform/process.h"
+#include "platform/terminal.h"
 
 namespace launcher {
 
@@ -25,7 +22,17 @@ std::string dos_base_name(const std::string& program) {
   return cut == std::string::npos ? program : program.substr(cut + 1);
 }
 
-bool executable(const std::string& path) { return access(path.c_str(), X_OK) == 0; }
+// After a program: what it asked for next; else the way back, taken once (the
+// slot is cleared as it starts, and a way back to the program that just ran
+// is not taken); else the file selector.
+std::string command_after(platform::Block* block, const std::string& ran, const std::string& selector) {
+  std::string next = frame::read_next_command(block);
+  if (!next.empty()) return next;
+  std::string back = frame::read_return_command(block);
+  if (back.empty()) return selector;
+  frame::write_return_command(block, "");
+  return back == ran ? selector : back;
+}
 
 }  // namespace
 
@@ -47,7 +54,7 @@ LaunchTarget resolve_command(const std::string& command_line, const Installation
   else if (name == "PRTDX.COM") host = bin_dir + "/docprint";
   for (auto& [dos, mapped] : settings.commands)
     if (upper(dos) == name) host = mapped;
-  if (host.empty() || !executable(host)) {
+  if (host.empty() || !platform::is_executable(host)) {
     t.kind = LaunchTarget::Kind::not_installed;
     return t;
   }
@@ -66,28 +73,8 @@ std::string form_command(platform::Settings s, const std::string& report) {
 std::string file_selector_command(platform::Settings s) { return s.use_tandel() ? "tandel.exe" : "kx.exe"; }
 
 int run_launcher(Installation& inst, const LauncherOptions& options, LauncherUi& ui) {
-  char dir_template[] = "/tmp/kedge-XXXXXX";
-  const char* base = std::getenv("XDG_RUNTIME_DIR");
-  std::string block_dir;
-  if (base && *base) {
-    std::string t = std::string(base) + "/kedge-XXXXXX";
-    std::vector<char> buf(t.begin(), t.end());
-    buf.push_back(0);
-    if (mkdtemp(buf.data())) block_dir = buf.data();
-  }
-  if (block_dir.empty()) {
-    if (!mkdtemp(dir_template)) {
-      ui.message("Cannot create the launcher block.");
-      return 1;
-    }
-    block_dir = dir_template;
-  }
-  const std::string block_path = block_dir + "/BLOCK";
-  auto block = platform::Block::create_file(block_path);
-  struct Cleanup {
-    std::string dir;
-    ~Cleanup() { std::filesystem::remove_all(dir); }
-  } cleanup{block_dir};
+  std::string block_where;
+  auto block = platform::Block::create_shared(block_where);
   if (!block) {
     ui.message("Cannot create the launcher block.");
     return 1;
@@ -99,12 +86,10 @@ int run_launcher(Installation& inst, const LauncherOptions& options, LauncherUi&
   }
   block->data()[platform::block_at::signature] = platform::kSignature;
 
-  const std::map<std::string, std::string> env = {
-      {platform::kBlockEnv, block_path},
-      {platform::kBlockOffsetEnv, "0"},
-      {kDrivesEnv, drive_map_text(inst.settings)},
-      {"KEDGE_CWD", std::string(1, inst.fs.current_drive()) + ":\\" + inst.fs.current_dir(inst.fs.current_drive())},
-  };
+  std::map<std::string, std::string> env = platform::drive_environment(inst.settings.drives, inst.fs);
+  env[platform::kBlockEnv] = block_where;
+  env[platform::kBlockOffsetEnv] = "0";
+  env[platform::kScreenSharedEnv] = "1";
   const std::string selector = file_selector_command(block->settings());
   std::string command = options.report ? form_command(block->settings(), *options.report) : selector;
   int starts = 0;
@@ -123,6 +108,8 @@ int run_launcher(Installation& inst, const LauncherOptions& options, LauncherUi&
         ++starts;
         auto pick = ui.file_selector(inst, *block);
         if (!pick) return 0;
+        // A report opened from here has no way back to an earlier program.
+        frame::write_return_command(block.get(), "");
         command = form_command(block->settings(), *pick);
         continue;
       }
@@ -141,12 +128,10 @@ int run_launcher(Installation& inst, const LauncherOptions& options, LauncherUi&
     platform::ChildResult result = platform::run_child(target.argv, env, inst.dir);
     // A hang-up or termination went on to the program, which kept its work; KEDGE ends too.
     if (platform::pending_end_signal()) return 1;
-    ui.after_child();
     if (!result.started) ui.message("Cannot start " + target.argv[0] + ".");
     else if (result.exit_code >= 128)
       ui.message(target.dos_name + " ended unexpectedly (signal " + std::to_string(result.exit_code - 128) + ").");
-    std::string next = frame::read_next_command(block.get());
-    command = next.empty() ? selector : next;
+    command = command_after(block.get(), command, selector);
   }
 }
 

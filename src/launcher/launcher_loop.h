@@ -31,8 +31,8 @@ class LauncherUi {
   // The chosen report name, or nullopt to leave KEDGE.
   virtual std::optional<std::string> file_selector(Installation& inst, platform::Block& block) = 0;
   virtual void message(const std::string& text) = 0;
+  // The terminal goes to a child; the UI takes it back when it next shows something.
   virtual void before_child() {}
-  virtual void after_child() {}
 };
 
 // The command that starts VELDA (or the file selector) as the block describes it.

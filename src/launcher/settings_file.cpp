@@ -1,11 +1,12 @@
 #include "launcher/settings_file.h"
 
-#include <ini.h>
-
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
+
+#include "launcher/ini_text.h"
 
 namespace launcher {
 
@@ -60,12 +61,6 @@ std::string join_path(const PathSetting& p) {
   return p.drive + p.dir;
 }
 
-std::string trim(const std::string& s) {
-  size_t a = s.find_first_not_of(" \t");
-  size_t b = s.find_last_not_of(" \t");
-  return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
-}
-
 bool parse_int(const std::string& s, long& out) {
   if (s.empty()) return false;
   char* end = nullptr;
@@ -79,13 +74,14 @@ struct ParseState {
   bool text_keys_read = false;  // the file's own list replaces the default one
 };
 
-int on_entry(void* user, const char* section_c, const char* name_c, const char* value_c) {
-  auto& st = *static_cast<ParseState*>(user);
+bool on_entry(ParseState& st, const IniEntry& entry) {
   auto& s = *st.s;
-  const std::string section = section_c, name = name_c, value = trim(value_c);
+  const std::string& section = entry.section;
+  const std::string& name = entry.name;
+  const std::string& value = entry.value;
   auto fail = [&](const std::string& why) {
     st.error = "[" + section + "] " + name + ": " + why;
-    return 0;
+    return false;
   };
   long n = 0;
   if (section == "drives") {
@@ -109,7 +105,8 @@ int on_entry(void* user, const char* section_c, const char* name_c, const char* 
     }
   } else if (section == "settings") {
     if (name == "report_ext") {
-      if (value.empty() || value.size() > 3) return fail("1 to 3 characters expected");
+      const std::string why = report_ext_fault(value);
+      if (!why.empty()) return fail(why);
       s.report_ext = value;
     } else if (flag_offsets().count(name)) {
       if (!parse_int(value, n) || n < -128 || n > 255) return fail("number from -128 to 255 expected");
@@ -142,7 +139,7 @@ int on_entry(void* user, const char* section_c, const char* name_c, const char* 
   } else {
     return fail("unknown section");
   }
-  return 1;
+  return true;
 }
 
 }  // namespace
@@ -190,16 +187,16 @@ std::string render_settings(const InstallationSettings& s) {
   std::ostringstream out;
   out << "; Settings of one installation. KEDGE turns them into the launcher block.\n"
          "; Paths are DOS paths; the drive letters map to host directories below.\n\n[drives]\n";
-  for (auto& [letter, dir] : s.drives) out << letter << " = " << dir << "\n";
+  for (auto& [letter, dir] : s.drives) out << letter << " = " << ini_value(dir) << "\n";
   out << "\n[paths]\n";
   for (auto& name : path_names()) {
     auto it = s.paths.find(name);
-    out << name << " = " << (it == s.paths.end() ? std::string() : join_path(it->second)) << "\n";
+    out << name << " = " << ini_value(it == s.paths.end() ? std::string() : join_path(it->second)) << "\n";
   }
-  out << "\n[programs]\nform_program = " << join_path(s.form_program_dir) << s.form_program_file
-      << "\nprint_program = " << join_path(s.print_program_dir) << s.print_program_file
+  out << "\n[programs]\nform_program = " << ini_value(join_path(s.form_program_dir) + s.form_program_file)
+      << "\nprint_program = " << ini_value(join_path(s.print_program_dir) + s.print_program_file)
       << "\n; 1: the file selector is tandel.exe, 0: kx.exe\nuse_tandel = " << int(s.use_tandel) << "\n";
-  out << "\n[settings]\nreport_ext = " << s.report_ext << "\n";
+  out << "\n[settings]\nreport_ext = " << ini_value(s.report_ext) << "\n";
   for (auto& name : flag_names()) {
     auto it = s.flags.find(name);
     out << name << " = " << (it == s.flags.end() ? 0 : it->second) << "\n";
@@ -213,36 +210,54 @@ std::string render_settings(const InstallationSettings& s) {
   out << "\n; Per zero style: text shown for a zero on screen | when printed (\"0\" shows the number).\n"
          "[zero_texts]\n";
   for (int i = 0; i < 4; ++i)
-    out << i << " = " << s.zero_texts[static_cast<size_t>(i)][0] << "|" << s.zero_texts[static_cast<size_t>(i)][1]
+    out << i << " = " << ini_value(s.zero_texts[static_cast<size_t>(i)][0] + "|" + s.zero_texts[static_cast<size_t>(i)][1])
         << "\n";
   out << "\n; A market grid text field typed as this one letter takes the text instead.\n[text_keys]\n";
-  for (auto& k : s.text_keys) out << k.key << " = " << k.text << "\n";
+  for (auto& k : s.text_keys) out << k.key << " = " << ini_value(k.text) << "\n";
   out << "\n; Further DOS program names that the launcher may run: NAME.EXE = /host/program\n[commands]\n";
-  for (auto& [name, host] : s.commands) out << name << " = " << host << "\n";
+  for (auto& [name, host] : s.commands) out << name << " = " << ini_value(host) << "\n";
   return out.str();
 }
 
-bool read_settings(const std::string& path, InstallationSettings& out, std::string& error) {
+bool parse_settings(std::string_view text, const std::string& name, InstallationSettings& out, std::string& error) {
   // Settings the file leaves out keep their defaults.
   InstallationSettings s = default_settings("");
   s.drives.clear();
   s.commands.clear();
   ParseState st{&s, {}};
-  int rc = ini_parse(path.c_str(), on_entry, &st);
-  if (rc < 0) {
-    error = "Cannot read " + path;
-    return false;
-  }
-  if (rc > 0) {
-    error = path + " line " + std::to_string(rc) + (st.error.empty() ? ": syntax error" : ": " + st.error);
+  std::string why;
+  const int line = parse_ini(text, [&](const IniEntry& entry) { return on_entry(st, entry); }, why);
+  if (line > 0) {
+    error = name + " line " + std::to_string(line) + ": " + (st.error.empty() ? why : st.error);
     return false;
   }
   if (s.drives.empty()) {
-    error = path + ": no [drives] entry";
+    error = name + ": no [drives] entry";
     return false;
   }
   out = std::move(s);
   return true;
+}
+
+bool read_settings(const std::string& path, InstallationSettings& out, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  if (!in || !(text << in.rdbuf()) || in.bad()) {
+    error = "Cannot read " + path;
+    return false;
+  }
+  return parse_settings(text.str(), path, out, error);
+}
+
+std::string report_ext_fault(std::string_view ext) {
+  if (ext.empty() || ext.size() > 3) return "1 to 3 characters expected";
+  for (char c : ext)
+    if (!std::isalnum(static_cast<unsigned char>(c))) return "letters and digits only";
+  // The print program's field export file takes the name with the last
+  // character replaced by S or !: it would replace the report itself.
+  const char last = static_cast<char>(std::toupper(static_cast<unsigned char>(ext.back())));
+  if (last == 'S' || last == '!') return "must not end in S or !";
+  return {};
 }
 
 bool fill_block(const InstallationSettings& s, platform::Settings record, std::string& error) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/block.h"
@@ -48,6 +49,11 @@ InstallationSettings default_settings(const std::string& install_dir);
 std::string render_settings(const InstallationSettings& s);
 // Reads a settings file; on failure returns false with a message naming the line.
 bool read_settings(const std::string& path, InstallationSettings& out, std::string& error);
+// The same from the file's text; `name` stands for the file in messages.
+bool parse_settings(std::string_view text, const std::string& name, InstallationSettings& out, std::string& error);
+// Why a report extension cannot be used, empty when it can: 1-3 letters or
+// digits, not ending in S or ! (the print program's export file ends so).
+std::string report_ext_fault(std::string_view ext);
 // Fills the settings record of a block from the settings; false with a message
 // when a value does not fit its field.
 bool fill_block(const InstallationSettings& s, platform::Settings record, std::string& error);

@@ -5,9 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 
 namespace platform {
+
+BlockNames block_names_from_environment() { return {std::getenv(kBlockEnv), std::getenv(kBlockOffsetEnv)}; }
 
 std::string read_text(const uint8_t* p, size_t max) {
   size_t n = 0;
@@ -95,8 +98,31 @@ std::unique_ptr<Block> Block::create_file(const std::string& path) {
   return map_file(path);
 }
 
+std::unique_ptr<Block> Block::create_shared(std::string& where) {
+  // Without MFD_CLOEXEC: the started programs inherit the descriptor.
+  const int fd = memfd_create("kedge-block", 0);
+  if (fd < 0) return nullptr;
+  if (ftruncate(fd, kBlockSize) != 0) {
+    close(fd);
+    return nullptr;
+  }
+  void* p = mmap(nullptr, kBlockSize, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+  if (p == MAP_FAILED) {
+    close(fd);
+    return nullptr;
+  }
+  std::unique_ptr<Block> b(new Block());
+  b->base_ = static_cast<uint8_t*>(p);
+  b->size_ = kBlockSize;
+  b->mapped_ = true;
+  b->shared_fd_ = fd;
+  where = "/proc/self/fd/" + std::to_string(fd);
+  return b;
+}
+
 Block::~Block() {
   if (mapped_) munmap(base_, size_);
+  if (shared_fd_ >= 0) close(shared_fd_);
 }
 
 void Block::sync() {

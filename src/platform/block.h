@@ -1,7 +1,7 @@
 #pragma once
-// The launcher parameter block, byte for byte. KEDGE keeps it in a file that it
-// maps shared; a started program learns where from the environment, in place of
-// the two PSP words.
+// The launcher parameter block, byte for byte. KEDGE keeps it in shared memory
+// that the programs it starts inherit; a started program learns where from the
+// environment, in place of the two PSP words.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -16,8 +16,15 @@ inline constexpr uint8_t kSignature = 0xAA;
 inline constexpr uint8_t kProgramId = 171;
 
 // Environment variables that stand in for PSP words 0x5C and 0x5E.
-inline constexpr const char* kBlockEnv = "KEDGE_BLOCK";          // path of the block file
+inline constexpr const char* kBlockEnv = "KEDGE_BLOCK";          // where the block is (see Block::create_shared)
 inline constexpr const char* kBlockOffsetEnv = "KEDGE_BLOCK_OFFSET";  // must be 0
+
+// What this program's environment says of its block; null where it says nothing.
+struct BlockNames {
+  const char* where = nullptr;
+  const char* offset = nullptr;
+};
+BlockNames block_names_from_environment();
 
 namespace block_at {
 inline constexpr size_t next_command = 0;
@@ -110,6 +117,11 @@ class Block {
   static std::unique_ptr<Block> map_file(const std::string& path);
   // Creates (or truncates) a zero-filled block file and maps it.
   static std::unique_ptr<Block> create_file(const std::string& path);
+  // A zero-filled block in anonymous shared memory that the programs started
+  // later inherit, and that the system removes with the last of them: nothing
+  // is left behind, even when the launcher is killed. `where` is what the
+  // environment tells the programs (a path naming the inherited descriptor).
+  static std::unique_ptr<Block> create_shared(std::string& where);
   ~Block();
   Block(const Block&) = delete;
   Block& operator=(const Block&) = delete;
@@ -123,6 +135,7 @@ class Block {
   uint8_t* base_ = nullptr;
   size_t size_ = 0;
   bool mapped_ = false;
+  int shared_fd_ = -1;  // the inherited descriptor of a shared block
   std::unique_ptr<uint8_t[]> memory_;
 };
 

@@ -24,6 +24,8 @@ ChildResult run_shell(const std::string& command_line, const std::map<std::strin
 
 // Splits a DOS command line at blanks (no quoting in DOS command tails).
 std::vector<std::string> split_command_line(const std::string& line);
+// True when the file exists and may be run.
+bool is_executable(const std::string& path);
 // Directory of the running executable.
 std::string executable_dir();
 

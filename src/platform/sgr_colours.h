@@ -39,6 +39,15 @@ struct SgrState {
   bool operator==(const SgrState&) const = default;
 };
 
+// What of a state shows on a blank cell: the background and the renditions
+// that draw there (reverse, underline); foreground, bold and blink do not.
+inline SgrState blank_look(SgrState s) {
+  if (!s.reverse) s.fg = 39;
+  s.bold = false;
+  s.blink = false;
+  return s;
+}
+
 struct CellLook {
   SgrState state;
   std::string sgr;     // complete SGR sequence, independent of what came before

@@ -14,12 +14,16 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Colours, cursor, wrap, then the normal screen. CAN first ends any sequence
-// that a signal may have cut short.
-std::string restore_sequence(KeyFamily family) {
-  std::string s = "\x18\x1b[0m\x1b[H\x1b[2J\x1b[?25h";
+// Colours, cursor, wrap, then (unless the picture is to stay) a cleared
+// alternate screen and the normal one. CAN first ends any sequence that a
+// signal may have cut short.
+std::string restore_sequence(KeyFamily family, bool to_normal_screen) {
+  std::string s = "\x18\x1b[0m";
+  if (to_normal_screen) s += "\x1b[H\x1b[2J";
+  s += "\x1b[?25h";
   s += family == KeyFamily::LinuxConsole ? "\x1b[?0c" : "\x1b[0 q";
-  return s + "\x1b[?7h\x1b[?1049l";
+  s += "\x1b[?7h";
+  return to_normal_screen ? s + "\x1b[?1049l" : s;
 }
 
 }  // namespace
@@ -30,6 +34,8 @@ TerminalSettings TerminalSettings::from_environment() {
   if (const char* v = std::getenv("COLORTERM")) s.colorterm = v;
   const char* no_color = std::getenv("NO_COLOR");
   s.no_color = no_color != nullptr && no_color[0] != '\0';
+  const char* shared = std::getenv(kScreenSharedEnv);
+  s.screen_shared = shared != nullptr && shared[0] != '\0';
   return s;
 }
 
@@ -42,16 +48,24 @@ Terminal::Terminal(Video& video, int in_fd, int out_fd, TerminalSettings setting
       style_(choose_colour_style(settings_.term, settings_.colorterm, settings_.no_color)),
       input_(settings_.term, family_, settings_.escape_wait_ms),
       writer_(family_),
-      restore_sequence_(restore_sequence(family_)) {
+      restore_sequence_(restore_sequence(family_, true)),
+      keep_sequence_(restore_sequence(family_, false)) {
   have_termios_ = tcgetattr(in_fd_, &saved_) == 0;
   if (style_ == ColourStyle::Mono) video_.mode = 7;
-  signals_ = std::make_unique<TerminalSignals>(TtyRestore{in_fd_, out_fd_, have_termios_, saved_, restore_sequence_});
+  const std::string& on_signal = settings_.screen_shared ? keep_sequence_ : restore_sequence_;
+  signals_ = std::make_unique<TerminalSignals>(TtyRestore{in_fd_, out_fd_, have_termios_, saved_, on_signal});
   query_size();
   enter();
 }
 
 Terminal::~Terminal() {
-  if (!suspended_) leave();
+  if (!suspended_) {
+    leave(!settings_.screen_shared);
+  } else if (settings_.share_screen_with_children && !settings_.screen_shared) {
+    // The last program left its picture up; now the normal screen comes back.
+    out_ += "\x1b[H\x1b[2J\x1b[?1049l";
+    flush();
+  }
 }
 
 void Terminal::enter() {
@@ -71,9 +85,9 @@ void Terminal::enter() {
   signals_->arm(true);
 }
 
-void Terminal::leave() {
+void Terminal::leave(bool to_normal_screen) {
   signals_->arm(false);
-  out_ += restore_sequence_;
+  out_ += to_normal_screen ? restore_sequence_ : keep_sequence_;
   flush();
   if (have_termios_) tcsetattr(in_fd_, TCSANOW, &saved_);
 }
@@ -148,7 +162,7 @@ void Terminal::write_stdout(uint8_t) {}
 
 void Terminal::suspend() {
   if (suspended_) return;
-  leave();
+  leave(!settings_.share_screen_with_children);
   suspended_ = true;
 }
 
@@ -157,7 +171,6 @@ void Terminal::resume() {
   suspended_ = false;
   query_size();
   enter();
-  present();
 }
 
 void Terminal::read_input() {
@@ -243,14 +256,16 @@ bool Terminal::wait_key_ready(int milliseconds) {
   return pump(std::max(0, milliseconds));
 }
 
-TerminalOpening open_terminal(Video& video) {
+TerminalOpening open_terminal(Video& video, TerminalRole role) {
   TerminalOpening opening;
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     opening.error = kNeedTerminal;
     return opening;
   }
   try {
-    opening.terminal = std::make_unique<Terminal>(video, STDIN_FILENO, STDOUT_FILENO, TerminalSettings::from_environment());
+    TerminalSettings settings = TerminalSettings::from_environment();
+    settings.share_screen_with_children = role == TerminalRole::launcher;
+    opening.terminal = std::make_unique<Terminal>(video, STDIN_FILENO, STDOUT_FILENO, std::move(settings));
   } catch (const std::exception&) {
     opening.error = kNeedTerminal;
   }

@@ -18,12 +18,21 @@
 namespace platform {
 
 inline constexpr const char* kNeedTerminal = "This program needs a terminal (at least 80 x 25).";
+// Set by the launcher for the programs it starts: it keeps the alternate
+// screen between them, so that a hand-over never shows the shell.
+inline constexpr const char* kScreenSharedEnv = "KEDGE_SCREEN";
 
 struct TerminalSettings {
   std::string term;       // TERM
   std::string colorterm;  // COLORTERM
   bool no_color = false;  // NO_COLOR is set
   int escape_wait_ms = 50;  // how long a lone Esc waits for the rest of a sequence
+  // The launcher holds the screen: on exit the last picture stays up and the
+  // normal screen is not brought back.
+  bool screen_shared = false;
+  // This is the launcher: a child takes the screen as it is, without the
+  // normal screen showing in between.
+  bool share_screen_with_children = false;
 
   static TerminalSettings from_environment();
 };
@@ -45,6 +54,8 @@ class Terminal : public Backend {
   void present() override;
   void beep() override;
   void write_stdout(uint8_t c) override;
+  // Hands the tty to a child; resume takes it back, and the next present()
+  // draws everything in one go.
   void suspend() override;
   void resume() override;
 
@@ -57,7 +68,7 @@ class Terminal : public Backend {
 
  private:
   void enter();
-  void leave();
+  void leave(bool to_normal_screen);
   void query_size();
   void handle_signal_events();
   bool pump(int timeout_ms);
@@ -74,7 +85,8 @@ class Terminal : public Backend {
   ScreenWriter writer_;
   bool have_termios_ = false;
   termios saved_{};
-  std::string restore_sequence_;
+  std::string restore_sequence_;  // back to the normal screen
+  std::string keep_sequence_;     // modes restored, the picture left up
   std::unique_ptr<TerminalSignals> signals_;
 
   std::string out_;
@@ -94,7 +106,9 @@ struct TerminalOpening {
   std::string error;  // kNeedTerminal when standard input or output is no tty
 };
 
-// The terminal on standard input and output, set up from the environment.
-TerminalOpening open_terminal(Video& video);
+// The terminal on standard input and output, set up from the environment; the
+// launcher's shares its screen with the programs it starts.
+enum class TerminalRole { program, launcher };
+TerminalOpening open_terminal(Video& video, TerminalRole role = TerminalRole::program);
 
 }  // namespace platform

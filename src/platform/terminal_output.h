@@ -1,8 +1,8 @@
 #pragma once
 // The screen side of the terminal: turns video memory into the bytes that
-// bring the tty from what it shows to what video memory holds. Only changed
-// cells are sent, with only the renditions that change and the shortest
-// cursor moves.
+// bring the tty from what it shows to what video memory holds. Only cells that
+// look different are sent (a blank shows only its background), with only the
+// renditions that change and the shortest cursor moves.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -36,7 +36,10 @@ class ScreenWriter {
  private:
   void build_looks(ColourStyle style);
   void move_to(const Video& video, int row, int col, std::string& out);
-  void set_look(uint8_t attribute, std::string& out);
+  bool shows_blank(uint8_t ch, uint8_t attribute) const;
+  // True when the two cells look alike on the tty.
+  bool look_alike(uint8_t ch_a, uint8_t attr_a, uint8_t ch_b, uint8_t attr_b) const;
+  void set_look(uint8_t attribute, bool blank, std::string& out);
   void draw_cursor(const Video& video, std::string& out);
 
   KeyFamily family_;
@@ -50,7 +53,8 @@ class ScreenWriter {
   int cursor_block_ = -1;
 
   std::array<SgrState, 256> looks_{};
-  std::array<bool, 256> blank_{};
+  std::array<bool, 256> blank_{};        // the attribute hides the character
+  std::array<bool, 256> blank_glyph_{};  // the character shows as a blank
   ColourStyle looks_style_ = ColourStyle::Mono;
   bool looks_built_ = false;
 };

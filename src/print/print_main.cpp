@@ -1,22 +1,178 @@
 #include "print/print_main.h"
 
+#include <cctype>
+#include <cstdlib>
+
+#include "console/keyboard.h"
+#include "console/screen_output.h"
+#include "console/windows.h"
 #include "frame/launcher_block.h"
+#include "frame/paths.h"
 #include "frame/program_start.h"
+#include "print/chain_out.h"
+#include "print/diagnostics.h"
+#include "print/messages.h"
+#include "print/pak_setup.h"
+#include "print/print_run.h"
+#include "print/queue_run.h"
+#include "report/custom_form.h"
 
 namespace print {
 
-void print_main(frame::Program& program, const std::vector<std::string>& args) {
-  frame::StartState start = frame::start_program(program);
-  (void)start;
-  // The way back: whatever started the printing runs again when TAMSU ends.
-  const std::string way_back = frame::read_return_command(program.block_ptr());
-  program.before_exit = [&program, way_back] {
-    frame::set_program_id(program.block_ptr(), platform::kProgramId);
-    frame::write_next_command(program.block_ptr(), way_back);
+namespace {
+
+constexpr const char* kRelease = "1.63.??";
+
+bool valid_extension(std::string_view ext) {
+  if (ext.empty() || ext.size() > 3) return false;
+  for (unsigned char c : ext)
+    if (!std::isalnum(c) && c != '_' && c != '-') return false;
+  return true;
+}
+
+// A report base name, or a queue file's base.EXT.
+bool valid_print_name(std::string_view name) {
+  const size_t dot = name.find('.');
+  if (dot == std::string_view::npos) return frame::valid_report_name(name);
+  return frame::valid_report_name(name.substr(0, dot)) && valid_extension(name.substr(dot + 1));
+}
+
+void remove_export_file(PrintContext& ctx) {
+  if (!ctx.export_path.empty()) ctx.program.fs.remove(ctx.export_path);
+}
+
+void default_menu_loop(PrintContext& ctx) {
+  const size_t item = static_cast<size_t>(std::toupper(static_cast<unsigned char>(ctx.st.menu_item)) - 'A');
+  if (ctx.options.headless) {
+    if (item < kPakItems && ctx.items[item].enabled && !ctx.items[item].path.empty())
+      load_pak_file(ctx, ctx.items[item].path);
+    warning(ctx, "Printing is not built yet");
+    ctx.nothing_failed = false;
+    return;
+  }
+  // A stand-in for a PAK command that runs an outside program, for the way back's tests.
+  const char* chain = std::getenv("TAMSU_TEST_CHAIN");
+  if (chain && *chain && (ctx.st.stateline.empty() || ctx.st.stateline[0] != 'J')) chain_out(ctx, chain);
+}
+
+}  // namespace
+
+void install_default_hooks(PrintContext& ctx) {
+  ctx.hooks.write_field_export = [](PrintContext&) { return true; };
+  ctx.hooks.menu_loop = default_menu_loop;
+  ctx.hooks.install_critical_error = [](PrintContext&) {};
+}
+
+bool check_report(PrintContext& ctx) {
+  const report::LoadResult r = report::load_report(ctx.report, ctx.program.fs, ctx.report_path);
+  if (r == report::LoadResult::loaded) {
+    const bool matched = ctx.report.check_matched;
+    ctx.client = matched ? ctx.report.doc_numbers[report::doc_lender] : 0;
+    ctx.appraiser = matched ? ctx.report.doc_numbers[report::doc_appraiser] : 0;
+    ctx.review_appraiser = matched ? ctx.report.doc_numbers[report::doc_review] : 0;
+    ctx.saved_stateline = report::header_print_state(ctx.report.loaded_header);
+    return true;
+  }
+  if (r == report::LoadResult::old_version) {
+    console::Console& con = ctx.con();
+    const std::string text = "First Run Maint to Convert Old " + ctx.program.settings().report_ext() +
+                             " File (" + ctx.report_name + ").";
+    if (ctx.options.headless) {
+      print_text(ctx, text + "\n");
+    } else {
+      console::put_text(con, 23, 0, text, console::colour::message);
+      console::beep(con);
+      console::get_key(con);
+      console::put_text(con, 23, 0, std::string(80, ' '), console::colour::message);
+    }
+  }
+  return false;
+}
+
+bool print_single(PrintContext& ctx, const std::string& name, std::vector<std::string>& args) {
+  ctx.report_name = name;
+  const platform::Settings s = ctx.program.settings();
+  const std::string ext = s.report_ext();
+  auto path = frame::make_path(s, ctx.program.fs, frame::report_dir_slot(name), frame::report_file_name(name, ext));
+  ctx.report_path = path.value_or("");
+  ctx.export_path = ctx.report_path.empty() ? "" : report::companion_path(ctx.report_path, ext, 'S');
+  bool printed = false;
+  if (!ctx.report_path.empty() && check_report(ctx)) {
+    if (ctx.hooks.write_field_export(ctx)) {
+      p_init(ctx);
+      if (ctx.queue_run) {
+        ctx.st.queue_f = 'F';  // a queue run never queues into the file it runs
+        if (args.size() < 2) args.resize(2);
+        if (args[1].empty()) args[1] = default_stateline('F', ctx.items[2].enabled ? 'C' : 'A', '1');
+      }
+      print_report(ctx, args);
+      printed = true;
+    }
+  }
+  remove_export_file(ctx);
+  ctx.export_path.clear();
+  if (!printed) {
+    warning(ctx, "Report " + name + " not printed");
+    ctx.nothing_failed = false;
+  }
+  return printed;
+}
+
+void tamsu_main(PrintContext& ctx, std::vector<std::string> args) {
+  frame::Program& program = ctx.program;
+  frame::start_program(program);
+  ctx.values.allocate_values();
+  ctx.way_back = frame::read_return_command(program.block_ptr());
+  program.before_exit = [&ctx] {
+    ctx.program.fs.remove(ctx.export_path);
+    if (ctx.chained) return;  // the chain out wrote both slots
+    frame::set_program_id(ctx.program.block_ptr(), platform::kProgramId);
+    frame::write_next_command(ctx.program.block_ptr(), ctx.way_back);
   };
-  if (!args.empty()) frame::check_report_name(program, args[0]);
-  // The print menus join here.
-  frame::exit_program(program, 0, "Loading Previous Program...");
+  console::Console& con = ctx.con();
+  console::clear_screen(con, console::colour::background);
+  console::put_text(con, 22, 56, "Version:  ", console::colour::background);
+  console::put_text(con, 22, 66, kRelease, console::colour::background);
+  console::put_text(con, 10, 27, " SETTING UP PRINT DATA... ", console::colour::background);
+
+  const std::string ext = program.settings().report_ext();
+  if (!ext.empty() && (std::toupper(static_cast<unsigned char>(ext.back())) == 'S' || ext.back() == '!'))
+    error(ctx, "Report extension " + ext + " would be replaced by its export files");
+
+  if (!args.empty()) {
+    const std::string name = args[0];
+    if (!valid_print_name(name)) {
+      warning(ctx, "Not a report name <" + name.substr(0, 35) + ">");
+      ctx.nothing_failed = false;
+    } else {
+      report::load_custom_form(ctx.form, program.fs);
+      auto path = frame::make_path(program.settings(), program.fs, frame::report_dir_slot(name),
+                                   name.find('.') == std::string::npos ? frame::report_file_name(name, ext) : name);
+      const char last = path && !path->empty() ? path->back() : '\0';
+      if (last == 'Q' || last == 'q') {
+        run_queue(ctx, name, *path, args);
+      } else if (name.find('.') != std::string::npos) {
+        warning(ctx, "Not a report name <" + name.substr(0, 35) + ">");
+        ctx.nothing_failed = false;
+      } else {
+        print_single(ctx, name, args);
+      }
+    }
+  }
+  exit_check(ctx);
+  const int code = ctx.options.headless && !ctx.nothing_failed ? 1 : 0;
+  frame::exit_program(program, code, "Loading Previous Program...");
+}
+
+void print_main(frame::Program& program, const std::vector<std::string>& args) {
+  run_tamsu(program, args, RunOptions{});
+}
+
+void run_tamsu(frame::Program& program, const std::vector<std::string>& args, const RunOptions& options) {
+  PrintContext ctx(program);
+  ctx.options = options;
+  install_default_hooks(ctx);
+  tamsu_main(ctx, args);
 }
 
 }  // namespace print

@@ -80,9 +80,10 @@ void apply_custom_line(form::Form& form, int k, std::string_view line) {
   if (close != std::string_view::npos && close + 1 < rest.size() && rest[close + 1] == ',') {
     rest.remove_prefix(close + 2);
     std::string_view width_part = rest.substr(0, rest.find(','));
-    int width = static_cast<int>(read_number(width_part));
+    // Checked as read: a width of any size converts only once it is known to fit.
+    const double width = read_number(width_part);
     const form::FieldRecord* rec = form.field({form::kCustomTable, k});
-    if (rec && width >= 1 && width < rec->width) form.set_custom_width(k, width);
+    if (rec && width >= 1 && width < rec->width) form.set_custom_width(k, static_cast<int>(width));
     if (part_before_comma(rest)) {
       auto type_part = part_before_comma(rest);
       std::string_view word = trimmed(type_part ? *type_part : rest);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
+#include <filesystem>
 #include <fstream>
 
 #include "e2e_fixture.h"
@@ -26,6 +29,22 @@ TEST(Kedge, FileSelectorCreatesAReportThatVeldaOpensAndHandsBack) {
   ASSERT_TRUE(s.wait_for("Leave KEDGE <Y/N>? Y")) << s.screen();
   s.send("y");
   EXPECT_EQ(s.wait_exit(), 0);
+  // Leaving gives the normal screen back.
+  const std::string& raw = s.raw_output();
+  ASSERT_GE(raw.size(), 8u);
+  EXPECT_EQ(raw.substr(raw.size() - 8), "\x1b[?1049l");
+}
+
+TEST(Kedge, WithoutATerminalItSaysSoOnce) {
+  E2eInstallation inst;
+  ASSERT_TRUE(inst.ok);
+  auto out = inst.dir / "out.txt";
+  auto r = platform::run_shell("'" + inst.program("kedge") + "' --install '" + inst.dir.string() + "' SMITH </dev/null >'" +
+                               out.string() + "' 2>&1");
+  EXPECT_EQ(r.exit_code, 1);
+  std::ifstream in(out);
+  std::string text((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_EQ(text, "kedge: This program needs a terminal (at least 80 x 25).\n");
 }
 
 TEST(Kedge, InitInstallsTheDefaultDataFiles) {
@@ -70,4 +89,21 @@ TEST(Velda, WithoutATerminalItSaysSoAndExitsWithOne) {
   std::ifstream in(out);
   std::string text((std::istreambuf_iterator<char>(in)), {});
   EXPECT_NE(text.find("terminal"), std::string::npos) << text;
+}
+
+// A launcher killed outright leaves no block behind: it lives in memory that
+// the system frees with the last program holding it.
+TEST(Kedge, AKilledLauncherLeavesNothingBehind) {
+  E2eInstallation inst;
+  ASSERT_TRUE(inst.ok);
+  const std::filesystem::path scratch = inst.dir / "scratch";
+  std::filesystem::create_directories(scratch);
+  auto env = inst.env();
+  env["TMPDIR"] = scratch.string();
+  env["XDG_RUNTIME_DIR"] = scratch.string();
+  PtySession s({inst.program("kedge"), "--install", inst.dir.string(), "SMITH"}, env, inst.dir.string());
+  ASSERT_TRUE(s.wait_for("A-1-1")) << s.screen();
+  s.send_signal(SIGKILL);
+  EXPECT_EQ(s.wait_exit(), 128 + SIGKILL);
+  EXPECT_TRUE(std::filesystem::is_empty(scratch));
 }

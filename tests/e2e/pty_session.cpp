@@ -94,8 +94,8 @@ void PtySession::hang_up() {
   master_ = -1;
 }
 
-void PtySession::terminate() {
-  if (pid_ > 0 && !exited_) kill(pid_, SIGTERM);
+void PtySession::send_signal(int sig) {
+  if (pid_ > 0 && !exited_) kill(pid_, sig);
 }
 
 void PtySession::pump(int ms) {
@@ -109,6 +109,7 @@ void PtySession::pump(int ms) {
     if (r > 0 && (p.revents & POLLIN)) {
       ssize_t n = read(master_, buf, sizeof buf);
       if (n > 0) {
+        raw_.append(buf, static_cast<size_t>(n));
         vterm_input_write(vt_, buf, static_cast<size_t>(n));
         continue;
       }

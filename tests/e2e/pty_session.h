@@ -20,8 +20,8 @@ class PtySession {
   void send(const std::string& bytes);
   // Closes the terminal as a window that is shut does: the programs on it get SIGHUP.
   void hang_up();
-  // Sends SIGTERM to the program started (not to the ones it starts).
-  void terminate();
+  // Sends a signal to the program started (not to the ones it starts).
+  void send_signal(int sig);
   // Reads output for up to `ms` milliseconds (stops early when the child ends).
   void pump(int ms);
   // Waits until the screen shows the text anywhere (or the timeout passes).
@@ -30,6 +30,7 @@ class PtySession {
   int wait_exit(int timeout_ms = 10000);
 
   std::string row(int r) const;  // one screen row as UTF-8
+  const std::string& raw_output() const { return raw_; }  // every byte the programs wrote
   std::string screen() const;    // all rows, newline-separated
   bool contains(const std::string& text) const;
   int pid() const { return pid_; }  // the program started
@@ -40,6 +41,7 @@ class PtySession {
   int status_ = -1;
   bool exited_ = false;
   int rows_, cols_;
+  std::string raw_;
   VTerm* vt_ = nullptr;
   VTermScreen* vs_ = nullptr;
   void reap(bool block);

@@ -114,38 +114,32 @@ TEST(VeldaForm, AltPOnTheMenuPrintsAndComesBackToTheSameReport) {
   SavedReport saved(inst.dir);
   ASSERT_TRUE(saved.loaded);
   EXPECT_EQ(saved.value("A-1-1"), "F-202");
+  // Through both hand-overs the alternate screen stayed up: the shell's
+  // screen never showed in between.
+  EXPECT_EQ(s->raw_output().find("\x1b[?1049l"), std::string::npos);
 }
 
-// The window closes in the middle of a field: what was typed is saved, and both
-// programs end by the hang-up.
-TEST(VeldaForm, AHangUpKeepsWhatWasTyped) {
-  E2eInstallation inst;
-  ASSERT_TRUE(inst.ok);
-  auto s = open_smith(inst);
-  ASSERT_TRUE(s->wait_for("A-1-1")) << s->screen();
-  s->send("F-303\r");
-  ASSERT_TRUE(s->wait_for("A-1-2")) << s->screen();
-  s->send("HALFWAY");  // no Enter: still in the field
-  ASSERT_TRUE(s->wait_for("HALFWAY")) << s->screen();
-  s->hang_up();
-  EXPECT_EQ(s->wait_exit(), 128 + SIGHUP);
-  SavedReport saved(inst.dir);
-  ASSERT_TRUE(saved.loaded);
-  EXPECT_EQ(saved.value("A-1-1"), "F-303");
-  EXPECT_EQ(saved.value("A-1-2"), "HALFWAY");
-}
-
-// SIGTERM to KEDGE goes on to VELDA, which saves; then both end.
-TEST(VeldaForm, TerminationOfKedgeSavesTheReport) {
-  E2eInstallation inst;
-  ASSERT_TRUE(inst.ok);
-  auto s = open_smith(inst);
-  ASSERT_TRUE(s->wait_for("A-1-1")) << s->screen();
-  s->send("F-404\r");
-  ASSERT_TRUE(s->wait_for("A-1-2")) << s->screen();
-  s->terminate();
-  EXPECT_EQ(s->wait_exit(), 128 + SIGTERM);
-  SavedReport saved(inst.dir);
-  ASSERT_TRUE(saved.loaded);
-  EXPECT_EQ(saved.value("A-1-1"), "F-404");
+// The window closes, or KEDGE is told to end, in the middle of a field: what
+// was typed is saved, and the programs end by the signal.
+TEST(VeldaForm, AHangUpOrTerminationKeepsWhatWasTyped) {
+  for (int sig : {SIGHUP, SIGTERM}) {
+    SCOPED_TRACE(sig);
+    E2eInstallation inst;
+    ASSERT_TRUE(inst.ok);
+    auto s = open_smith(inst);
+    ASSERT_TRUE(s->wait_for("A-1-1")) << s->screen();
+    s->send("F-303\r");
+    ASSERT_TRUE(s->wait_for("A-1-2")) << s->screen();
+    s->send("HALFWAY");  // no Enter: still in the field
+    ASSERT_TRUE(s->wait_for("HALFWAY")) << s->screen();
+    if (sig == SIGHUP)
+      s->hang_up();
+    else
+      s->send_signal(SIGTERM);  // to KEDGE, which passes it on
+    EXPECT_EQ(s->wait_exit(), 128 + sig);
+    SavedReport saved(inst.dir);
+    ASSERT_TRUE(saved.loaded);
+    EXPECT_EQ(saved.value("A-1-1"), "F-303");
+    EXPECT_EQ(saved.value("A-1-2"), "HALFWAY");
+  }
 }

@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 
 namespace {
 
@@ -30,6 +32,18 @@ struct RecordingUi : launcher::LauncherUi {
   }
   void message(const std::string& text) override { messages.push_back(text); }
 };
+
+// Opens (making it) an installation in the bin folder and runs KEDGE's loop on it.
+int run_kedge(FakeBin& bin, RecordingUi& ui, std::optional<std::string> report,
+              const std::map<std::string, std::string>& commands = {}) {
+  std::string message;
+  auto inst = launcher::open_installation((bin.dir / "inst").string(), true, message);
+  EXPECT_TRUE(inst) << message;
+  if (!inst) return -1;
+  for (auto& [dos, host] : commands) inst->settings.commands[dos] = host;
+  launcher::LauncherOptions opt{bin.dir.string(), std::move(report), 10};
+  return launcher::run_launcher(*inst, opt, ui);
+}
 
 }  // namespace
 
@@ -78,13 +92,8 @@ TEST(LauncherLoop, FollowsNextCommandAndTheWayBackPastAMissingProgram) {
              "touch " + (bin.dir / "once").string() + "\n"
              "printf 'C:\\\\BIN\\\\ZUN.EXE R1 A\\0\\0' | dd of=\"$KEDGE_BLOCK\" conv=notrunc 2>/dev/null\n"
              "printf 'C:\\\\BIN\\\\VELDA.EXE R1\\0\\0' | dd of=\"$KEDGE_BLOCK\" bs=1 seek=126 conv=notrunc 2>/dev/null\n");
-  auto inst_dir = bin.dir / "inst";
-  std::string message;
-  auto inst = launcher::open_installation(inst_dir.string(), true, message);
-  ASSERT_TRUE(inst) << message;
   RecordingUi ui;
-  launcher::LauncherOptions opt{bin.dir.string(), std::string("R1"), 10};
-  EXPECT_EQ(launcher::run_launcher(*inst, opt, ui), 0);
+  EXPECT_EQ(run_kedge(bin, ui, std::string("R1")), 0);
   std::ifstream in(log);
   std::string l1, l2, l3;
   std::getline(in, l1);
@@ -101,13 +110,9 @@ TEST(LauncherLoop, AProgramThatWritesNothingLeadsToTheSelectorNotALoop) {
   FakeBin bin;
   auto log = bin.dir / "log";
   bin.script("velda", "echo x >> " + log.string());
-  std::string message;
-  auto inst = launcher::open_installation((bin.dir / "inst").string(), true, message);
-  ASSERT_TRUE(inst) << message;
   RecordingUi ui;
   ui.picks = {std::string("SMITH")};
-  launcher::LauncherOptions opt{bin.dir.string(), std::nullopt, 10};
-  EXPECT_EQ(launcher::run_launcher(*inst, opt, ui), 0);
+  EXPECT_EQ(run_kedge(bin, ui, std::nullopt), 0);
   EXPECT_EQ(std::filesystem::file_size(log), 2u);  // velda ran once
   EXPECT_EQ(ui.selector_calls, 1);
 }
@@ -115,12 +120,8 @@ TEST(LauncherLoop, AProgramThatWritesNothingLeadsToTheSelectorNotALoop) {
 TEST(LauncherLoop, AProgramKilledBySignalIsReported) {
   FakeBin bin;
   bin.script("velda", "kill -SEGV $$");
-  std::string message;
-  auto inst = launcher::open_installation((bin.dir / "inst").string(), true, message);
-  ASSERT_TRUE(inst) << message;
   RecordingUi ui;
-  launcher::LauncherOptions opt{bin.dir.string(), std::string("R1"), 10};
-  EXPECT_EQ(launcher::run_launcher(*inst, opt, ui), 0);
+  EXPECT_EQ(run_kedge(bin, ui, std::string("R1")), 0);
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_NE(ui.messages[0].find("ended unexpectedly (signal 11)"), std::string::npos) << ui.messages[0];
 }
@@ -130,9 +131,6 @@ TEST(LauncherLoop, AWayBackToAMissingProgramLeadsToTheSelectorNotALoop) {
   bin.script("velda",
              "printf 'C:\\\\BIN\\\\ZUN.EXE R1 A\\0\\0' | dd of=\"$KEDGE_BLOCK\" conv=notrunc 2>/dev/null\n"
              "printf 'C:\\\\BIN\\\\KORDA.EXE R1\\0\\0' | dd of=\"$KEDGE_BLOCK\" bs=1 seek=126 conv=notrunc 2>/dev/null\n");
-  std::string message;
-  auto inst = launcher::open_installation((bin.dir / "inst").string(), true, message);
-  ASSERT_TRUE(inst) << message;
   // Missing programs start nothing, so only the messages can show a loop.
   struct LimitedUi : RecordingUi {
     void message(const std::string& text) override {
@@ -140,10 +138,47 @@ TEST(LauncherLoop, AWayBackToAMissingProgramLeadsToTheSelectorNotALoop) {
       if (messages.size() > 4) throw std::runtime_error("the launcher loops");
     }
   } ui;
-  launcher::LauncherOptions opt{bin.dir.string(), std::string("R1"), 10};
-  EXPECT_EQ(launcher::run_launcher(*inst, opt, ui), 0);
+  EXPECT_EQ(run_kedge(bin, ui, std::string("R1")), 0);
   ASSERT_EQ(ui.messages.size(), 2u);
   EXPECT_NE(ui.messages[0].find("ZUN.EXE"), std::string::npos);
   EXPECT_NE(ui.messages[1].find("KORDA.EXE"), std::string::npos);
   EXPECT_EQ(ui.selector_calls, 0);  // the selector was reached and left
+}
+
+// A program that writes no next command (an installed companion program) leads
+// back where the way back says, once; the way back is cleared as it is taken.
+TEST(LauncherLoop, AProgramThatWritesNothingFollowsTheWayBackOnce) {
+  FakeBin bin;
+  auto log = bin.dir / "log";
+  const std::string slots = "dd if=\"$KEDGE_BLOCK\" bs=1 skip=126 count=40 2>/dev/null | tr '\\000' '\\n' | head -n 1";
+  bin.script("velda",
+             "echo \"velda $* back=$(" + slots + ")\" >> " + log.string() + "\n"
+             "if [ -f " + (bin.dir / "once").string() + " ]; then printf 'kx.exe\\0\\0' | dd of=\"$KEDGE_BLOCK\" conv=notrunc 2>/dev/null; exit 0; fi\n"
+             "touch " + (bin.dir / "once").string() + "\n"
+             "printf 'C:\\\\BIN\\\\ZUN.EXE R1 A\\0\\0' | dd of=\"$KEDGE_BLOCK\" conv=notrunc 2>/dev/null\n"
+             "printf 'C:\\\\BIN\\\\VELDA.EXE R1\\0\\0' | dd of=\"$KEDGE_BLOCK\" bs=1 seek=126 conv=notrunc 2>/dev/null\n");
+  bin.script("zun", "echo \"zun $*\" >> " + log.string());
+  RecordingUi ui;
+  ui.picks = {std::string("R2")};
+  EXPECT_EQ(run_kedge(bin, ui, std::string("R1"), {{"ZUN.EXE", (bin.dir / "zun").string()}}), 0);
+  std::ifstream in(log);
+  std::vector<std::string> lines;
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  EXPECT_EQ(lines, (std::vector<std::string>{"velda R1 back=", "zun R1 A", "velda R1 back=", "velda R2 back="}));
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(ui.selector_calls, 1);
+}
+
+// A way back to the very program that just ended is not taken: that would
+// start it again and again.
+TEST(LauncherLoop, AWayBackToItselfLeadsToTheSelector) {
+  FakeBin bin;
+  auto log = bin.dir / "log";
+  bin.script("velda", "echo x >> " + log.string() +
+                          "\nprintf 'C:\\\\BIN\\\\VELDA.EXE R1\\0\\0' | dd of=\"$KEDGE_BLOCK\" bs=1 seek=126 "
+                          "conv=notrunc 2>/dev/null\n");
+  RecordingUi ui;
+  EXPECT_EQ(run_kedge(bin, ui, std::string("R1")), 0);
+  EXPECT_EQ(std::filesystem::file_size(log), 2u);  // velda ran once
+  EXPECT_EQ(ui.selector_calls, 0);                 // reached, and left at once
 }

@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <vector>
 
 #include "frame/paths.h"
+#include "launcher/ini_text.h"
 #include "launcher/installation.h"
+#include "platform/drive_environment.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -64,6 +67,10 @@ TEST(SettingsFile, BadValuesNameTheirLine) {
       {"[drives]\nC = /x\n[bogus]\nx = 1\n", "unknown section"},
       {"[paths]\ndat_path = C:\\DATA\\\n", "no [drives]"},
       {"[drives]\nC = /x\n[text_keys]\nS = ABCDEFGHIJKLMN\n", "13 characters"},
+      {"[drives]\nC = \"/x\n", "line 2: the closing quote is missing"},
+      {"[drives]\nC = \"/x\" y\n", "line 2: only a comment may follow"},
+      {"[drives\nC = /x\n", "line 1"},
+      {"[drives]\njust words\n", "line 2: KEY = value expected"},
   };
   for (auto& c : cases) {
     launcher::InstallationSettings s;
@@ -117,11 +124,103 @@ TEST(Installation, InitCreatesEveryDirectoryAndKeepsAnExistingSettingsFile) {
   EXPECT_EQ(inst->fs.host_path("C:\\DATA\\X.RPT").value(), (dir / "DATA" / "X.RPT").string());
 }
 
+TEST(Installation, InitPutsPrintPackagesAndThePrinterConfigurationIntoPakPath) {
+  test_support::TempDir temp{"kedge_pak"};
+  const auto source = temp.path() / "data";
+  std::filesystem::create_directories(source);
+  for (const char* name : {"vurl.pcd", "1025-A.PAK", "FORM.HLP"}) std::ofstream(source / name) << name;
+  setenv("KEDGE_DATA", source.c_str(), 1);
+  const auto dir = temp.path() / "inst";
+  std::string message;
+  const bool made = launcher::init_installation(dir.string(), "", message);
+  unsetenv("KEDGE_DATA");
+  ASSERT_TRUE(made) << message;
+  EXPECT_TRUE(std::filesystem::exists(dir / "PAK" / "vurl.pcd"));
+  EXPECT_TRUE(std::filesystem::exists(dir / "PAK" / "1025-A.PAK"));
+  EXPECT_TRUE(std::filesystem::exists(dir / "FORM.HLP"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "vurl.pcd"));
+}
+
 TEST(Installation, DriveMapTextRoundTrip) {
   launcher::InstallationSettings s;
   s.drives = {{'C', "/a"}, {'D', "/b c"}};
   platform::DosFs fs;
-  ASSERT_TRUE(launcher::apply_drive_map(fs, launcher::drive_map_text(s)));
+  ASSERT_TRUE(platform::apply_drive_map(fs, platform::drive_map_text(s.drives)));
   EXPECT_EQ(fs.drive_root('D'), "/b c");
   EXPECT_EQ(fs.current_drive(), 'C');
+}
+
+// Values come back exactly as written, whatever they hold; plain values keep
+// their plain form, so that the file reads as it always has.
+TEST(SettingsFile, ValuesReadBackWhole) {
+  auto s = launcher::default_settings("/srv/my appraisals; 2024");
+  s.drives['D'] = " /leading and trailing blanks ";
+  s.drives['E'] = "/with \"quotes\" and # hash";
+  s.zero_texts[1] = {"  --", "n/a ;"};
+  s.text_keys[0].text = "A;B";
+  s.commands["ZUN.EXE"] = "/opt/zun ;x";
+  const std::string text = launcher::render_settings(s);
+  EXPECT_NE(text.find("dat_path = C:\\DATA\\\n"), std::string::npos);  // plain stays plain
+  EXPECT_NE(text.find("report_ext = RPT\n"), std::string::npos);
+  EXPECT_NE(text.find("print_layout = 0\n"), std::string::npos);
+  EXPECT_NE(text.find("overflow_to_addendum = 0\n"), std::string::npos);
+  EXPECT_EQ(text.rfind("\n["), text.find("\n[commands]"));  // [commands] is the last section
+  launcher::InstallationSettings back;
+  std::string error;
+  ASSERT_TRUE(launcher::parse_settings(text, "KEDGE.INI", back, error)) << error;
+  EXPECT_EQ(back.drives, s.drives);
+  EXPECT_EQ(back.zero_texts, s.zero_texts);
+  EXPECT_EQ(back.text_keys[0].text, "A;B");
+  EXPECT_EQ(back.commands, s.commands);
+  EXPECT_EQ(launcher::render_settings(back), text);
+
+  // The drive maps exactly to the folder with the blank and the semicolon.
+  launcher::Installation inst;
+  inst.settings = back;
+  platform::DosFs fs;
+  ASSERT_TRUE(platform::apply_drive_map(fs, platform::drive_map_text(back.drives)));
+  EXPECT_EQ(fs.drive_root('C'), "/srv/my appraisals; 2024");
+  EXPECT_EQ(fs.drive_root('D'), " /leading and trailing blanks ");
+}
+
+TEST(SettingsFile, APlainValueStillEndsAtAComment) {
+  launcher::InstallationSettings s;
+  std::string error;
+  ASSERT_TRUE(launcher::parse_settings("[drives]\nC = /x ; the C drive\n[commands]\nA.EXE=/a;b\n", "F", s, error))
+      << error;
+  EXPECT_EQ(s.drives.at('C'), "/x");
+  EXPECT_EQ(s.commands.at("A.EXE"), "/a;b");  // no blank before the ';': part of the value
+}
+
+TEST(SettingsFile, AnOverlongLineIsRefusedWithItsNumber) {
+  const std::string text = "[drives]\nC = /x\n[commands]\nA.EXE = /" + std::string(launcher::kIniMaxLine, 'a') + "\n";
+  launcher::InstallationSettings s;
+  std::string error;
+  EXPECT_FALSE(launcher::parse_settings(text, "KEDGE.INI", s, error));
+  EXPECT_EQ(error, "KEDGE.INI line 4: longer than " + std::to_string(launcher::kIniMaxLine) + " characters");
+}
+
+TEST(SettingsFile, ReportExtensionsAreChecked) {
+  struct Case {
+    const char* ext;
+    bool ok;
+  } cases[] = {{"RPT", true}, {"R1", true}, {"x", true},  {"", false},   {"ABCD", false},
+               {"R.T", false}, {"R T", false}, {"RPS", false}, {"rps", false}, {"RP!", false}};
+  for (const Case& c : cases) {
+    launcher::InstallationSettings s;
+    std::string error;
+    const std::string text = std::string("[drives]\nC = /x\n[settings]\nreport_ext = \"") + c.ext + "\"\n";
+    EXPECT_EQ(launcher::parse_settings(text, "KEDGE.INI", s, error), c.ok) << c.ext << ": " << error;
+    if (!c.ok) {
+      EXPECT_NE(error.find("line 4: [settings] report_ext: "), std::string::npos) << error;
+    }
+  }
+}
+
+TEST(Installation, InitRefusesAFolderThatCannotBeWrittenDown) {
+  test_support::TempDir dir("kedge_init");
+  std::string message;
+  EXPECT_FALSE(launcher::init_installation(dir.str(), "/srv/two\nlines", message));
+  EXPECT_NE(message.find("line end"), std::string::npos) << message;
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "KEDGE.INI"));
 }

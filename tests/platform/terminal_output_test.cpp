@@ -5,7 +5,7 @@
 #include <random>
 #include <string>
 
-#include "platform/screen_model.h"
+#include "support/screen_model.h"
 #include "platform/terminal_output.h"
 
 namespace {
@@ -79,7 +79,18 @@ TEST_F(ScreenWriterTest, AColourChangeSendsOnlyTheColourThatChanges) {
   video_.attr(3, 12) = 0x1F;  // bright white on the same blue
   video_.attr(3, 13) = 0x1F;
   video_.cursor_row = 3, video_.cursor_col = 14;
-  EXPECT_EQ(draw(), "\x1b[4;11Hxx\x1b[97mxx");
+  // The blank screen needed only its background; the text adds its foreground.
+  EXPECT_EQ(draw(), "\x1b[4;11H\x1b[93mxx\x1b[97mxx");
+}
+
+TEST_F(ScreenWriterTest, ABlankShowsOnlyItsBackground) {
+  video_.scroll(0, 0, 24, 79, 0, 0x1E);
+  video_.cursor_row = 24, video_.cursor_col = 0;
+  draw();
+  for (int c = 0; c < 80; ++c) video_.attr(5, c) = 0x1F;  // another foreground on blanks: nothing to send
+  EXPECT_EQ(draw(), "");
+  for (int c = 0; c < 80; ++c) video_.attr(6, c) = 0x4F;  // another background: only the background
+  EXPECT_EQ(draw(), "\x1b[7H\x1b[41m" + std::string(80, ' ') + "\x1b[25H");
 }
 
 TEST_F(ScreenWriterTest, BackspaceCostsAFewBytes) {
@@ -100,14 +111,7 @@ TEST_F(ScreenWriterTest, RandomChangesKeepTheScreenInStep) {
     writer_.invalidate();
     model_ = {};
     for (int round = 0; round < 40; ++round) {
-      const int changes = static_cast<int>(random() % 60);
-      for (int i = 0; i < changes; ++i) {
-        const int r = static_cast<int>(random() % kRows), c = static_cast<int>(random() % kColumns);
-        if (random() % 2) video_.ch(r, c) = static_cast<uint8_t>(random());
-        if (random() % 3 == 0) video_.attr(r, c) = static_cast<uint8_t>(random());
-      }
-      video_.cursor_row = static_cast<int>(random() % kRows);
-      video_.cursor_col = static_cast<int>(random() % kColumns);
+      test_support::scramble(video_, random, 60);
       SCOPED_TRACE("round " + std::to_string(round));
       draw(style);
     }

@@ -23,7 +23,7 @@
 #include "platform/key_codes.h"
 #include "platform/program_exit.h"
 #include "platform/terminal.h"
-#include "platform/screen_model.h"
+#include "support/screen_model.h"
 
 namespace {
 
@@ -154,14 +154,7 @@ TEST_F(TerminalPty, RandomChangesKeepTheScreenInStep) {
   t.present();
   expect_in_step(take());
   for (int round = 0; round < 30; ++round) {
-    const int changes = static_cast<int>(random() % 40);
-    for (int i = 0; i < changes; ++i) {
-      const int r = static_cast<int>(random() % kRows), c = static_cast<int>(random() % kColumns);
-      if (random() % 2) video_.ch(r, c) = static_cast<uint8_t>(random());
-      if (random() % 3 == 0) video_.attr(r, c) = static_cast<uint8_t>(random());
-    }
-    video_.cursor_row = static_cast<int>(random() % kRows);
-    video_.cursor_col = static_cast<int>(random() % kColumns);
+    test_support::scramble(video_, random, 40);
     t.present();
     SCOPED_TRACE("round " + std::to_string(round));
     expect_in_step(take());
@@ -286,6 +279,8 @@ TEST_F(TerminalPty, SuspendHandsTheTerminalOverAndResumeRedraws) {
   tcgetattr(slave_, &cooked);
   EXPECT_NE(cooked.c_lflag & ICANON, 0u);
   t.resume();
+  EXPECT_EQ(take(), "");  // nothing until the program draws
+  t.present();
   const std::string back = take();
   EXPECT_NE(back.find("\x1b[?1049h"), std::string::npos);
   ScreenModel fresh;

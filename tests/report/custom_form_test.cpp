@@ -49,6 +49,9 @@ TEST_F(ReportTest, CustomLines) {
       {"\"Zero\",0,NUMBER", {"Zero", 50, 5, 0}},                  // widths only 1 to 49
       {"\"Neg\",-3,NUMBER", {"Neg", 50, 5, 0}},
       {"\"Fifty\",50,NUMBER", {"Fifty", 50, 5, 0}},
+      {"\"Huge\",99999999999999999999,NUMBER", {"Huge", 50, 5, 0}},  // far past any int
+      {"\"Tiny\",-99999999999999999999,NUMBER", {"Tiny", 50, 5, 0}},
+      {"\"Half\",12.5,NUMBER", {"Half", 12, 5, 0}},
       {"\"Open,20,NUMBER", {"Open,20,NUMBER", 50, 0, 0}},         // no closing quote
       {"\"Tight\"20,NUMBER", {"Tight", 50, 0, 0}},                // quote not followed by a comma
       {"\"" + long_label + "\",10", {long_label.substr(0, 25), 10, 0, 0}},

@@ -4,6 +4,7 @@
 // is what video memory holds.
 #include <algorithm>
 #include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -109,11 +110,26 @@ struct ScreenModel {
         const auto look = platform::cell_look(v.attr(r, c), style);
         const std::string glyph(look.blank ? std::string_view(" ") : platform::cp437_utf8(v.ch(r, c)));
         const Cell& cell = cells[r * kColumns + c];
-        if (cell.glyph != glyph || !(cell.sgr == look.state))
+        // A blank shows only its background (and reverse or underline).
+        const bool alike = glyph == " " ? platform::blank_look(cell.sgr) == platform::blank_look(look.state)
+                                        : cell.sgr == look.state;
+        if (cell.glyph != glyph || !alike)
           out += "(" + std::to_string(r) + "," + std::to_string(c) + ") ";
       }
     return out + unknown;
   }
 };
+
+// Up to `most` random changes of characters and attributes, and a new cursor place.
+inline void scramble(platform::Video& v, std::mt19937& random, int most) {
+  const int changes = static_cast<int>(random() % static_cast<unsigned>(most));
+  for (int i = 0; i < changes; ++i) {
+    const int r = static_cast<int>(random() % platform::kRows), c = static_cast<int>(random() % platform::kColumns);
+    if (random() % 2) v.ch(r, c) = static_cast<uint8_t>(random());
+    if (random() % 3 == 0) v.attr(r, c) = static_cast<uint8_t>(random());
+  }
+  v.cursor_row = static_cast<int>(random() % platform::kRows);
+  v.cursor_col = static_cast<int>(random() % platform::kColumns);
+}
 
 }  // namespace test_support

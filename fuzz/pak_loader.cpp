@@ -1,0 +1,49 @@
+// Feeds arbitrary bytes to the PAK and PCD readers as a PAK, a PAK title, a
+// PCD header and a printer section, and replaces every command text it loads.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "print/pak_loader.h"
+#include "print/printer_config.h"
+#include "print/replace.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string input(reinterpret_cast<const char*>(data), size);
+  const char order = size > 0 ? "NIAX"[data[0] & 3] : 'N';
+  const int kinds = size > 1 ? data[1] % 15 : 0, feeds = size > 2 ? data[2] % 15 : 0;
+
+  print::Parsed<print::Pak> pak = print::loadpak(input, order, kinds, feeds);
+  if (pak.ok()) {
+    if (pak.value->blocks.size() > static_cast<size_t>(print::kMaxBlocks)) std::abort();
+    print::ReplaceValues values;
+    values.file = "SMITH";
+    values.paths["DATPATH"] = "C:\\DATA\\";
+    for (const print::PakBlock& b : pak.value->blocks) {
+      if (b.commands.size() > static_cast<size_t>(print::kMaxCommands) || b.rep < 1) std::abort();
+      if (order == 'A' && b.ord == 0) std::abort();
+      for (const print::PakCommand& c : b.commands) {
+        if (c.text.size() > print::kLineMax) std::abort();
+        print::Replaced r = print::replace(c.body(), values, 0, 0);
+        if (r.text.size() > print::kReplaceSize - 2) std::abort();
+      }
+    }
+  } else if (!pak.error && pak.fault != "set_pakorder()") {
+    std::abort();
+  }
+  print::read_pak_title(input, kinds, feeds);
+  print::Parsed<print::PcdHeader> pcd = print::read_pcd_header(input);
+  if (pcd.ok()) {
+    const print::PcdHeader& h = *pcd.value;
+    if (h.configs_in_use > print::kConfigs || h.printers > print::kMaxPrinters) std::abort();
+    for (int n = 1; n <= h.configs_in_use; ++n) {
+      const auto& c = h.config(n);
+      if (c.kind >= static_cast<int>(h.kinds.size()) || c.feed >= static_cast<int>(h.feeds.size()) ||
+          c.paper >= static_cast<int>(h.papers.size()))
+        std::abort();
+    }
+  }
+  print::loadpt(input, size > 3 ? data[3] % 12 : 1, kinds, feeds);
+  return 0;
+}

@@ -1,0 +1,77 @@
+#include "platform/drive_environment.h"
+
+#include <cctype>
+#include <cstdlib>
+
+namespace platform {
+
+namespace {
+
+std::string escaped(std::string_view dir) {
+  std::string out;
+  for (char c : dir) {
+    if (c == ';') out += "%3B";
+    else if (c == '%') out += "%25";
+    else out += c;
+  }
+  return out;
+}
+
+std::string unescaped(std::string_view text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && text.substr(i + 1, 2) == "3B") {
+      out += ';';
+      i += 2;
+    } else if (text[i] == '%' && text.substr(i + 1, 2) == "25") {
+      out += '%';
+      i += 2;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string drive_map_text(const std::map<char, std::string>& drives) {
+  std::string out;
+  for (auto& [letter, dir] : drives) {
+    if (!out.empty()) out += ';';
+    out += std::string(1, letter) + "=" + escaped(dir);
+  }
+  return out;
+}
+
+bool apply_drive_map(DosFs& fs, std::string_view text) {
+  char first = 0;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find(';', start);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view item = text.substr(start, end - start);
+    start = end + 1;
+    if (item.size() < 3 || item[1] != '=' || !std::isalpha(static_cast<unsigned char>(item[0]))) continue;
+    const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(item[0])));
+    fs.map_drive(letter, unescaped(item.substr(2)));
+    if (!first) first = letter;
+  }
+  if (first) fs.set_current_drive(fs.drive_mapped('C') ? 'C' : first);
+  return first != 0;
+}
+
+std::map<std::string, std::string> drive_environment(const std::map<char, std::string>& drives, const DosFs& fs) {
+  const char drive = fs.current_drive();
+  return {{kDrivesEnv, drive_map_text(drives)}, {kCurrentDirEnv, std::string(1, drive) + ":\\" + fs.current_dir(drive)}};
+}
+
+bool take_drive_environment(DosFs& fs) {
+  const char* map = std::getenv(kDrivesEnv);
+  if (!map || !apply_drive_map(fs, map)) return false;
+  const char* cwd = std::getenv(kCurrentDirEnv);
+  if (cwd && cwd[0] && cwd[1] == ':' && fs.set_current_drive(cwd[0])) fs.set_current_dir(cwd[0], cwd + 2);
+  return true;
+}
+
+}  // namespace platform

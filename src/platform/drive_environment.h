@@ -1,0 +1,28 @@
+#pragma once
+// How KEDGE hands the drive map and the current directory to the programs it
+// starts: two environment variables, written and read here only.
+//   KEDGE_DRIVES  "C=/host/dir;D=/other"  (';' and '%' in a folder as %3B, %25)
+//   KEDGE_CWD     "C:\DATA"               (current drive and its directory)
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/dosfs.h"
+
+namespace platform {
+
+inline constexpr const char* kDrivesEnv = "KEDGE_DRIVES";
+inline constexpr const char* kCurrentDirEnv = "KEDGE_CWD";
+
+std::string drive_map_text(const std::map<char, std::string>& drives);
+// Maps the drives of a drive map text; the current drive becomes C: when it is
+// mapped, else the first. False when the text maps no drive.
+bool apply_drive_map(DosFs& fs, std::string_view text);
+
+// The variables for a started program: the drives, and the current drive and
+// directory of `fs`.
+std::map<std::string, std::string> drive_environment(const std::map<char, std::string>& drives, const DosFs& fs);
+// Takes both from this program's environment; false when there is no drive map.
+bool take_drive_environment(DosFs& fs);
+
+}  // namespace platform
