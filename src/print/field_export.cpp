@@ -27,14 +27,14 @@ bool two_digits(std::string_view s) {
          std::isdigit(static_cast<unsigned char>(s[1]));
 }
 
-std::string client_name(const Fields& f) { return f.filled("Q-1-3") ? f("Q-1-3") : f("A-1-21"); }
+std::string client_name(const Fields& f) { return tidy(f.filled("Q-1-3") ? f.t("Q-1-3") : f.t("A-1-21")); }
 
 void client_address(const Fields& f, std::vector<std::string>& out) {
   const std::string address = f.t("A-1-22");
   const size_t comma = address.find(',');
   if (f.filled("Q-1-4") && comma == std::string::npos) {
     out.push_back(tidy(f.t("Q-1-4") + ", " + f.t("Q-1-5")));
-    out.push_back(f("Q-1-6"));
+    out.push_back(tidy(f.t("Q-1-6")));
   } else {
     out.push_back(tidy(address.substr(0, comma)));
     out.push_back(comma == std::string::npos ? "" : tidy(address.substr(comma + 1)));

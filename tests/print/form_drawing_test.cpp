@@ -11,6 +11,7 @@
 #include "form/form.h"
 #include "print/page_mapping.h"
 #include "print/print_page.h"
+#include "support/file_bytes.h"
 #include "support/headless_console.h"
 #include "support/temp_dir.h"
 
@@ -25,13 +26,6 @@ bool on_path(const std::string& program) {
   while (std::getline(dirs, dir, ':'))
     if (!dir.empty() && std::filesystem::exists(dir + "/" + program)) return true;
   return false;
-}
-
-std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 }  // namespace
@@ -51,7 +45,7 @@ TEST(FormDrawing, GhostscriptRendersBothPagesWithTheirRows) {
   test_support::TempDir temp{"form_drawing"};
   std::string job;
   for (int page = 1; page <= 2; ++page) {
-    job += read_file(std::string(VELDA_BINARY_DIR) + "/data/1025P" + std::to_string(page) + ".PS");
+    job += test_support::file_bytes(std::string(VELDA_BINARY_DIR) + "/data/1025P" + std::to_string(page) + ".PS");
     PageImage image;
     ASSERT_TRUE(mappage(image, ctx, page).ok());
     PageOutput out{nullptr, [&](std::string_view s) { job += s; }, [&] { job += '\n'; }};
@@ -63,13 +57,13 @@ TEST(FormDrawing, GhostscriptRendersBothPagesWithTheirRows) {
   const std::string command = "gs -dSAFER -dBATCH -dNOPAUSE -q -sDEVICE=pdfwrite -sOutputFile='" +
                               temp.file("job.pdf") + "' '" + temp.file("job.ps") + "' >'" + temp.file("gs.err") +
                               "' 2>&1";
-  EXPECT_EQ(std::system(command.c_str()), 0) << read_file(temp.file("gs.err"));
-  EXPECT_EQ(read_file(temp.file("gs.err")), "");
+  EXPECT_EQ(std::system(command.c_str()), 0) << test_support::file_bytes(temp.file("gs.err"));
+  EXPECT_EQ(test_support::file_bytes(temp.file("gs.err")), "");
   if (!on_path("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
   const std::string text_command =
       "pdftotext '" + temp.file("job.pdf") + "' '" + temp.file("job.txt") + "' 2>/dev/null";
   ASSERT_EQ(std::system(text_command.c_str()), 0);
-  const std::string text = read_file(temp.file("job.txt"));
+  const std::string text = test_support::file_bytes(temp.file("job.txt"));
   for (const char* expected : {"JOHN SMITH (\xC3\xBC)", "150,000", "Borrower", "NEIGHBORHOOD", "COST APPROACH",
                                "12 ELM ROAD", "RECONCILIATION", "REVIEWER", "\f"})
     EXPECT_NE(text.find(expected), std::string::npos) << expected;

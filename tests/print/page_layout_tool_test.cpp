@@ -4,9 +4,9 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 
+#include "support/file_bytes.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -22,13 +22,7 @@ ToolRun run_tool(const test_support::TempDir& temp, const std::string& kind, con
   const std::string command = std::string(VELDA_BINARY_DIR) + "/page_layout " + kind + " '" + out + "' '" +
                               temp.file("page.lay") + "' 2>'" + temp.file("err") + "'";
   const int status = std::system(command.c_str());
-  auto read = [](const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  };
-  return {status, read(temp.file("err")), read(out)};
+  return {status, test_support::file_bytes(temp.file("err")), test_support::file_bytes(out)};
 }
 
 }  // namespace
