@@ -201,8 +201,16 @@ std::string drawing(const std::vector<Item>& items, const std::string& name) {
       << "/CW 6 def /RH 9 def /X0 18 def /Y0 774 def\n"
       << "/cx { 1 sub CW mul X0 add } bind def\n"
       << "/ry { 1 sub RH mul Y0 exch sub } bind def\n"
-      << "/Lfont /Helvetica findfont 5 scalefont def\n"
-      << "/Bfont /Helvetica-Bold findfont 6.5 scalefont def\n"
+      // Labels and rows are CP437 text: each font is re-encoded to print its letters in Latin-1.
+      << latin1_map()
+      << "/CPENC 256 array def\n"
+      << "0 1 255 { dup CPMAP exch get dup 39 eq { pop /quotesingle } { dup 96 eq { pop /grave }\n"
+      << "  { ISOLatin1Encoding exch get } ifelse } ifelse CPENC 3 1 roll put } for\n"
+      << "/cpfont { exch findfont dup length dict begin { 1 index /FID ne { def } { pop pop } ifelse } forall\n"
+      << "  /Encoding CPENC def currentdict end definefont pop } bind def\n"
+      << "/Courier /CourierCP437 cpfont /Helvetica /HelveticaCP437 cpfont /Helvetica-Bold /HelveticaBoldCP437 cpfont\n"
+      << "/Lfont /HelveticaCP437 findfont 5 scalefont def\n"
+      << "/Bfont /HelveticaBoldCP437 findfont 6.5 scalefont def\n"
       // c1 c2 r B: the box over columns c1-c2 of row r
       << "/B { ry /y exch def /c2 exch def /c1 exch def newpath c1 cx y moveto c2 1 add cx y lineto\n"
       << "  c2 1 add cx y RH sub lineto c1 cx y RH sub lineto closepath stroke } bind def\n"
@@ -255,13 +263,7 @@ std::string drawing(const std::vector<Item>& items, const std::string& name) {
         break;
     }
   }
-  out << latin1_map()
-      << "/CPENC 256 array def\n"
-      << "0 1 255 { dup CPMAP exch get dup 39 eq { pop /quotesingle } { dup 96 eq { pop /grave }\n"
-      << "  { ISOLatin1Encoding exch get } ifelse } ifelse CPENC 3 1 roll put } for\n"
-      << "/Courier findfont dup length dict begin { 1 index /FID ne { def } { pop pop } ifelse } forall\n"
-      << "  /Encoding CPENC def currentdict end /CourierCP437 exch definefont pop\n"
-      << "% The rows of the page follow, one a line, up to a line that starts with a form feed.\n"
+  out << "% The rows of the page follow, one a line, up to a line that starts with a form feed.\n"
       << "/CourierCP437 findfont 10 scalefont setfont\n"
       << "/rowbuf 1024 string def\n"
       << "/readrows { /y Y0 7 sub def\n"
