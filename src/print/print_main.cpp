@@ -11,6 +11,7 @@
 #include "frame/program_start.h"
 #include "print/chain_out.h"
 #include "print/diagnostics.h"
+#include "print/field_export.h"
 #include "print/messages.h"
 #include "print/pak_setup.h"
 #include "print/print_run.h"
@@ -58,7 +59,11 @@ void default_menu_loop(PrintContext& ctx) {
 }  // namespace
 
 void install_default_hooks(PrintContext& ctx) {
-  ctx.hooks.write_field_export = [](PrintContext&) { return true; };
+  ctx.hooks.write_field_export = [](PrintContext& c) {
+    return !c.export_path.empty() &&
+           write_export_file(c.program.fs, c.export_path,
+                             field_export_lines({c.values, c.con(), c.client, c.appraiser, c.review_appraiser}));
+  };
   ctx.hooks.menu_loop = default_menu_loop;
   ctx.hooks.install_critical_error = [](PrintContext&) {};
 }
