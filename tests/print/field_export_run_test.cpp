@@ -32,9 +32,12 @@ class RecordingPort : public print::PrinterPort {
  public:
   explicit RecordingPort(std::string& out) : out_(out) {}
   bool is_open() const override { return true; }
-  void open() override {}
-  void close() override {}
-  void run_command(const print::PakCommand& command) override { out_ += "<" + command.text + ">"; }
+  print::Fault open() override { return std::nullopt; }
+  print::Fault close() override { return std::nullopt; }
+  print::Fault run_command(const print::PakCommand& command) override {
+    out_ += "<" + command.text + ">";
+    return std::nullopt;
+  }
 
  private:
   std::string& out_;
