@@ -31,6 +31,8 @@ Margin margin_of(const AddendumLine& l) {
 
 void draw_borders(SectionEditor& e) {
   console::Console& con = e.con();
+  // The frame again first: a Ctrl-K prefix or a store message leaves no trace.
+  console::draw_box(con, {kWindowTop, 0, kWindowBottom, 79});
   char text[32];
   std::snprintf(text, sizeof text, "Column: %2d", e.col);
   console::put_text(con, kWindowTop, 5, text, kBorderColour);
