@@ -198,7 +198,11 @@ void act(SectionEditor& e, uint16_t k, bool at_end) {
     case key::AltZ: return zap_section(e);
     case key::AltX:
       if (!e.w.extract) return console::beep(e.con());
-      if (e.w.extract(e.section, e.line, e.col)) set_line(e, e.line, e.col);
+      if (!e.w.extract(e.section, e.line, e.col)) return;
+      // Replaced lines may have held the block's ends.
+      e.block = BlockState::none;
+      e.begin = e.end = {};
+      set_line(e, e.line, e.col);
       return;
     case ctrl::K: return block_command(e);
     case ctrl::B: case ctrl::N: return;
