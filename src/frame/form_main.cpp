@@ -201,6 +201,7 @@ void form_main(Program& program, const std::vector<std::string>& args) {
   const bool existing = report::open_report_at_start(v.report, con, program.fs, v.report_path) !=
                         report::StartResult::created;
   load_report_addendum(v);
+  text::remove_dead_store_temporaries(v.stores);
   bool menu_first = false;
   uint16_t start_key = 'A';
   if (existing && mode != "CREATE") {

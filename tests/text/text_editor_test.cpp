@@ -99,7 +99,7 @@ TEST_P(EditorKeyTest, EditsAndHandsTheEndingKeyBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, EditorKeyTest, ::testing::ValuesIn(kKeyCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // How each mode treats the keys that do not edit: E ends, B beeps, 2 two beeps.
 struct ModeCase {
@@ -377,8 +377,8 @@ class EditorStoreTest : public EditorTest {
       if (n < 1 || n > static_cast<int>(scraps.size())) return std::nullopt;
       return scraps[static_cast<size_t>(n - 1)];
     };
-    ed.hooks.store.save_scrap = [this](std::string_view block, int n) {
-      saved.emplace_back(block);
+    ed.hooks.store.save_scrap = [this](std::string_view text, int n) {
+      saved.emplace_back(text);
       saved_as.push_back(n);
       return save_index;
     };
