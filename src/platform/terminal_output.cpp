@@ -1,6 +1,7 @@
 #include "platform/terminal_output.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 
 #include "platform/cp437.h"
@@ -70,14 +71,13 @@ void ScreenWriter::build_looks(ColourStyle style) {
     const CellLook look = cell_look(static_cast<uint8_t>(a), style);
     looks_[a] = look.state;
     blank_[a] = look.blank;
+    blank_glyph_[a] = cp437_utf8(static_cast<uint8_t>(a)) == " ";
   }
   looks_style_ = style;
   looks_built_ = true;
 }
 
-bool ScreenWriter::shows_blank(uint8_t ch, uint8_t attribute) const {
-  return blank_[attribute] || cp437_utf8(ch) == " ";
-}
+bool ScreenWriter::shows_blank(uint8_t ch, uint8_t attribute) const { return blank_[attribute] || blank_glyph_[ch]; }
 
 bool ScreenWriter::look_alike(uint8_t ch_a, uint8_t attr_a, uint8_t ch_b, uint8_t attr_b) const {
   const bool blank_a = shows_blank(ch_a, attr_a), blank_b = shows_blank(ch_b, attr_b);
@@ -137,10 +137,14 @@ void ScreenWriter::draw(const Video& video, ColourStyle style, std::string& out)
     look_ = SgrState{};
     look_known_ = true;
   }
+  constexpr size_t kRowBytes = kColumns * 2;
   for (int row = 0; row < kRows; ++row) {
+    const size_t row_at = static_cast<size_t>(row) * kRowBytes;
+    if (shown_valid_ && std::memcmp(&shown_[row_at], &video.cells[row_at], kRowBytes) == 0) continue;
     for (int col = 0; col < kColumns; ++col) {
       const int i = (row * kColumns + col) * 2;
       const uint8_t ch = video.cells[i], attr = video.cells[i + 1];
+      if (shown_valid_ && shown_[i] == ch && shown_[i + 1] == attr) continue;
       const bool blank = shows_blank(ch, attr);
       // A cleared screen already shows blanks in the plain look.
       const bool alike = shown_valid_ ? look_alike(shown_[i], shown_[i + 1], ch, attr)

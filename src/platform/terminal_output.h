@@ -53,7 +53,8 @@ class ScreenWriter {
   int cursor_block_ = -1;
 
   std::array<SgrState, 256> looks_{};
-  std::array<bool, 256> blank_{};
+  std::array<bool, 256> blank_{};        // the attribute hides the character
+  std::array<bool, 256> blank_glyph_{};  // the character shows as a blank
   ColourStyle looks_style_ = ColourStyle::Mono;
   bool looks_built_ = false;
 };

@@ -3,6 +3,8 @@
 // exactly; bytes past the counted documents are damage, never a document.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <cerrno>
 
 #include "crash_trial.h"
@@ -19,6 +21,12 @@ using text::StoreStatus;
 
 class StoreSafetyTest : public StoreTest {
  protected:
+  // A store of `count` copies of `doc`, document `at` (from 1) replaced by `other`.
+  static std::string many(int count, const Doc& doc, int at = 0, const Doc& other = {}) {
+    std::string s = image(count, {});
+    for (int i = 1; i <= count; ++i) s += text::encode_doc(i == at ? other : doc);
+    return s;
+  }
   bool no_leftovers() const {
     platform::remove_stale_temp_files(root + "/DOCS");
     for (const auto& e : std::filesystem::directory_iterator(root + "/DOCS"))
@@ -42,6 +50,7 @@ TEST_F(StoreSafetyTest, AKillAtAnyStepLeavesTheOldOrTheNewStore) {
       {"append", image({{"one"}, big}), {"new"}, 0, image({{"one"}, big, {"new"}})},
       {"append to a large store", image({big, big, big, big, big, big}), big, 0, image({big, big, big, big, big, big, big})},
       {"first document", "", {"first"}, 0, image({{"first"}})},
+      {"overwrite in a store of many writes", many(24, big), small, 12, many(24, big, 12, small)},
   };
   int kills = 0;
   for (const Case& c : cases) {
@@ -64,6 +73,7 @@ TEST_F(StoreSafetyTest, AKillAtAnyStepLeavesTheOldOrTheNewStore) {
       ++kills;
     }
   }
+  std::printf("%s: %d kill points\n", "store save", kills);
   EXPECT_GE(kills, 40);  // every step of every save was a kill point
 }
 
