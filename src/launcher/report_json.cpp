@@ -72,7 +72,8 @@ class Refusal {
 bool get_int(const Json& j, const std::string& key, long lo, long hi, long& out, Refusal& refuse) {
   if (!j.is_number_integer()) return refuse(key, "must be a whole number");
   const long v = j.get<long>();
-  if (v < lo || v > hi) return refuse(key, "must be " + std::to_string(lo) + " to " + std::to_string(hi));
+  if (v < lo || v > hi)
+    return refuse(key, "must be " + std::to_string(lo) + (lo == hi ? "" : " to " + std::to_string(hi)));
   out = v;
   return true;
 }
