@@ -70,11 +70,12 @@ void draw_frame(console::Console& con, const SelectorState& s) {
     const std::string find = " Find: " + s.find + " ";
     put_text(con, 2, 77 - static_cast<int>(find.size()), find, colour::frame);
   }
+  // The bottom line says which order is on show, and what F4 switches to.
   const bool newest = s.order == ReportOrder::newest_first;
   clear_cells(con, 21, 0, 80);
   put_text(con, 21, 2,
-           std::string(newest ? "Newest first   F4 By name      " : "By name        F4 Newest first ") +
-               "  Type to find   Enter Open   Ins New   Esc Leave",
+           std::string(newest ? "Newest first  F4 By name     " : "By name       F4 Newest first") +
+               "  Type to find  Enter Open  Ins New  Esc Leave",
            1);
 }
 

@@ -149,12 +149,14 @@ TEST_F(FileSelectorTest, NewestFirstWithAKeyForNameOrderAndTheBottomLineSaysWhic
 
   EXPECT_EQ(run({key::End, key::Enter}), "ADAMS");
   EXPECT_EQ(names_shown(), (std::vector<std::string>{"DEFAULTS", "BAKER", "DAVIS", "CLARK", "ADAMS"}));
-  EXPECT_EQ(headless.text_at(21, 2, 27), "Newest first   F4 By name  ");
+  EXPECT_EQ(headless.row_text(21),
+            "  Newest first  F4 By name       Type to find  Enter Open  Ins New  Esc Leave   ");
+  EXPECT_EQ(headless.row_text(22), std::string(80, ' '));
 
   EXPECT_EQ(run({key::Down, key::Down, key::F4, key::Enter}), "DAVIS");  // the pick stays on its report
   EXPECT_EQ(names_shown(), (std::vector<std::string>{"DEFAULTS", "ADAMS", "BAKER", "CLARK", "DAVIS"}));
   EXPECT_TRUE(highlighted(4));
-  EXPECT_EQ(headless.text_at(21, 2, 30), "By name        F4 Newest first");
+  EXPECT_EQ(headless.text_at(21, 2, 29), "By name       F4 Newest first");
 
   EXPECT_EQ(run({key::F4, key::F4, key::Down, key::Enter}), "BAKER");
   EXPECT_EQ(headless.text_at(21, 2, 12), "Newest first");
