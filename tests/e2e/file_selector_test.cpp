@@ -71,7 +71,7 @@ TEST(FileSelector, ExportAndImportThroughKedge) {
   E2eInstallation inst;
   ASSERT_TRUE(inst.ok);
   save_report(inst, "SMITH", "John Whitfield");
-  const std::string json = (inst.temp.path() / "smith.json").string();
+  const std::string json = (inst.temp_folder.path() / "smith.json").string();
   auto exported = platform::run_child({inst.program("kedge"), "export", "--install", inst.dir.string(), "SMITH", json});
   ASSERT_TRUE(exported.started);
   EXPECT_EQ(exported.exit_code, 0);

@@ -37,15 +37,15 @@ struct Fields {
 class FileSelectorTest : public ::testing::Test, protected test_support::HeadlessConsole<> {
  protected:
   FileSelectorTest() {
-    std::filesystem::create_directories(temp.path() / "DATA");
-    fs.map_drive('C', temp.str());
+    std::filesystem::create_directories(temp_folder.path() / "DATA");
+    fs.map_drive('C', temp_folder.str());
     fs.set_current_drive('C');
     auto s = block->settings();
     s.set_path(platform::PathSlot::dat, "C:", "\\DATA\\");
     platform::write_text(s.data() + platform::setting_at::report_ext, 4, "RPT");
   }
 
-  std::filesystem::path file(const std::string& name) const { return temp.path() / "DATA" / name; }
+  std::filesystem::path file(const std::string& name) const { return temp_folder.path() / "DATA" / name; }
   void add(const std::string& name) const { std::ofstream(file(name)) << "x"; }
   void add_reports(std::initializer_list<const char*> names) const {
     for (const char* n : names) add(n);
@@ -95,7 +95,7 @@ class FileSelectorTest : public ::testing::Test, protected test_support::Headles
   bool highlighted(int i) const { return headless.attr_at(kTop + i, 2) == attr(kHighlight); }
 
   const std::filesystem::file_time_type base_time = std::filesystem::file_time_type::clock::now();
-  test_support::TempDir temp{"file_selector"};
+  test_support::TempDir temp_folder{"file_selector"};
   platform::DosFs fs;
 };
 

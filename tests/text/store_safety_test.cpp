@@ -151,6 +151,23 @@ TEST_F(StoreSafetyTest, BytesPastTheCountedDocumentsAreDamageNotADocument) {
   EXPECT_FALSE(extra);
 }
 
+// At the next start the temporaries of store saves that a crash cut off go;
+// those of a live writer and every other file stay.
+TEST_F(StoreSafetyTest, TheNextStartRemovesWhatCutOffSavesLeft) {
+  put(image({{"one"}}));
+  const bool killed = crash_trial::killed_at(2, [&] { text::store_doc(fs, file, {"two"}, 0); });
+  ASSERT_TRUE(killed);
+  ASSERT_EQ(platform::stale_temp_files(root + "/DOCS").size(), 1u) << "the cut save left its temporary";
+  const std::string live = "." + std::string("A-1-21.RPD.") + std::to_string(getpid()) + ".abcdef.saving";
+  put("partial", live);
+  text::StoreSession session(con, fs);
+  session.services.doc_file = [](std::string_view name) { return std::optional<std::string>("C:\\DOCS\\" + std::string(name)); };
+  text::remove_dead_store_temporaries(session);
+  EXPECT_TRUE(platform::stale_temp_files(root + "/DOCS").empty());
+  EXPECT_TRUE(std::filesystem::exists(host(live)));
+  EXPECT_EQ(contents(), image({{"one"}}));
+}
+
 TEST_F(StoreSafetyTest, SeveralNumbersAreRecalledInTheOrderAsked) {
   put(image({{"one"}, {"two"}, {"three"}, {"four"}}));
   std::vector<text::RecalledDoc> got;
