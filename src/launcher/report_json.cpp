@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "form/screen_directory.h"
+#include "launcher/addendum_json.h"
 #include "platform/cp437.h"
 
 namespace launcher {
@@ -15,7 +16,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr const char* kDocKeys[3] = {"A-1-21", "O-2-1", "O-2-3"};
-constexpr const char* kTopKeys[] = {"version", "resume", "documents", "print_state", "carried", "fields"};
+constexpr const char* kTopKeys[] = {"version", "resume", "documents", "print_state", "carried", "fields", "addendum"};
 constexpr uint8_t kNoField = 255;  // a field index of -1 in the header
 
 // Bytes that show no character of their own in a text: written as their code.
@@ -127,7 +128,9 @@ bool cp437_from_json_text(std::string_view utf8, std::string& out, std::string& 
   return true;
 }
 
-std::string report_to_json(const report::Report& r) {
+bool report_to_json(const report::Report& r, std::string_view addendum_file, std::string& result) {
+  Json addendum = nullptr;
+  if (!addendum_file.empty() && !addendum_to_json(addendum_file, addendum)) return false;
   Json j;
   j["version"] = report::kReportVersion;
   const form::EditorPosition& at = r.position;
@@ -147,15 +150,23 @@ std::string report_to_json(const report::Report& r) {
     fields[form::field_id(form::screen_of_table(ref->table), ref->field)] = json_text_from_cp437(r.values.get(seq));
   }
   j["fields"] = fields;
+  j["addendum"] = addendum;
   std::string out = j.dump(2);
   // The one control byte JSON lets through unescaped.
   std::string escaped;
   escaped.reserve(out.size());
   for (char c : out) escaped += c == 0x7F ? std::string("\\u007f") : std::string(1, c);
-  return escaped + "\n";
+  result = escaped + "\n";
+  return true;
 }
 
-bool report_from_json(std::string_view json, report::Report& r, std::string& error) {
+std::string report_to_json(const report::Report& r) {
+  std::string out;
+  report_to_json(r, {}, out);
+  return out;
+}
+
+bool report_from_json(std::string_view json, report::Report& r, std::string& error, std::string* addendum_file) {
   Refusal refuse(error);
   Json j;
   try {
@@ -230,6 +241,9 @@ bool report_from_json(std::string_view json, report::Report& r, std::string& err
                   "missing");
   }
 
+  std::string addendum;
+  if (!addendum_from_json(j["addendum"], addendum, error)) return false;
+
   // Everything checked: only now does the report change.
   if (!r.values.allocated()) r.values.allocate_values();
   for (int seq = 0; seq < form::kFieldCount; ++seq) r.values.set(seq, texts[static_cast<size_t>(seq)]);
@@ -240,6 +254,7 @@ bool report_from_json(std::string_view json, report::Report& r, std::string& err
   r.position.page = static_cast<int>(screen);
   r.position.field = static_cast<int>(field);
   r.print_state = print_state;
+  if (addendum_file) *addendum_file = std::move(addendum);
   return true;
 }
 

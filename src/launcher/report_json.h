@@ -10,13 +10,17 @@
 
 namespace launcher {
 
-// The JSON text of a loaded report, ending in a newline.
+// The JSON text of a loaded report and the bytes of its addendum file (empty
+// for none), ending in a newline. False when the addendum is damaged.
+bool report_to_json(const report::Report& r, std::string_view addendum_file, std::string& out);
+// The same without an addendum.
 std::string report_to_json(const report::Report& r);
 
-// Fills the report from JSON text. On a refusal the report is unchanged and
-// `error` names the key and the reason ("fields.A-1-2: longer than 35
-// characters").
-bool report_from_json(std::string_view json, report::Report& r, std::string& error);
+// Fills the report, and the bytes of its addendum file (empty for none), from
+// JSON text. On a refusal nothing is changed and `error` names the key and
+// the reason ("fields.A-1-2: longer than 50 characters").
+bool report_from_json(std::string_view json, report::Report& r, std::string& error,
+                      std::string* addendum_file = nullptr);
 
 // CP437 text as UTF-8, control bytes kept as the control characters of the
 // same code; and back, false with the offending character in `error`.

@@ -17,6 +17,7 @@
 #include "platform/safe_writer.h"
 #include "report/report_claim.h"
 #include "report/report_reader.h"
+#include "text/addendum_file.h"
 
 namespace launcher {
 
@@ -64,6 +65,7 @@ struct Place {
   Installation inst;
   std::unique_ptr<platform::Block> block;
   std::string path;
+  std::string addendum_path;  // the report's own addendum file
 };
 
 std::optional<Place> place_of(const Command& c, const std::string& name, std::string& error) {
@@ -82,6 +84,10 @@ std::optional<Place> place_of(const Command& c, const std::string& name, std::st
     return std::nullopt;
   }
   p.path = *path;
+  const std::string ext = s.report_ext();
+  p.addendum_path = frame::make_path(s, p.inst.fs, platform::PathSlot::add,
+                                     report::companion_path(frame::report_file_name(name, ext), ext, 'A'))
+                        .value_or(std::string());
   return p;
 }
 
@@ -114,7 +120,14 @@ int run_export(const Command& c) {
     if (loaded->report.load_error) why += std::string(" (") + std::strerror(loaded->report.load_error) + ")";
     return fail(name + ": " + why);
   }
-  const std::string json = report_to_json(loaded->report);
+  std::string addendum;
+  if (!place->addendum_path.empty() && place->inst.fs.exists(place->addendum_path)) {
+    auto bytes = text::read_file_bytes(place->inst.fs, place->addendum_path);
+    if (!bytes) return fail(name + ": its addendum file cannot be read");
+    addendum = std::move(*bytes);
+  }
+  std::string json;
+  if (!report_to_json(loaded->report, addendum, json)) return fail(name + ": its addendum file is damaged");
   if (c.operands.size() < 2 || c.operands[1] == "-") {
     if (std::fwrite(json.data(), 1, json.size(), stdout) != json.size() || std::fflush(stdout) != 0)
       return fail("standard output: " + std::string(std::strerror(errno)));
@@ -150,7 +163,10 @@ int run_import(const Command& c) {
   std::string json;
   if (!read_file(in, json, error)) return fail(error);
   auto loaded = std::make_unique<Loaded>();
-  if (!report_from_json(json, loaded->report, error)) return fail(in + ": " + error + "; nothing was written");
+  std::string addendum;
+  if (!report_from_json(json, loaded->report, error, &addendum))
+    return fail(in + ": " + error + "; nothing was written");
+  if (!addendum.empty() && place->addendum_path.empty()) return fail(name + ": no place for its addendum file");
   const platform::DosFs& fs = place->inst.fs;
   const bool exists = fs.exists(place->path);
   if (exists && !c.force) return fail(name + ": the report exists; give --force to replace it");
@@ -173,6 +189,14 @@ int run_import(const Command& c) {
     return fail(name + ": " + (e == EBUSY ? std::string("in use by another program") : std::strerror(e ? e : EIO)) +
                 "; nothing was written");
   }
+  if (addendum.empty()) {
+    if (fs.exists(place->addendum_path))
+      std::fprintf(stderr, "kedge: %s: the addendum file there was kept as it was\n", name.c_str());
+    return 0;
+  }
+  platform::SafeWriter w(fs, place->addendum_path);
+  if (!w.write(addendum) || !w.commit())
+    return fail(name + ": the report was written, its addendum not: " + std::strerror(w.error() ? w.error() : EIO));
   return 0;
 }
 

@@ -18,6 +18,8 @@
 #include "report/report_claim.h"
 #include "report/report_fixture.h"
 #include "support/temp_dir.h"
+#include "text/addendum_file.h"
+#include "text/addendum_pool.h"
 
 namespace {
 
@@ -123,7 +125,9 @@ TEST_F(ReportTransfer, TheJsonNamesTheHeaderAndEveryFieldInTableOrder) {
   Json j = Json::parse(read(out("f.json")));
   std::vector<std::string> keys;
   for (auto it = j.begin(); it != j.end(); ++it) keys.push_back(it.key());
-  EXPECT_EQ(keys, (std::vector<std::string>{"version", "resume", "documents", "print_state", "carried", "fields"}));
+  EXPECT_EQ(keys, (std::vector<std::string>{"version", "resume", "documents", "print_state", "carried", "fields",
+                                            "addendum"}));
+  EXPECT_TRUE(j["addendum"].is_null());  // no addendum file
   EXPECT_EQ(j["resume"], Json::parse(R"({"section": "E", "screen": 0, "field": 12})"));
   EXPECT_EQ(j["documents"], Json::parse(R"({"A-1-21": 7, "O-2-1": 65535, "O-2-3": 300})"));
   EXPECT_EQ(j["print_state"], "A~1~~~~~~~Q");
@@ -134,6 +138,39 @@ TEST_F(ReportTransfer, TheJsonNamesTheHeaderAndEveryFieldInTableOrder) {
   EXPECT_EQ(std::prev(j["fields"].end()).key(), "T-1-20");
   EXPECT_TRUE(j["fields"].contains("H-1-132"));  // the market grid's one table
   EXPECT_FALSE(j["fields"].contains("I-1-1"));
+}
+
+TEST_F(ReportTransfer, TheAddendumTravelsWithTheReport) {
+  save_full("FULL", [](int, int) { return 'a'; });
+  text::AddendumPool pool;
+  int last = -1;
+  for (const char* t : {"First line of the legal description", "", "Lot 7 \x9C\xE1 block \x01"}) {
+    last = pool.insert_after(1, last);
+    pool.line(last).text = t;
+  }
+  pool.line(last).flags = text::line_flag::hard_end;
+  pool.line(last).further = 9;
+  const int other = pool.insert_after(12, -1);
+  pool.line(other).text = std::string(79, 'z');
+  const std::filesystem::path file = inst.path() / "ADDENDA" / "FULL.RPA";
+  write(file, text::encode_addendum(pool));
+  const std::string original = read(file);
+
+  auto [first, second] = round_trip("FULL");
+  EXPECT_EQ(first, second);
+  EXPECT_EQ(read(file), original);
+  Json j = Json::parse(first);
+  EXPECT_EQ(j["addendum"]["A-1-10"].size(), 3u);
+  EXPECT_EQ(j["addendum"]["A-1-10"][2], Json::parse(R"({"text": "Lot 7 \u00a3\u00df block \u0001", "flags": 1, "further": 9})"));
+  EXPECT_EQ(j["addendum"]["1"], Json::array());
+  EXPECT_EQ(j["addendum"]["2"][0]["text"], std::string(79, 'z'));
+
+  ASSERT_EQ(kedge({"import", out("1.json"), "COPY"}), 0);
+  EXPECT_EQ(read(inst.path() / "ADDENDA" / "COPY.RPA"), original);
+
+  write(file, original.substr(0, original.size() - 3));  // cut inside a record
+  EXPECT_EQ(kedge({"export", "FULL", out("3.json")}), 1);
+  EXPECT_FALSE(std::filesystem::exists(out("3.json")));
 }
 
 TEST(ReportJsonText, CodePage437EdgeBytes) {
@@ -198,6 +235,22 @@ TEST_F(ReportTransfer, RefusalsNameTheKeyAndTheReason) {
        "print_state: longer than 74 characters"},
       {"carried bytes", [](Json& j) { j["carried"] = "00"; }, "carried: must be 38 hex digits"},
       {"not an object", [](Json& j) { j = Json::array(); }, "(file): must be a JSON object"},
+      {"missing addendum", [](Json& j) { j.erase("addendum"); }, "addendum: missing"},
+      {"addendum as a list", [](Json& j) { j["addendum"] = Json::array(); }, "addendum: must be an object or null"},
+      {"addendum section", [](Json& j) { j["addendum"] = Json::parse(R"({"Z-1-1": []})"); },
+       "addendum.Z-1-1: no such section"},
+      {"addendum line too long",
+       [](Json& j) {
+         j["addendum"] = Json::object();
+         j["addendum"]["1"] = Json::array({{{"text", std::string(80, 'x')}, {"flags", 0}, {"further", 0}}});
+       },
+       "addendum.1[0].text: longer than 79 characters"},
+      {"addendum line without flags",
+       [](Json& j) { j["addendum"] = Json::parse(R"({"2": [{"text": "x"}]})"); },
+       "addendum.2[0]: must hold text, flags and further"},
+      {"addendum flags", [](Json& j) { j["addendum"] = Json::parse(R"({"2": [{"text": "x", "flags": 256, "further": 0}]})"); },
+       "addendum.2[0].flags: must be 0 to 255"},
+      {"addendum section missing", [](Json& j) { j["addendum"] = Json::parse(R"({"2": []})"); }, "addendum.1: missing"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
