@@ -158,8 +158,6 @@ TEST(Tamsu, AChainOutRunsTheOutsideProgramThenResumesAsJ) {
   PtySession& s = *p;
   for (int i = 0; i < 300 && !std::filesystem::exists(marker); ++i) s.pump(50);
   ASSERT_TRUE(std::filesystem::exists(marker)) << s.screen();
-  s.pump(500);
-  if (s.contains("KEDGE - Select a Report")) GTEST_SKIP() << "KEDGE does not follow return_command yet";
   ASSERT_TRUE(s.wait_for("A-1-", 15000)) << s.screen();
   EXPECT_EQ(read_file(marker), "ARG\n");
 }
