@@ -14,6 +14,7 @@
 #include "launcher/installation.h"
 #include "launcher/report_json.h"
 #include "platform/block.h"
+#include "platform/dosfs.h"
 #include "platform/safe_writer.h"
 #include "report/report_claim.h"
 #include "report/report_reader.h"
@@ -122,7 +123,7 @@ int run_export(const Command& c) {
   }
   std::string addendum;
   if (!place->addendum_path.empty() && place->inst.fs.exists(place->addendum_path)) {
-    auto bytes = text::read_file_bytes(place->inst.fs, place->addendum_path);
+    auto bytes = platform::read_whole_file(place->inst.fs, place->addendum_path);
     if (!bytes) return fail(name + ": its addendum file cannot be read");
     addendum = std::move(*bytes);
   }
