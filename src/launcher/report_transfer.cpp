@@ -17,7 +17,6 @@
 #include "platform/safe_writer.h"
 #include "report/report_claim.h"
 #include "report/report_reader.h"
-#include "text/addendum_file.h"
 
 namespace launcher {
 
@@ -122,7 +121,7 @@ int run_export(const Command& c) {
   }
   std::string addendum;
   if (!place->addendum_path.empty() && place->inst.fs.exists(place->addendum_path)) {
-    auto bytes = text::read_file_bytes(place->inst.fs, place->addendum_path);
+    auto bytes = platform::read_whole_file(place->inst.fs, place->addendum_path);
     if (!bytes) return fail(name + ": its addendum file cannot be read");
     addendum = std::move(*bytes);
   }
