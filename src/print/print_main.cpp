@@ -12,6 +12,8 @@
 #include "print/chain_out.h"
 #include "print/diagnostics.h"
 #include "print/messages.h"
+#include "print/output_devices.h"
+#include "print/print_menus.h"
 #include "print/pak_setup.h"
 #include "print/print_run.h"
 #include "print/queue_run.h"
@@ -42,17 +44,10 @@ void remove_export_file(PrintContext& ctx) {
 }
 
 void default_menu_loop(PrintContext& ctx) {
-  const size_t item = static_cast<size_t>(std::toupper(static_cast<unsigned char>(ctx.st.menu_item)) - 'A');
-  if (ctx.options.headless) {
-    if (item < kPakItems && ctx.items[item].enabled && !ctx.items[item].path.empty())
-      load_pak_file(ctx, ctx.items[item].path);
-    warning(ctx, "Printing is not built yet");
-    ctx.nothing_failed = false;
-    return;
-  }
   // A stand-in for a PAK command that runs an outside program, for the way back's tests.
   const char* chain = std::getenv("TAMSU_TEST_CHAIN");
   if (chain && *chain && (ctx.st.stateline.empty() || ctx.st.stateline[0] != 'J')) chain_out(ctx, chain);
+  main_menu(ctx);
 }
 
 }  // namespace
@@ -61,6 +56,7 @@ void install_default_hooks(PrintContext& ctx) {
   ctx.hooks.write_field_export = [](PrintContext&) { return true; };
   ctx.hooks.menu_loop = default_menu_loop;
   ctx.hooks.install_critical_error = [](PrintContext&) {};
+  ctx.hooks.port = std::make_unique<DevicePrinter>(ctx);
 }
 
 bool check_report(PrintContext& ctx) {

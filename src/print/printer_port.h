@@ -2,6 +2,7 @@
 // The printer as the core of TAMSU sees it: open, close and one printer command.
 // The output devices fill it in; a recording port stands in for tests.
 #include <string>
+#include <string_view>
 
 namespace print {
 
@@ -15,6 +16,8 @@ class PrinterPort {
   virtual void close() = 0;  // prtclose
   // One command of a printer slot or a PAK device command (docommand).
   virtual void run_command(const PakCommand& command) = 0;
+  // prtstr / prt_fwrite: bytes to the open output.
+  virtual void write(std::string_view) {}
   // The current printer changed: the status line and the configuration list show it.
   virtual void show_printer() {}
 };
