@@ -250,12 +250,12 @@ std::string render_settings(const InstallationSettings& s) {
         << "\n";
   out << "\n; A market grid text field typed as this one letter takes the text instead.\n[text_keys]\n";
   for (auto& k : s.text_keys) out << k.key << " = " << ini_value(k.text) << "\n";
-  out << "\n; Further DOS program names that the launcher may run: NAME.EXE = /host/program\n[commands]\n";
-  for (auto& [name, host] : s.commands) out << name << " = " << ini_value(host) << "\n";
   out << "\n; Printer devices: spool PROGRAM ARGS (each job on its stdin), file PATH (appended to),\n"
          "; pdf PATH (each job's PostScript made a PDF by gs; %R is the report's name).\n"
          "; A PATH is a DOS path through the drive map, or an absolute host path.\n[devices]\n";
   for (auto& [name, value] : s.devices) out << name << " = " << ini_value(value) << "\n";
+  out << "\n; Further DOS program names that the launcher may run: NAME.EXE = /host/program\n[commands]\n";
+  for (auto& [name, host] : s.commands) out << name << " = " << ini_value(host) << "\n";
   return out.str();
 }
 

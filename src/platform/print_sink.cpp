@@ -180,7 +180,7 @@ std::unique_ptr<PrintSink> open_spool_sink(const std::vector<std::string>& argv,
     why = argv[0] + ": " + error_text(err);
     return nullptr;
   }
-  return std::make_unique<SpoolSink>(pid, fd, argv[0]);
+  return std::make_unique<SpoolSink>(pid, fd, std::filesystem::path(argv[0]).filename().string());
 }
 
 std::unique_ptr<PrintSink> open_pdf_sink(const std::string& host_target, std::string& why) {

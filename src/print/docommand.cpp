@@ -166,7 +166,7 @@ void prtstr(PrintContext& ctx, std::string_view bytes) { ctx.hooks.port->write(b
 
 void run_slot(PrintContext& ctx, PrinterSlot slot, int times) {
   const PakCommand& c = ctx.printer.commands[static_cast<size_t>(slot)];
-  if (c.text.empty()) return;
+  if (c.body().empty()) return;  // an empty slot ("B" alone) does nothing
   for (int i = 0; i < times; ++i) docommand(ctx, c, c.body());
 }
 

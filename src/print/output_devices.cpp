@@ -134,7 +134,9 @@ void DevicePrinter::write(std::string_view bytes) {
   }
 }
 
-void DevicePrinter::run_command(const PakCommand& command) { docommand(ctx_, command, command.body()); }
+void DevicePrinter::run_command(const PakCommand& command) {
+  if (!command.body().empty()) docommand(ctx_, command, command.body());
+}
 
 void DevicePrinter::show_printer() { show_top_line(ctx_); }
 

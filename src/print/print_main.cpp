@@ -43,18 +43,11 @@ void remove_export_file(PrintContext& ctx) {
   if (!ctx.export_path.empty()) ctx.program.fs.remove(ctx.export_path);
 }
 
-void default_menu_loop(PrintContext& ctx) {
-  // A stand-in for a PAK command that runs an outside program, for the way back's tests.
-  const char* chain = std::getenv("TAMSU_TEST_CHAIN");
-  if (chain && *chain && (ctx.st.stateline.empty() || ctx.st.stateline[0] != 'J')) chain_out(ctx, chain);
-  main_menu(ctx);
-}
-
 }  // namespace
 
 void install_default_hooks(PrintContext& ctx) {
   ctx.hooks.write_field_export = [](PrintContext&) { return true; };
-  ctx.hooks.menu_loop = default_menu_loop;
+  ctx.hooks.menu_loop = main_menu;
   ctx.hooks.install_critical_error = [](PrintContext&) {};
   ctx.hooks.port = std::make_unique<DevicePrinter>(ctx);
 }

@@ -100,7 +100,7 @@ void show_top_line(PrintContext& ctx) {
 void show_status_line(PrintContext& ctx, int row) {
   console::Console& con = ctx.con();
   const PrintState& st = ctx.st;
-  clear_row(con, row);
+  console::clear_cells(con, row, 1, 78);  // inside the frame
   if (st.diag_mode) {
     console::put_text(con, row, 1, "T", 10);
     if (st.resume && !st.stateline.empty()) {
