@@ -1,14 +1,41 @@
 #include "calc/handler_support.h"
 
+#include <array>
+
 #include "console/number_format.h"
 #include "form/screen_directory.h"
 
 namespace calc {
 
+namespace {
+
+// The field table of every section's pages, looked up once: handlers name
+// fields of other screens on every pass.
+struct SectionTables {
+  static constexpr int kLetters = 26, kPages = 8;
+  std::array<std::array<int, kPages>, kLetters> table{};
+  SectionTables() {
+    for (auto& pages : table) pages.fill(-1);
+    for (int l = 0; l < kLetters; ++l)
+      for (int p = 0; p < kPages; ++p) {
+        const int screen = form::screen_at(static_cast<char>('A' + l), p + 1);
+        if (screen >= 0) table[static_cast<size_t>(l)][static_cast<size_t>(p)] = form::table_of(screen);
+      }
+  }
+};
+
+const SectionTables& section_tables() {
+  static const SectionTables tables;
+  return tables;
+}
+
+}  // namespace
+
 Field field_of(char section, int page, int index) {
-  const int screen = form::screen_at(section, page + 1);
-  if (screen < 0) return Field{};
-  return Field{form::table_of(screen), index};
+  const int letter = section - 'A';
+  if (letter < 0 || letter >= SectionTables::kLetters || page < 0 || page >= SectionTables::kPages) return Field{};
+  const int table = section_tables().table[static_cast<size_t>(letter)][static_cast<size_t>(page)];
+  return table < 0 ? Field{} : Field{table, index};
 }
 
 Field grid_field(int index) { return Field{form::kGridTable, index}; }

@@ -1,3 +1,5 @@
+// Writing an lzwc stream: bytes in, codes of the dictionary out, two codes
+// to three bytes.
 #include "codec/lzw_writer.h"
 
 #include <algorithm>
@@ -6,9 +8,6 @@
 
 #include "codec/lzw_dictionary.h"
 #include "codec/stream_wrappers.h"
-
-// Writing an lzwc stream: bytes in, codes of the dictionary out, two codes
-// to three bytes.
 
 namespace codec {
 
@@ -176,7 +175,6 @@ int lzwcPutChar(int byte, LzwcStream* s) {
   if (!writable(s)) return -1;
   return put_byte(*s, byte & 0xFF);
 }
-
 
 int lzwcPuts(const char* string, LzwcStream* s) { return puts_with<LzwcStream, lzwcPutChar>(string, s); }
 

@@ -7,11 +7,13 @@
 #include "console/text_utils.h"
 #include "console/yes_no.h"
 #include "frame/addendum_link.h"
+#include "frame/extract_link.h"
 #include "frame/handover.h"
 #include "frame/launcher_block.h"
 #include "frame/paths.h"
 #include "frame/program_start.h"
 #include "frame/section_menu.h"
+#include "frame/sketch_launch.h"
 #include "frame/velda_session.h"
 #include "form/screen_directory.h"
 #include "platform/key_codes.h"
@@ -69,6 +71,7 @@ SectionMenuHooks menu_hooks(VeldaSession& v) {
   hooks.help = [&v, &con] { report::show_help(con, v.program.fs, report::kHelpFile, report::help_page::section_menu); };
   hooks.set_save_flag = [&v](bool on) { v.editor.save_flag = on; };
   hooks.addendum_writer = [&v] { text::sections_menu(v.addendum); };
+  hooks.draw_menu = [&v] { draw_menu(v); };
   return hooks;
 }
 
@@ -122,10 +125,14 @@ bool final_save(VeldaSession& v) {
   Program& program = v.program;
   v.editing = false;
   if (!v.editor.save_flag) return true;
-  v.session.hooks.save_addendum();
+  // A lost addendum is a failed save too: the user is asked before it goes.
+  const bool addendum_saved = v.session.hooks.save_addendum();
   const bool backup = program.settings().backup_on_save() && program.fs.exists(v.report_path);
-  if (v.save_report_with_retry(backup) == report::SaveResult::saved) return true;
-  uint16_t answer = console::ask_yes_no(*program.con, console::kMessageRow, 0, "Report NOT saved - leave it anyway <Y/N>? N",
+  const bool report_saved = v.save_report_with_retry(backup) == report::SaveResult::saved;
+  if (report_saved && addendum_saved) return true;
+  uint16_t answer = console::ask_yes_no(*program.con, console::kMessageRow, 0,
+                                        report_saved ? "Addendum NOT saved - leave it anyway <Y/N>? N"
+                                                     : "Report NOT saved - leave it anyway <Y/N>? N",
                                         console::colour::prompt, false);
   console::clear_cells(*program.con, console::kMessageRow, 0, 79);
   return answer == console::kYes;
@@ -188,10 +195,13 @@ void form_main(Program& program, const std::vector<std::string>& args) {
   }
   install_hooks(v);
   install_addendum_hooks(v);
+  install_extract_hooks(v);
+  install_sketch_hooks(v);
 
   const bool existing = report::open_report_at_start(v.report, con, program.fs, v.report_path) !=
                         report::StartResult::created;
   load_report_addendum(v);
+  text::remove_dead_store_temporaries(v.stores);
   bool menu_first = false;
   uint16_t start_key = 'A';
   if (existing && mode != "CREATE") {

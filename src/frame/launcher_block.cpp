@@ -1,5 +1,7 @@
 #include "frame/launcher_block.h"
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <cstring>
 
@@ -44,6 +46,19 @@ std::string read_return_command(const platform::Block* block) {
   if (!block) return {};
   return platform::read_text(const_cast<platform::Block*>(block)->data() + platform::block_at::return_command,
                              platform::kCommandSlot);
+}
+
+void write_current_dir(platform::Block* block, std::string_view dir) {
+  if (!block) return;
+  uint8_t* at = block->data() + platform::block_at::current_dir;
+  std::fill_n(at, platform::block_at::current_dir_size, 0);
+  platform::write_text(at, platform::block_at::current_dir_size, dir);
+}
+
+std::string read_current_dir(const platform::Block* block) {
+  if (!block) return {};
+  return platform::read_text(const_cast<platform::Block*>(block)->data() + platform::block_at::current_dir,
+                             platform::block_at::current_dir_size);
 }
 
 std::string read_next_command(const platform::Block* block) {

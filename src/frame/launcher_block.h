@@ -24,6 +24,10 @@ std::string read_return_command(const platform::Block* block);
 std::string read_next_command(const platform::Block* block);
 void clear_next_command(platform::Block* block);
 void set_program_id(platform::Block* block, uint8_t id);
+// The DOS current directory a program leaves for the next one; empty when
+// none was left. No block: nothing.
+void write_current_dir(platform::Block* block, std::string_view dir);
+std::string read_current_dir(const platform::Block* block);
 
 // Longest command a slot takes (both NULs included in the 126 bytes).
 inline constexpr size_t kCommandMax = platform::kCommandSlot - 2;

@@ -105,6 +105,7 @@ void exit_program(Program& p, int code, const std::string& message) {
   }
   if (p.restore_cursor_on_exit) console::set_cursor_shape(con, 6, 7);
   p.backend->present();
+  if (p.block) write_current_dir(p.block.get(), platform::current_dir_text(p.fs));
   throw platform::ProgramExit(code, message);
 }
 

@@ -14,6 +14,7 @@
 #include "screens/form_session.h"
 #include "text/addendum_writer.h"
 #include "text/store_session.h"
+#include "tools/extract.h"
 
 namespace frame {
 
@@ -34,6 +35,7 @@ struct VeldaSession {
   text::StoreSession stores;
   screens::FormSession session;
   text::AddendumWriter addendum;
+  tools::ExtractContext extract{calc, program.fs, addendum};
 
   std::string version_stamp;
   std::string report_name;

@@ -91,6 +91,7 @@ int run_launcher(Installation& inst, const LauncherOptions& options, LauncherUi&
   env[platform::kBlockEnv] = block_where;
   env[platform::kBlockOffsetEnv] = "0";
   env[platform::kScreenSharedEnv] = "1";
+  frame::write_current_dir(block.get(), platform::current_dir_text(inst.fs));
   const std::string selector = file_selector_command(block->settings());
   std::string command = options.report ? form_command(block->settings(), *options.report) : selector;
   int starts = 0;
@@ -126,7 +127,12 @@ int run_launcher(Installation& inst, const LauncherOptions& options, LauncherUi&
     }
     ++starts;
     ui.before_child();
-    platform::ChildResult result = platform::run_child(target.argv, env, inst.dir);
+    // Each program starts in the DOS current directory the one before left.
+    if (const std::string dir = frame::read_current_dir(block.get()); !dir.empty())
+      env[platform::kCurrentDirEnv] = dir;
+    const auto start_dir = inst.fs.host_path(env[platform::kCurrentDirEnv]);
+    const bool start_there = start_dir && inst.fs.is_directory(env[platform::kCurrentDirEnv]);
+    platform::ChildResult result = platform::run_child(target.argv, env, start_there ? *start_dir : inst.dir);
     // A hang-up or termination went on to the program, which kept its work; KEDGE ends too.
     if (platform::pending_end_signal()) return 1;
     if (!result.started) ui.message("Cannot start " + target.argv[0] + ".");

@@ -11,6 +11,13 @@
 
 namespace launcher {
 
+bool valid_draw_option(std::string_view token) {
+  if (token.size() != platform::kDefaultDrawOption.size() || token[0] != '-') return false;
+  for (char c : token.substr(1))
+    if (static_cast<unsigned char>(c) <= ' ') return false;
+  return true;
+}
+
 namespace {
 
 const std::map<std::string, platform::PathSlot>& path_slots() {
@@ -109,6 +116,9 @@ bool on_entry(ParseState& st, const IniEntry& entry) {
       const std::string why = report_ext_fault(value);
       if (!why.empty()) return fail(why);
       s.report_ext = value;
+    } else if (name == "draw_option") {
+      if (!valid_draw_option(value)) return fail("a dash and 33 characters without blanks expected");
+      s.draw_option = value;
     } else if (flag_offsets().count(name)) {
       if (!parse_int(value, n) || n < -128 || n > 255) return fail("number from -128 to 255 expected");
       s.flags[name] = static_cast<int>(n);
@@ -233,6 +243,8 @@ std::string render_settings(const InstallationSettings& s) {
       << "\nprint_program = " << ini_value(join_path(s.print_program_dir) + s.print_program_file)
       << "\n; 1: the file selector is tandel.exe, 0: kx.exe\nuse_tandel = " << int(s.use_tandel) << "\n";
   out << "\n[settings]\nreport_ext = " << ini_value(s.report_ext) << "\n";
+  out << "; what the Laser Draw program expects after its file names\ndraw_option = " << ini_value(s.draw_option)
+      << "\n";
   for (auto& name : flag_names()) {
     auto it = s.flags.find(name);
     out << name << " = " << (it == s.flags.end() ? 0 : it->second) << "\n";
@@ -327,6 +339,12 @@ bool fill_block(const InstallationSettings& s, platform::Settings record, std::s
   std::fill_n(record.data() + at::report_ext, 4, 0);
   if (!platform::write_text(record.data() + at::report_ext, 4, s.report_ext)) {
     error = "report_ext too long";
+    return false;
+  }
+  std::fill_n(record.data() + at::draw_option, at::draw_option_size, 0);
+  if (!valid_draw_option(s.draw_option) ||
+      !platform::write_text(record.data() + at::draw_option, at::draw_option_size, s.draw_option)) {
+    error = "draw_option: a dash and 33 characters without blanks expected";
     return false;
   }
   std::copy(s.colours.begin(), s.colours.end(), record.colours());

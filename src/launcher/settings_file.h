@@ -25,6 +25,9 @@ struct TextKey {
   std::string text;  // at most 13 characters
 };
 
+// A dash followed by 33 characters, none of them blank.
+bool valid_draw_option(std::string_view token);
+
 struct InstallationSettings {
   std::map<char, std::string> drives;          // 'C' -> host directory
   std::map<std::string, PathSetting> paths;    // "mas_path" ... "sketch_path"
@@ -32,6 +35,9 @@ struct InstallationSettings {
   std::string form_program_file = "VELDA.EXE";
   std::string print_program_file = "TAMSU.EXE";
   std::string report_ext = "RPT";
+  // What the drawing program expects after its file names: a dash and 33
+  // characters without blanks.
+  std::string draw_option = std::string(platform::kDefaultDrawOption);
   uint8_t use_tandel = 1;
   std::array<uint8_t, 16> colours{};
   std::array<std::array<std::string, 2>, 4> zero_texts;  // per zero style: screen, print

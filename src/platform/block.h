@@ -32,6 +32,9 @@ inline constexpr size_t return_command = 126;
 inline constexpr size_t signature = 252;
 inline constexpr size_t program_id = 253;
 inline constexpr size_t settings = 254;
+// After the settings record: the DOS current directory that the last program
+// left ("C:\\APEX"), as one DOS session would keep it from program to program.
+inline constexpr size_t current_dir = 1800, current_dir_size = 80;
 }  // namespace block_at
 
 // Offsets within the settings record.
@@ -44,13 +47,16 @@ inline constexpr size_t mas_path = 1, dat_path = 68, def_path = 135, doc_path = 
                         print_layout = 1430, zero_texts = 1431, insert_mode = 1495, autosave_screens = 1496,
                         upper_case = 1499, signed_adjustments = 1500, overflow_to_addendum = 1510,
                         auto_import_addendum = 1511, comps_child = 1513;
+// The sketch program's option token, in bytes the record leaves unused.
+inline constexpr size_t draw_option = 740, draw_option_size = 35;
 inline constexpr size_t record_size = 1514;
 inline constexpr size_t path_entry = 67, path_drive = 3, path_dir = 64;
 inline constexpr size_t program_file_form = 991 - 924, program_file_form_max = 1025 - 991;
 inline constexpr size_t program_file_print = 1092 - 1025, program_file_print_max = 1227 - 1092;
 inline constexpr size_t text_key_entry = 15, text_key_count = 12;
 }  // namespace setting_at
-static_assert(block_at::settings + setting_at::record_size <= kBlockSize);
+static_assert(block_at::settings + setting_at::record_size <= block_at::current_dir);
+static_assert(block_at::current_dir + block_at::current_dir_size <= kBlockSize);
 
 enum class PathSlot : size_t {
   mas = setting_at::mas_path, dat = setting_at::dat_path, def = setting_at::def_path,
@@ -59,6 +65,11 @@ enum class PathSlot : size_t {
   copy = setting_at::copy_path, arc = setting_at::arc_path, sketch = setting_at::sketch_path,
   form_program = setting_at::form_program, print_program = setting_at::print_program,
 };
+
+// What the drawing program expects after its file names: a dash and 33
+// characters without blanks.
+inline constexpr std::string_view kDefaultDrawOption = "-VELDA.1025.PICTURE.EXCHANGE.V1000";
+static_assert(kDefaultDrawOption.size() == setting_at::draw_option_size - 1);
 
 // Reads a NUL-terminated text of at most max bytes.
 std::string read_text(const uint8_t* p, size_t max);
@@ -103,6 +114,11 @@ class Settings {
   uint8_t overflow_to_addendum() const { return r_[setting_at::overflow_to_addendum]; }
   uint8_t auto_import_addendum() const { return r_[setting_at::auto_import_addendum]; }
   uint8_t comps_child() const { return r_[setting_at::comps_child]; }
+  // The installation's token, or the default while none is set.
+  std::string draw_option() const {
+    std::string t = read_text(r_ + setting_at::draw_option, setting_at::draw_option_size);
+    return t.empty() ? std::string(kDefaultDrawOption) : t;
+  }
 
  private:
   uint8_t* r_;

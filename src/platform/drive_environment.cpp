@@ -61,9 +61,13 @@ bool apply_drive_map(DosFs& fs, std::string_view text) {
   return first != 0;
 }
 
-std::map<std::string, std::string> drive_environment(const std::map<char, std::string>& drives, const DosFs& fs) {
+std::string current_dir_text(const DosFs& fs) {
   const char drive = fs.current_drive();
-  return {{kDrivesEnv, drive_map_text(drives)}, {kCurrentDirEnv, std::string(1, drive) + ":\\" + fs.current_dir(drive)}};
+  return std::string(1, drive) + ":\\" + fs.current_dir(drive);
+}
+
+std::map<std::string, std::string> drive_environment(const std::map<char, std::string>& drives, const DosFs& fs) {
+  return {{kDrivesEnv, drive_map_text(drives)}, {kCurrentDirEnv, current_dir_text(fs)}};
 }
 
 bool take_drive_environment(DosFs& fs) {

@@ -20,6 +20,8 @@ inline constexpr const char* kDevicesEnv = "KEDGE_DEVICES";
 inline constexpr const char* kCommandsEnv = "KEDGE_COMMANDS";
 
 std::string drive_map_text(const std::map<char, std::string>& drives);
+// "C:\" or "C:\APEX": the current drive and its directory.
+std::string current_dir_text(const DosFs& fs);
 // Maps the drives of a drive map text; the current drive becomes C: when it is
 // mapped, else the first. False when the text maps no drive.
 bool apply_drive_map(DosFs& fs, std::string_view text);

@@ -36,8 +36,9 @@ std::string temp_name(const std::string& target, unsigned random) {
   static const char digits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
   std::string tag;
   for (int i = 0; i < 6; ++i, random /= 36) tag += digits[random % 36];
-  return dir_of(target) + (dir_of(target).back() == '/' ? "" : "/") + "." + name_of(target) + "." +
-         std::to_string(::getpid()) + "." + tag + std::string(kTempSuffix);
+  std::string dir = dir_of(target);
+  if (dir.back() != '/') dir += '/';
+  return dir + "." + name_of(target) + "." + std::to_string(::getpid()) + "." + tag + std::string(kTempSuffix);
 }
 
 struct TempParts {

@@ -98,13 +98,6 @@ CellLook cell_look(uint8_t a, ColourStyle style) {
   return look;
 }
 
-SgrState blank_look(SgrState s) {
-  if (!s.reverse) s.fg = 39;
-  s.bold = false;
-  s.blink = false;
-  return s;
-}
-
 std::string sgr_change(const SgrState& from, const SgrState& to) {
   if (from == to) return {};
   std::string delta;

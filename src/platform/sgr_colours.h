@@ -41,7 +41,12 @@ struct SgrState {
 
 // What of a state shows on a blank cell: the background and the renditions
 // that draw there (reverse, underline); foreground, bold and blink do not.
-SgrState blank_look(SgrState state);
+inline SgrState blank_look(SgrState s) {
+  if (!s.reverse) s.fg = 39;
+  s.bold = false;
+  s.blink = false;
+  return s;
+}
 
 struct CellLook {
   SgrState state;

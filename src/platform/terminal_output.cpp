@@ -1,6 +1,7 @@
 #include "platform/terminal_output.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 
 #include "platform/cp437.h"
@@ -69,19 +70,19 @@ void ScreenWriter::build_looks(ColourStyle style) {
   for (int a = 0; a < 256; ++a) {
     const CellLook look = cell_look(static_cast<uint8_t>(a), style);
     looks_[a] = look.state;
+    blank_looks_[a] = blank_look(look.state);
     blank_[a] = look.blank;
+    blank_glyph_[a] = cp437_utf8(static_cast<uint8_t>(a)) == " ";
   }
   looks_style_ = style;
   looks_built_ = true;
 }
 
-bool ScreenWriter::shows_blank(uint8_t ch, uint8_t attribute) const {
-  return blank_[attribute] || cp437_utf8(ch) == " ";
-}
+bool ScreenWriter::shows_blank(uint8_t ch, uint8_t attribute) const { return blank_[attribute] || blank_glyph_[ch]; }
 
 bool ScreenWriter::look_alike(uint8_t ch_a, uint8_t attr_a, uint8_t ch_b, uint8_t attr_b) const {
   const bool blank_a = shows_blank(ch_a, attr_a), blank_b = shows_blank(ch_b, attr_b);
-  if (blank_a || blank_b) return blank_a && blank_b && blank_look(looks_[attr_a]) == blank_look(looks_[attr_b]);
+  if (blank_a || blank_b) return blank_a && blank_b && blank_looks_[attr_a] == blank_looks_[attr_b];
   return ch_a == ch_b && looks_[attr_a] == looks_[attr_b];
 }
 
@@ -89,8 +90,8 @@ bool ScreenWriter::look_alike(uint8_t ch_a, uint8_t attr_a, uint8_t ch_b, uint8_
 void ScreenWriter::set_look(uint8_t attribute, bool blank, std::string& out) {
   SgrState to = looks_[attribute];
   if (blank && look_known_) {
-    const SgrState wanted = blank_look(to);
-    if (blank_look(look_) == wanted) return;
+    const SgrState& wanted = blank_looks_[attribute];
+    if (look_blank_ == wanted) return;
     to = look_;
     to.bg = wanted.bg;
     to.reverse = wanted.reverse;
@@ -102,6 +103,7 @@ void ScreenWriter::set_look(uint8_t attribute, bool blank, std::string& out) {
   if (look_known_ && look_ == to) return;
   out += look_known_ ? sgr_change(look_, to) : cell_look(attribute, looks_style_).sgr;
   look_ = to;
+  look_blank_ = blank_look(to);
   look_known_ = true;
 }
 
@@ -115,7 +117,7 @@ void ScreenWriter::move_to(const Video& video, int row, int col, std::string& ou
     for (int c = cur_col_; c < col && same_look; ++c) {
       const uint8_t ch = video.ch(row, c), a = video.attr(row, c);
       const bool blank = shows_blank(ch, a);
-      same_look = (blank ? blank_look(looks_[a]) == blank_look(look_) : looks_[a] == look_) &&
+      same_look = (blank ? blank_looks_[a] == look_blank_ : looks_[a] == look_) &&
                   rewrite.size() < best.size();
       rewrite += blank ? std::string_view(" ") : cp437_utf8(ch);
     }
@@ -134,17 +136,21 @@ void ScreenWriter::draw(const Video& video, ColourStyle style, std::string& out)
   if (!shown_valid_) {
     out += "\x1b[0m\x1b[H\x1b[2J";
     cur_row_ = cur_col_ = 0;
-    look_ = SgrState{};
+    look_ = look_blank_ = SgrState{};
     look_known_ = true;
   }
+  constexpr size_t kRowBytes = kColumns * 2;
   for (int row = 0; row < kRows; ++row) {
+    const size_t row_at = static_cast<size_t>(row) * kRowBytes;
+    if (shown_valid_ && std::memcmp(&shown_[row_at], &video.cells[row_at], kRowBytes) == 0) continue;
     for (int col = 0; col < kColumns; ++col) {
       const int i = (row * kColumns + col) * 2;
       const uint8_t ch = video.cells[i], attr = video.cells[i + 1];
+      if (shown_valid_ && shown_[i] == ch && shown_[i + 1] == attr) continue;
       const bool blank = shows_blank(ch, attr);
       // A cleared screen already shows blanks in the plain look.
       const bool alike = shown_valid_ ? look_alike(shown_[i], shown_[i + 1], ch, attr)
-                                      : blank && blank_look(looks_[attr]) == SgrState{};
+                                      : blank && blank_looks_[attr] == SgrState{};
       shown_[i] = ch;
       shown_[i + 1] = attr;
       if (alike) continue;

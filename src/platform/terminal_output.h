@@ -49,11 +49,14 @@ class ScreenWriter {
   int cur_row_ = -1, cur_col_ = -1;  // -1: unknown
   bool look_known_ = false;
   SgrState look_{};
+  SgrState look_blank_{};  // what of look_ shows on a blank
   int cursor_visible_ = -1;
   int cursor_block_ = -1;
 
   std::array<SgrState, 256> looks_{};
-  std::array<bool, 256> blank_{};
+  std::array<SgrState, 256> blank_looks_{};
+  std::array<bool, 256> blank_{};        // the attribute hides the character
+  std::array<bool, 256> blank_glyph_{};  // the character shows as a blank
   ColourStyle looks_style_ = ColourStyle::Mono;
   bool looks_built_ = false;
 };

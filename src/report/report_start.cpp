@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console/screen_output.h"
+#include "console/status_rows.h"
 #include "console/windows.h"
 #include "console/yes_no.h"
 #include "platform/safe_writer.h"
@@ -61,8 +62,9 @@ bool recover(Report& r, console::Console& con, const platform::DosFs& fs, std::s
   if (copies.empty()) return false;
   const Copy& newest = copies.front();
   const std::string question = std::string(file_name(path)) + " is missing. Open " + newest.told + " <Y/N>? Y";
-  const uint16_t answer = console::ask_yes_no(con, 24, 0, question.substr(0, 79), console::colour::prompt, true);
-  console::put_text(con, 24, 0, std::string(79, ' '), console::colour::background);
+  const uint16_t answer =
+      console::ask_yes_no(con, console::kStatusRow, 0, question.substr(0, 79), console::colour::prompt, true);
+  console::clear_cells(con, console::kStatusRow, 0, 79);
   if (answer != console::kYes) return false;
   if (load_report(r, fs, newest.path) != LoadResult::loaded) return false;
   // Back under its own name at once, so that the copy is not the only one.

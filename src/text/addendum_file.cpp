@@ -60,17 +60,11 @@ bool read_section(std::string_view b, size_t& at, FileSection& out) {
   }
 }
 
-struct Chain {
-  int first = -1;
-  int last = -1;
-  bool complete = true;  // every line found room
-};
-
 enum class From { own, defaults, other };
 
 // Takes lines from the pool for the records, linked among themselves.
-Chain place_lines(AddendumPool& pool, const std::vector<AddendumLine>& lines, From from) {
-  Chain c;
+LineChain place_lines(AddendumPool& pool, const std::vector<AddendumLine>& lines, From from) {
+  LineChain c;
   bool in_first_paragraph = true;
   for (const AddendumLine& src : lines) {
     const int i = pool.alloc_line();
@@ -96,14 +90,6 @@ Chain place_lines(AddendumPool& pool, const std::vector<AddendumLine>& lines, Fr
   return c;
 }
 
-void free_chain(AddendumPool& pool, int first) {
-  while (first >= 0) {
-    const int n = pool.next(first);
-    pool.free_line(first);
-    first = n;
-  }
-}
-
 ParsedAddendum read_parsed(const platform::DosFs& fs, std::string_view path) {
   auto bytes = read_file_bytes(fs, path);
   return bytes ? parse_addendum(*bytes) : ParsedAddendum{};
@@ -119,7 +105,7 @@ ParsedAddendum read_defaults(const Addendum& a, const platform::DosFs& fs) {
 bool put_section(AddendumPool& pool, int s, const FileSection& fsec, From from) {
   pool.clear_section(s);
   if (fsec.state != SectionRecords::lines) return true;
-  const Chain c = place_lines(pool, fsec.lines, from);
+  const LineChain c = place_lines(pool, fsec.lines, from);
   if (c.first >= 0) pool.splice_after(s, -1, c.first, c.last);
   return c.complete;
 }
@@ -215,20 +201,34 @@ void load_defaults(Addendum& a, const platform::DosFs& fs, int section) {
   }
 }
 
-bool load_other_section(Addendum& a, const platform::DosFs& fs, std::string_view path, int section,
-                        AddendumPool& pool, int into_section) {
-  if (!fs.exists(path)) return false;
+std::optional<LineChain> load_other_chain(Addendum& a, const platform::DosFs& fs, std::string_view path,
+                                          int section) {
+  if (path.empty() || !fs.exists(path)) return std::nullopt;
   const ParsedAddendum other = read_parsed(fs, path);
-  if (!other.present) return false;
+  if (!other.present) return std::nullopt;
   const FileSection& fsec = other.sections[static_cast<size_t>(section)];
   const bool from_defaults = fsec.state != SectionRecords::lines;
   const FileSection taken = from_defaults ? read_defaults(a, fs).sections[static_cast<size_t>(section)] : fsec;
-  const Chain c = place_lines(pool, taken.lines, from_defaults ? From::defaults : From::other);
-  free_chain(pool, pool.head(into_section));
-  pool.set_head(into_section, -1);
-  if (c.first >= 0) pool.splice_after(into_section, -1, c.first, c.last);
-  ensure_head(pool, into_section);
-  return true;
+  LineChain c = place_lines(a.pool, taken.lines, from_defaults ? From::defaults : From::other);
+  if (c.first < 0) {
+    c.first = c.last = a.pool.alloc_line();
+    if (c.first < 0) c.complete = false;
+  }
+  return c;
+}
+
+void replace_section(AddendumPool& pool, int section, const LineChain& chain) {
+  pool.clear_section(section);
+  if (chain.first >= 0) pool.splice_after(section, -1, chain.first, chain.last);
+  ensure_head(pool, section);
+}
+
+void free_chain(AddendumPool& pool, int first) {
+  while (first >= 0) {
+    const int n = pool.next(first);
+    pool.free_line(first);
+    first = n;
+  }
 }
 
 bool save_addendum(Addendum& a, const platform::DosFs& fs) {

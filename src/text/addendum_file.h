@@ -69,11 +69,22 @@ enum class AddendumLoad { loaded, defaults_only, damaged };
 AddendumLoad load_addendum(Addendum& a, const platform::DosFs& fs);
 // One section (or all, with -1) from the DEFAULTS addendum alone.
 void load_defaults(Addendum& a, const platform::DosFs& fs, int section);
-// Another report's addendum, one section (or all with -1), into `pool` as
-// `into_section`'s chain; empty sections of that file come from the DEFAULTS
-// addendum. False when the file cannot be read; nothing is changed then.
-bool load_other_section(Addendum& a, const platform::DosFs& fs, std::string_view path, int section,
-                        AddendumPool& pool, int into_section);
+// Lines taken from the pool and linked among themselves, in no section yet.
+struct LineChain {
+  int first = -1;
+  int last = -1;
+  bool complete = true;  // every line found room in the pool
+};
+
+// Another report's section, as a chain of its own: its lines (the last with
+// a hard end), or the DEFAULTS text when it is empty there; at least one
+// empty line. nullopt, with nothing taken, when the file cannot be read.
+std::optional<LineChain> load_other_chain(Addendum& a, const platform::DosFs& fs, std::string_view path,
+                                          int section);
+// The section's lines are freed and the chain takes their place.
+void replace_section(AddendumPool& pool, int section, const LineChain& chain);
+// Frees the lines of a chain.
+void free_chain(AddendumPool& pool, int first);
 
 // Writes the file through the safe writer, or deletes it when nothing is
 // left to keep. False when it could not be written: the old file stays.

@@ -50,6 +50,13 @@ void store_status(StoreSession& s, StoreKind kind, std::string_view file) {
   console::put_text(s.con, console::kStatusRow, console::kMessageAreaCol, s.fs.exists(file) ? texts.available : texts.none, kStatusColour);
 }
 
+void remove_dead_store_temporaries(const StoreSession& s) {
+  if (!s.services.doc_file) return;
+  auto folder = s.services.doc_file("");
+  if (!folder) return;
+  if (auto host = s.fs.host_path(*folder)) platform::remove_stale_temp_files(*host);
+}
+
 void release_store(StoreSession& s, StoreKind kind) {
   StoreSession::Held& h = s.held(kind);
   h.claim.release();

@@ -74,6 +74,10 @@ void store_status(StoreSession& s, StoreKind kind, std::string_view file);
 void clear_status(console::Console& con);
 // Gives the store back and clears its flag (the cursor left the field).
 void release_store(StoreSession& s, StoreKind kind);
+
+// Removes the temporaries that store saves cut off by a crash left in the
+// documents folder (only those whose writer is gone).
+void remove_dead_store_temporaries(const StoreSession& s);
 bool store_usable(const StoreSession& s, StoreKind kind);
 
 // For the field editor: the documents named by the number entry, in the order

@@ -40,6 +40,29 @@ TEST_F(CostOptionsMenuTest, TheMenuAndItsBoxShowTheOption) {
   EXPECT_EQ(backend.text_at(23, 26, 29), " Land to Value Ratio: 19.52% ");  // shown again at the end
 }
 
+// While an option is edited the status row names its kind; afterwards it is blank.
+TEST_F(CostOptionsMenuTest, TheStatusRowNamesTheKindOfTheOption) {
+  class KindSeen : public SnapshotBackend {
+   public:
+    using SnapshotBackend::SnapshotBackend;
+    uint16_t read_key() override {
+      kinds.push_back(text_at(24, 74, 6));
+      return SnapshotBackend::read_key();
+    }
+    std::vector<std::string> kinds;
+  };
+  KindSeen seen(video);
+  console::Console here(seen, block->settings());
+  calc::CalcContext menu_ctx(here, form, values, position);
+  menu_ctx.pos = ctx.pos;
+  seen.push_keys({'c', key::Esc, 'a', key::Esc, key::Esc});
+  calc::cost_options_menu(menu_ctx);
+  ASSERT_EQ(seen.kinds.size(), 5u);
+  EXPECT_EQ(seen.kinds[1], "NUMBER");
+  EXPECT_EQ(seen.kinds[3], "CHECK ");
+  EXPECT_EQ(seen.text_at(24, 74, 6), "      ");
+}
+
 TEST_F(CostOptionsMenuTest, RoundingIsStoredAndTheIndicatedValueRecomputed) {
   backend.push_text("C5000");
   backend.push_keys({key::Enter, key::Esc});

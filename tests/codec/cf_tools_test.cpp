@@ -41,8 +41,8 @@ struct CfToolsTest : ::testing::Test {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
-  test_support::TempDir temp{"cf_tools"};
-  fs::path dir = temp.path();
+  test_support::TempDir temp_folder{"cf_tools"};
+  fs::path dir = temp_folder.path();
   std::string err;
 };
 

@@ -38,8 +38,8 @@ struct CfTest : ::testing::Test {
     std::ofstream(p, std::ios::binary) << data;
   }
 
-  test_support::TempDir temp{"cf_test"};
-  std::filesystem::path dir = temp.path();
+  test_support::TempDir temp_folder{"cf_test"};
+  std::filesystem::path dir = temp_folder.path();
   Cf cf;
 };
 
@@ -143,6 +143,19 @@ TEST_F(CfTest, AppendUpdateAndHexCountModesAreRefusedWithoutTouchingTheFile) {
     EXPECT_EQ(codec::cfClose(codec::cfOpen(cf, fresh.c_str(), mode)), -1);
     EXPECT_FALSE(std::filesystem::exists(fresh));
   }
+}
+
+// Codes wait in a block on their way to the file: a write that fills it on a
+// full disk fails in that call, and the close reports it too.
+TEST_F(CfTest, AFullDiskFailsTheWriteThatMeetsItAndTheClose) {
+  std::mt19937 rng(8);
+  std::string data(1 << 20, '\0');
+  for (char& c : data) c = static_cast<char>(rng());
+  CfStream* s = codec::cfOpen(cf, "/dev/full", "wb");
+  ASSERT_NE(s, nullptr);
+  EXPECT_LT(codec::cfWrite(data.data(), 1, data.size(), s), data.size());
+  EXPECT_EQ(codec::cfError(s), 1);
+  EXPECT_EQ(codec::cfClose(s), -1);
 }
 
 TEST_F(CfTest, TermStopsTheProgramWhenACloseFails) {

@@ -60,9 +60,9 @@ struct RlcTest : ::testing::Test {
     return out;
   }
 
-  std::string temp_path(const char* name) { return temp.file(name); }
+  std::string temp_path(const char* name) { return temp_folder.file(name); }
 
-  test_support::TempDir temp{"rlc_test"};
+  test_support::TempDir temp_folder{"rlc_test"};
 
   Rlc rlc;
 };

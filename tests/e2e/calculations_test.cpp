@@ -1,6 +1,6 @@
 // The calculations as a user meets them: KEDGE starts VELDA in a terminal,
-// the cost approach and a comparable are typed in, the results show on the
-// screen and reach the saved file.
+// the cost approach, a comparable and a rent schedule line are typed in, the
+// results show on the screen and reach the saved file.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -32,6 +32,14 @@ void type(PtySession& s, const std::string& text) {
   const std::string before = s.row(0);
   s.send(text + xterm::Enter);
   for (int t = 0; t < 100 && s.row(0) == before; ++t) s.pump(20);
+}
+
+// A saved field's text without its surrounding blanks.
+std::string trimmed(const SavedReport& saved, const char* id) {
+  std::string t = saved.value(id);
+  t.erase(0, t.find_first_not_of(' '));
+  t.erase(t.find_last_not_of(' ') + 1);
+  return t;
 }
 
 bool open_section(PtySession& s, char section, const std::string& first_id) {
@@ -105,17 +113,41 @@ TEST(Calculations, CostApproachAndComparableShowTheirResultsAndAreSaved) {
   for (int i = 0; i < 200 && !std::filesystem::exists(inst.dir / "DATA" / "SMITH.RPT"); ++i) s.pump(50);
   SavedReport saved(inst.dir);
   ASSERT_TRUE(saved.loaded);
-  auto trimmed = [&](const char* id) {
-    std::string t = saved.value(id);
-    t.erase(0, t.find_first_not_of(' '));
-    t.erase(t.find_last_not_of(' ') + 1);
-    return t;
-  };
   const std::pair<const char*, const char*> expected[] = {
       {"E-1-28", "132000"}, {"E-1-34", "13200"},  {"E-1-35", "6600"},   {"E-1-37", "-19800"},
       {"E-1-38", "112200"}, {"E-1-42", "150000"}, {"H-1-28", "2400"},   {"I-1-63", "120.00"}, {"I-1-64", "60000"},
       {"I-1-65", "13333"},  {"I-1-66", "60.00"},  {"L-1-19", "60000"},  {"L-1-20", "60.00"}, {"L-1-21", "13333"},
       {"L-1-22", "120.00"}, {"S-1-2", "5000"},
   };
-  for (auto [id, value] : expected) EXPECT_EQ(trimmed(id), value) << id;
+  for (auto [id, value] : expected) EXPECT_EQ(trimmed(saved, id), value) << id;
+}
+
+TEST(Calculations, ARentScheduleLineGivesItsTotalsAndTheGrossRent) {
+  E2eInstallation inst;
+  ASSERT_TRUE(inst.ok);
+  PtySession s({inst.program("kedge"), "--install", inst.dir.string(), "SMITH"}, inst.env(), inst.dir.string());
+  ASSERT_TRUE(s.wait_for("A-1-1")) << s.screen();
+  ASSERT_TRUE(open_section(s, 'G', "G-1-1")) << s.screen();
+  ASSERT_TRUE(enter_to(s, "G-1-15")) << s.screen();
+  type(s, "2");
+  type(s, "5 2 1");
+  type(s, "900");
+  ASSERT_TRUE(enter_to(s, "G-1-20")) << s.screen();
+  type(s, "600");
+  ASSERT_TRUE(enter_to(s, "G-1-23")) << s.screen();
+  type(s, "650");
+  ASSERT_TRUE(s.wait_for("1300")) << s.screen();
+  EXPECT_TRUE(s.contains("1200")) << s.screen();
+
+  s.send(kF2);
+  for (int i = 0; i < 200 && !std::filesystem::exists(inst.dir / "DATA" / "SMITH.RPT"); ++i) s.pump(50);
+  SavedReport saved(inst.dir);
+  ASSERT_TRUE(saved.loaded);
+  const std::pair<const char*, const char*> expected[] = {
+      {"G-1-17", "10"},   {"G-1-22", "1200"}, {"G-1-27", "1300"}, {"G-1-67", "2"},   {"G-1-68", "10"},
+      {"G-1-70", "1200"}, {"G-1-71", "1300"}, {"G-2-7", "1300"},  {"G-2-9", "1300"}, {"H-1-9", "2"},
+      {"H-1-10", "5"},    {"H-1-11", "2"},    {"H-1-12", "1"},    {"H-1-29", "1300"}, {"L-1-2", "2"},
+      {"L-1-8", "10"},    {"L-1-11", "1300"},
+  };
+  for (auto [id, value] : expected) EXPECT_EQ(trimmed(saved, id), value) << id;
 }

@@ -11,8 +11,8 @@
 #include "support/temp_dir.h"
 
 struct E2eInstallation {
-  test_support::TempDir temp{"e2e"};
-  std::filesystem::path dir = temp.path() / "inst";
+  test_support::TempDir temp_folder{"e2e"};
+  std::filesystem::path dir = temp_folder.path() / "inst";
   std::string bin = std::string(VELDA_BINARY_DIR);
 
   E2eInstallation() {

@@ -128,6 +128,20 @@ TEST_F(VeldaRun, AFailedFinalSaveAsksBeforeLeavingTheReportUnsaved) {
   EXPECT_EQ(next(), "tandel.exe");
 }
 
+TEST_F(VeldaRun, AnAddendumThatCannotBeWrittenIsAFailedFinalSave) {
+  // A directory where the addendum file belongs: neither written nor removed.
+  std::filesystem::create_directories(root / "SMITH.RPA");
+  std::vector<std::string> seen;
+  keys->on_read = [&](long) { seen.push_back(keys->row_text(23)); };
+  keys->push_text("F-1\r");
+  keys->push_keys({key::F1, key::F3, 'Y'});
+  EXPECT_EQ(run({"SMITH"}), 0);
+  EXPECT_TRUE(saved());
+  ASSERT_FALSE(seen.empty());
+  EXPECT_EQ(seen.back().substr(0, 45), "Addendum NOT saved - leave it anyway <Y/N>? N");
+  EXPECT_TRUE(std::filesystem::is_directory(root / "SMITH.RPA"));
+}
+
 TEST_F(VeldaRun, AFailedAutomaticSaveAsksToRetry) {
   std::vector<std::string> seen;  // line 23 each time a key is read
   keys->on_read = [&](long) { seen.push_back(keys->row_text(23)); };

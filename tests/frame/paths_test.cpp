@@ -18,8 +18,8 @@ class MakePath : public ::testing::Test {
     ASSERT_TRUE(fs.set_current_dir('C', "WORK"));
     s.set_path(PathSlot::mas, "C:", "\\MASTER\\");
   }
-  test_support::TempDir temp{"mkpath"};
-  std::filesystem::path root = temp.path();
+  test_support::TempDir temp_folder{"mkpath"};
+  std::filesystem::path root = temp_folder.path();
   platform::DosFs fs;
   std::unique_ptr<platform::Block> block = platform::Block::in_memory();
   platform::Settings s = block->settings();

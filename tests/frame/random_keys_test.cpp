@@ -364,6 +364,6 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomKeys,
                                            MonkeyCase{5, 8000, true, 2}, MonkeyCase{6, 8000, false, 1, {}, true},
                                            MonkeyCase{7, 8000, false, 4, Settings::switched_on, true},
                                            MonkeyCase{8, 8000, true, 1, Settings::unterminated, true}),
-                         [](const auto& info) { return "seed" + std::to_string(info.param.seed); });
+                         [](const auto& test) { return "seed" + std::to_string(test.param.seed); });
 
 }  // namespace

@@ -149,6 +149,6 @@ TEST_P(ScreenWalk, EverySectionFromTheMenuPagedToItsEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, ScreenWalk, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "CustomForm" : "BuiltIn"; });
+                         [](const auto& test) { return test.param ? "CustomForm" : "BuiltIn"; });
 
 }  // namespace

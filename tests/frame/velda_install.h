@@ -16,6 +16,7 @@
 #include "platform/block.h"
 #include "platform/headless.h"
 #include "platform/program_exit.h"
+#include "support/saved_report.h"
 #include "support/temp_dir.h"
 
 namespace velda_test {
@@ -39,14 +40,14 @@ class WatchedKeys : public platform::Headless {
 };
 
 struct VeldaInstall {
-  test_support::TempDir temp;
-  std::filesystem::path root = temp.path();
+  test_support::TempDir temp_folder;
+  std::filesystem::path root = temp_folder.path();
   std::unique_ptr<platform::Block> block;
   platform::Video video;
   WatchedKeys* keys = nullptr;
   std::unique_ptr<frame::Program> program;
 
-  explicit VeldaInstall(const std::string& tag) : temp(tag) {
+  explicit VeldaInstall(const std::string& tag) : temp_folder(tag) {
     std::filesystem::create_directories(root / "DATA");
     std::filesystem::create_directories(root / "DOCS");
     block = platform::Block::create_file((root / "BLOCK").string());
@@ -104,5 +105,7 @@ struct VeldaInstall {
 
   std::filesystem::path report_file(const std::string& name) const { return root / "DATA" / (name + ".RPT"); }
 };
+
+using test_support::SavedReport;
 
 }  // namespace velda_test

@@ -22,15 +22,15 @@ constexpr int kHighlight = 10;
 class FileSelectorTest : public ::testing::Test, protected test_support::HeadlessConsole<> {
  protected:
   FileSelectorTest() {
-    std::filesystem::create_directories(temp.path() / "DATA");
-    fs.map_drive('C', temp.str());
+    std::filesystem::create_directories(temp_folder.path() / "DATA");
+    fs.map_drive('C', temp_folder.str());
     fs.set_current_drive('C');
     auto s = block->settings();
     s.set_path(platform::PathSlot::dat, "C:", "\\DATA\\");
     platform::write_text(s.data() + platform::setting_at::report_ext, 4, "RPT");
   }
 
-  void add(const std::string& name) const { std::ofstream(temp.path() / "DATA" / name) << "x"; }
+  void add(const std::string& name) const { std::ofstream(temp_folder.path() / "DATA" / name) << "x"; }
   void add_reports(std::initializer_list<const char*> names) const {
     for (const char* n : names) add(n);
   }
@@ -50,13 +50,13 @@ class FileSelectorTest : public ::testing::Test, protected test_support::Headles
   }
   bool highlighted(int i) const { return headless.attr_at(row_of(i), col_of(i)) == attr(kHighlight); }
 
-  test_support::TempDir temp{"file_selector"};
+  test_support::TempDir temp_folder{"file_selector"};
   platform::DosFs fs;
 };
 
 TEST_F(FileSelectorTest, ListsTheReportsThatVeldaCanOpenWithDefaultsFirst) {
   add_reports({"SMITH.RPT", "jones.rpt", "ADAMS.RPT", "DEFAULTS.RPT", "TOOLONGNAME.RPT", "NOTE.TXT"});
-  std::filesystem::create_directories(temp.path() / "DATA" / "OLD.RPT");
+  std::filesystem::create_directories(temp_folder.path() / "DATA" / "OLD.RPT");
   EXPECT_EQ(run({key::Enter}), "DEFAULTS");
 
   EXPECT_EQ(headless.row_text(0).find("KEDGE - Select a Report"), (80 - 23) / 2u);

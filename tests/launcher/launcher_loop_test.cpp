@@ -13,8 +13,8 @@ namespace {
 
 // A bin directory with fake programs that write the slots as real ones would.
 struct FakeBin {
-  test_support::TempDir temp{"kedge_bin"};
-  std::filesystem::path dir = temp.path();
+  test_support::TempDir temp_folder{"kedge_bin"};
+  std::filesystem::path dir = temp_folder.path();
   void script(const std::string& name, const std::string& body) {
     auto path = dir / name;
     std::ofstream(path) << "#!/bin/sh\n" << body << "\n";
@@ -146,14 +146,17 @@ TEST(LauncherLoop, AWayBackToAMissingProgramLeadsToTheSelectorNotALoop) {
 }
 
 // A program that writes no next command (an installed companion program) leads
-// back where the way back says, once; the way back is cleared as it is taken.
+// back where the way back says, once; the way back is cleared as it is taken,
+// and when the file selector opens a report.
 TEST(LauncherLoop, AProgramThatWritesNothingFollowsTheWayBackOnce) {
   FakeBin bin;
   auto log = bin.dir / "log";
   const std::string slots = "dd if=\"$KEDGE_BLOCK\" bs=1 skip=126 count=40 2>/dev/null | tr '\\000' '\\n' | head -n 1";
   bin.script("velda",
              "echo \"velda $* back=$(" + slots + ")\" >> " + log.string() + "\n"
-             "if [ -f " + (bin.dir / "once").string() + " ]; then printf 'kx.exe\\0\\0' | dd of=\"$KEDGE_BLOCK\" conv=notrunc 2>/dev/null; exit 0; fi\n"
+             // The second start goes to the file selector, leaving a way back behind.
+             "if [ -f " + (bin.dir / "once").string() + " ]; then printf 'kx.exe\\0\\0' | dd of=\"$KEDGE_BLOCK\" conv=notrunc 2>/dev/null;\n"
+             "printf 'C:\\\\BIN\\\\VELDA.EXE R1\\0\\0' | dd of=\"$KEDGE_BLOCK\" bs=1 seek=126 conv=notrunc 2>/dev/null; exit 0; fi\n"
              "touch " + (bin.dir / "once").string() + "\n"
              "printf 'C:\\\\BIN\\\\ZUN.EXE R1 A\\0\\0' | dd of=\"$KEDGE_BLOCK\" conv=notrunc 2>/dev/null\n"
              "printf 'C:\\\\BIN\\\\VELDA.EXE R1\\0\\0' | dd of=\"$KEDGE_BLOCK\" bs=1 seek=126 conv=notrunc 2>/dev/null\n");

@@ -10,8 +10,8 @@
 namespace {
 
 struct TempDrive : ::testing::Test {
-  test_support::TempDir temp{"dosfs"};
-  std::filesystem::path root = temp.path();
+  test_support::TempDir temp_folder{"dosfs"};
+  std::filesystem::path root = temp_folder.path();
   platform::DosFs fs;
   void SetUp() override {
     std::filesystem::create_directories(root / "Data" / "Sub");

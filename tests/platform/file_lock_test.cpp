@@ -33,8 +33,8 @@ struct FileLockTest : ::testing::Test {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 100;
   }
 
-  test_support::TempDir temp{"file_lock_test"};
-  std::string root = temp.str();
+  test_support::TempDir temp_folder{"file_lock_test"};
+  std::string root = temp_folder.str();
   platform::DosFs fs;
   const std::string store = "C:\\DOCS\\A-1-21.RPD";
 };

@@ -26,8 +26,8 @@ struct PrintOutputTest : ::testing::Test {
     std::ifstream in(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
-  test_support::TempDir temp{"print_output_test"};
-  std::string root = temp.str();
+  test_support::TempDir temp_folder{"print_output_test"};
+  std::string root = temp_folder.str();
   platform::DosFs fs;
 };
 

@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "platform/io_faults.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -18,18 +19,16 @@ namespace fs_ = std::filesystem;
 using platform::IoOp;
 
 struct SafeWriterTest : ::testing::Test {
-  fs_::path root = fs_::temp_directory_path() / ("safe_writer_" + std::to_string(getpid()) + "_" +
-                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  test_support::TempDir temp_folder{"safe_writer"};
+  fs_::path root = temp_folder.path();
   platform::DosFs fs;
   void SetUp() override {
-    fs_::remove_all(root);
     fs_::create_directories(root / "DATA");
     put("SMITH.RPT", "old");
     fs.map_drive('C', root.string());
   }
   void TearDown() override {
-    fs_::permissions(root / "DATA", fs_::perms::owner_all);
-    fs_::remove_all(root);
+    fs_::permissions(root / "DATA", fs_::perms::owner_all);  // so that the folder can go
   }
   fs_::path at(const std::string& name) const { return root / "DATA" / name; }
   void put(const std::string& name, const std::string& text) const { std::ofstream(at(name), std::ios::binary) << text; }

@@ -3,6 +3,8 @@
 // without a blank form and without a leftover of the dead save.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <random>
 
 #include "crash_trial.h"
@@ -94,7 +96,40 @@ TEST_F(ReportCrashTest, AKillAtAnyStepLeavesTheOldOrTheNewReport) {
       ++kills;
     }
   }
+  std::printf("%s: %d kill points\n", "report save", kills);
   EXPECT_GE(kills, 70);  // every step of every save was a kill point
+}
+
+// A damaged file kept aside by the first save: at every kill the report is
+// the damaged file or the new report, and the kept copy, when there, is whole.
+TEST_F(ReportCrashTest, AKillWhileADamagedFileIsKeptAside) {
+  const std::string damaged(5000, 'z');
+  fill("new", true);
+  const std::string new_report = report::encode_report(rep);
+  int kills = 0;
+  for (int k = 0;; ++k) {
+    SCOPED_TRACE(::testing::Message() << "killed before call " << k);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    write_file("SMITH.RPT", damaged);
+    rep.damaged_path = kPath;
+    rep.keep_damaged_as = "C:\\SMITH.BAD";
+    const bool killed = crash_trial::killed_at(k, [&] { report::write_report(rep, fs, kPath, "RPT"); });
+    const std::string now = read_file("SMITH.RPT");
+    EXPECT_TRUE(now == damaged || now == new_report) << now.size() << " bytes";
+    if (exists("SMITH.BAD")) {
+      EXPECT_TRUE(read_file("SMITH.BAD") == damaged);
+    }
+    if (now == new_report) {
+      EXPECT_TRUE(exists("SMITH.BAD")) << "the damaged file is never lost";
+    }
+    EXPECT_TRUE(next_start() == (now == new_report ? values.get(0) : std::string()));
+    EXPECT_TRUE(no_leftovers());
+    if (!killed) break;
+    ++kills;
+  }
+  std::printf("damaged report save: %d kill points\n", kills);
+  EXPECT_GE(kills, 10);
 }
 
 // The long run, by hand: VELDA_CRASH_TRIALS=1000 test_report --gtest_filter=*RandomMoments*

@@ -45,8 +45,8 @@ class ReportTest : public ::testing::Test, protected test_support::HeadlessConso
   }
   int width(int seq) const { return form.field_by_sequence(seq)->width; }
 
-  test_support::TempDir temp{"report_test"};
-  std::filesystem::path dir = temp.path();
+  test_support::TempDir temp_folder{"report_test"};
+  std::filesystem::path dir = temp_folder.path();
   platform::DosFs fs;
   form::Form form;
   form::FieldValues values{form};

@@ -43,8 +43,8 @@ class CommandsTest : public ::testing::Test, protected test_support::HeadlessCon
   }
 
   platform::DosFs fs;
-  test_support::TempDir temp{"commands_test"};
-  std::filesystem::path dir = temp.path();
+  test_support::TempDir temp_folder{"commands_test"};
+  std::filesystem::path dir = temp_folder.path();
   form::Form form;
   form::FieldValues values{form};
   form::EditorPosition position;  // the session's place, shared by all that use it

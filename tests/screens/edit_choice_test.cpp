@@ -172,9 +172,9 @@ TEST_F(EditChoiceTest, RatingHeadTakesAFreeTextStartedByTheKey) {
 
   // Left starts the text without being typed into it; an empty text leaves
   // the choices empty.
-  head_text = [&](int head) {
+  head_text = [&](int head_field) {
     first = console::peek_pushed_key(con);
-    values.set(form::FieldRef{form::table_of(kB2), head}, "");
+    values.set(form::FieldRef{form::table_of(kB2), head_field}, "");
   };
   EXPECT_EQ(press(kB2, kShopping, key::Left), kShopping);
   EXPECT_EQ(first, 0);

@@ -149,13 +149,23 @@ TEST_F(AddendumTest, ParseNeverTrustsLengths) {
   EXPECT_FALSE(text::parse_addendum(f).damaged);
 }
 
-TEST_F(AddendumTest, OtherReportsSectionReplacesOnlyWhenItsFileIsThere) {
+TEST_F(AddendumTest, AnotherReportsSectionComesAsAChainOfItsOwn) {
   set_lines(3, {{"Mine.", 1}});
-  EXPECT_FALSE(text::load_other_section(writer.addendum, fs, "C:\\ADD\\OTHER.RPA", 3, writer.addendum.pool, 3));
-  EXPECT_EQ(texts(3), std::vector<std::string>{"Mine."});
+  const int free_before = writer.addendum.pool.free_count();
+  EXPECT_FALSE(text::load_other_chain(writer.addendum, fs, "C:\\ADD\\OTHER.RPA", 3));
+  EXPECT_EQ(writer.addendum.pool.free_count(), free_before);
   put_file("ADD/OTHER.RPA", file_with({{3, {{"Theirs", 0}, {"here", 0}}}}));
-  EXPECT_TRUE(text::load_other_section(writer.addendum, fs, "C:\\ADD\\OTHER.RPA", 3, writer.addendum.pool, 3));
+  const auto chain = text::load_other_chain(writer.addendum, fs, "C:\\ADD\\OTHER.RPA", 3);
+  ASSERT_TRUE(chain);
+  EXPECT_EQ(texts(3), std::vector<std::string>{"Mine."});
+  text::replace_section(writer.addendum.pool, 3, *chain);
   EXPECT_EQ(lines(3), (std::vector<std::pair<std::string, int>>{{"Theirs", 0}, {"here", 1}}));
+  // A section empty there brings the DEFAULTS text.
+  put_file("DEF/DEFAULTS.RPA", file_with({{4, {{"Default.", 1}}}}));
+  const auto defaults = text::load_other_chain(writer.addendum, fs, "C:\\ADD\\OTHER.RPA", 4);
+  ASSERT_TRUE(defaults);
+  EXPECT_EQ(writer.addendum.pool.line(defaults->first).text, "Default.");
+  EXPECT_EQ(writer.addendum.pool.line(defaults->first).flags, 0x0B);
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ class StoreTest : public ::testing::Test, protected test_support::HeadlessConsol
   }
 
   const std::string file = "C:\\DOCS\\A-1-21.RPD";
-  test_support::TempDir temp{"store_test"};
-  std::string root = temp.str();
+  test_support::TempDir temp_folder{"store_test"};
+  std::string root = temp_folder.str();
   platform::DosFs fs;
 };

@@ -153,7 +153,7 @@ TEST_P(ProtocolTest, KeyByKey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, ProtocolTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ProtocolIdle, OrdinaryKeysAreLeftToTheEditor) {
   text::StoreProtocol p;

@@ -3,6 +3,8 @@
 // exactly; bytes past the counted documents are damage, never a document.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <cerrno>
 
 #include "crash_trial.h"
@@ -19,6 +21,12 @@ using text::StoreStatus;
 
 class StoreSafetyTest : public StoreTest {
  protected:
+  // A store of `count` copies of `doc`, document `at` (from 1) replaced by `other`.
+  static std::string many(int count, const Doc& doc, int at = 0, const Doc& other = {}) {
+    std::string s = image(count, {});
+    for (int i = 1; i <= count; ++i) s += text::encode_doc(i == at ? other : doc);
+    return s;
+  }
   bool no_leftovers() const {
     platform::remove_stale_temp_files(root + "/DOCS");
     for (const auto& e : std::filesystem::directory_iterator(root + "/DOCS"))
@@ -42,6 +50,7 @@ TEST_F(StoreSafetyTest, AKillAtAnyStepLeavesTheOldOrTheNewStore) {
       {"append", image({{"one"}, big}), {"new"}, 0, image({{"one"}, big, {"new"}})},
       {"append to a large store", image({big, big, big, big, big, big}), big, 0, image({big, big, big, big, big, big, big})},
       {"first document", "", {"first"}, 0, image({{"first"}})},
+      {"overwrite in a store of many writes", many(24, big), small, 12, many(24, big, 12, small)},
   };
   int kills = 0;
   for (const Case& c : cases) {
@@ -64,6 +73,7 @@ TEST_F(StoreSafetyTest, AKillAtAnyStepLeavesTheOldOrTheNewStore) {
       ++kills;
     }
   }
+  std::printf("%s: %d kill points\n", "store save", kills);
   EXPECT_GE(kills, 40);  // every step of every save was a kill point
 }
 
@@ -139,6 +149,23 @@ TEST_F(StoreSafetyTest, BytesPastTheCountedDocumentsAreDamageNotADocument) {
   extra = true;
   EXPECT_EQ(text::load_all_docs(fs, file, docs, &extra), StoreStatus::ok);
   EXPECT_FALSE(extra);
+}
+
+// At the next start the temporaries of store saves that a crash cut off go;
+// those of a live writer and every other file stay.
+TEST_F(StoreSafetyTest, TheNextStartRemovesWhatCutOffSavesLeft) {
+  put(image({{"one"}}));
+  const bool killed = crash_trial::killed_at(2, [&] { text::store_doc(fs, file, {"two"}, 0); });
+  ASSERT_TRUE(killed);
+  ASSERT_EQ(platform::stale_temp_files(root + "/DOCS").size(), 1u) << "the cut save left its temporary";
+  const std::string live = "." + std::string("A-1-21.RPD.") + std::to_string(getpid()) + ".abcdef.saving";
+  put("partial", live);
+  text::StoreSession session(con, fs);
+  session.services.doc_file = [](std::string_view name) { return std::optional<std::string>("C:\\DOCS\\" + std::string(name)); };
+  text::remove_dead_store_temporaries(session);
+  EXPECT_TRUE(platform::stale_temp_files(root + "/DOCS").empty());
+  EXPECT_TRUE(std::filesystem::exists(host(live)));
+  EXPECT_EQ(contents(), image({{"one"}}));
 }
 
 TEST_F(StoreSafetyTest, SeveralNumbersAreRecalledInTheOrderAsked) {

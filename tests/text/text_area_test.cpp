@@ -57,7 +57,7 @@ TEST_P(ConvertTest, BuildsTheLineTable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ConvertTest, ::testing::ValuesIn(kConvertCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(TextTest, TenFurtherEntriesFitAndElevenStopTheProgram) {
   TextArea area;
@@ -154,7 +154,7 @@ TEST_P(WrapCaseTest, SecondPartMovesOrSplitsTheCrossingWord) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Words, WrapCaseTest, ::testing::ValuesIn(kWrapCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(WrapTest, FirstPartRunsAWordOnToItsEnd) {
   show("012345678 abcdefgh ijk-lmnop qrs-tu");

@@ -99,7 +99,7 @@ TEST_P(EditorKeyTest, EditsAndHandsTheEndingKeyBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, EditorKeyTest, ::testing::ValuesIn(kKeyCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // How each mode treats the keys that do not edit: E ends, B beeps, 2 two beeps.
 struct ModeCase {
@@ -342,6 +342,31 @@ TEST_F(EditorTest, TypingPastTheEndMovesTheFieldIntoItsAddendum) {
   EXPECT_TRUE(seen.empty());
 }
 
+TEST_F(EditorTest, AKeyThatWouldGrowAFullFieldPastItsLengthOverflowsToo) {
+  block->settings().byte(platform::setting_at::overflow_to_addendum) = 1;
+  std::vector<uint16_t> seen;
+  ed.hooks.addendum = [&](text::TextArea& a, uint16_t k) {
+    seen.push_back(k);
+    a.text = "moved";
+    a.cursor = 0;
+    return true;
+  };
+  // The cursor stands inside the full field: inserting would push "e" out.
+  prepare({5, 3, 10, 5, 5, 0, 0, 0, 0}, "abcde");
+  set_insert(true);
+  edit({'x', key::Enter}, 2);
+  EXPECT_EQ(seen, std::vector<uint16_t>{'x'});
+  EXPECT_EQ(result, "moved");
+  // Overtyping inside it keeps the length: no overflow.
+  seen.clear();
+  set_insert(false);
+  prepare({5, 3, 10, 5, 5, 0, 0, 0, 0}, "abcde");
+  edit({'x', key::Enter}, 2);
+  EXPECT_TRUE(seen.empty());
+  EXPECT_EQ(result, "abxde");
+  block->settings().byte(platform::setting_at::overflow_to_addendum) = 0;
+}
+
 // The store keys end to end, with a fake store.
 class EditorStoreTest : public EditorTest {
  protected:
@@ -352,8 +377,8 @@ class EditorStoreTest : public EditorTest {
       if (n < 1 || n > static_cast<int>(scraps.size())) return std::nullopt;
       return scraps[static_cast<size_t>(n - 1)];
     };
-    ed.hooks.store.save_scrap = [this](std::string_view block, int n) {
-      saved.emplace_back(block);
+    ed.hooks.store.save_scrap = [this](std::string_view text, int n) {
+      saved.emplace_back(text);
       saved_as.push_back(n);
       return save_index;
     };

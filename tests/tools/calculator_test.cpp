@@ -10,6 +10,7 @@
 #include "platform/block.h"
 #include "platform/headless.h"
 #include "platform/key_codes.h"
+#include "support/headless_console.h"
 
 namespace {
 
@@ -29,12 +30,9 @@ class LastReadBackend : public platform::Headless {
   platform::Video at_last_read;
 };
 
-class CalculatorTest : public ::testing::Test {
+class CalculatorTest : public ::testing::Test, protected test_support::HeadlessConsole<LastReadBackend> {
  protected:
-  CalculatorTest() : block(platform::Block::in_memory()), backend(video), con(backend, block->settings()) {
-    for (int i = 0; i < 16; ++i) block->settings().colours()[i] = static_cast<uint8_t>(0x10 + i);
-    std::strcpy(reinterpret_cast<char*>(block->settings().data() + platform::setting_at::zero_texts), "0");
-  }
+  CalculatorTest() { test_support::set_test_zero_texts(block->settings()); }
 
   // Types the expression, Enter, then the closing key.
   bool run(const std::string& expression, uint16_t closing) {
@@ -46,10 +44,7 @@ class CalculatorTest : public ::testing::Test {
   // The total as it stood when the closing key was read.
   std::string total_shown() const { return backend.shown(10, 25, tools::kTotalWidth); }
 
-  std::unique_ptr<platform::Block> block;
-  platform::Video video;
-  LastReadBackend backend;
-  console::Console con;
+  LastReadBackend& backend = headless;
   std::string text;
   int cursor = 0;
 };
