@@ -9,7 +9,6 @@
 #include "frame/launcher_block.h"
 #include "frame/paths.h"
 #include "frame/program_start.h"
-#include "print/chain_out.h"
 #include "print/diagnostics.h"
 #include "print/messages.h"
 #include "print/output_devices.h"

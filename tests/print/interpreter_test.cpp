@@ -5,45 +5,12 @@
 #include "print/interpreter.h"
 #include "print/pak_setup.h"
 #include "print/print_menus.h"
+#include "recording_port.h"
 #include "tamsu_install.h"
 
 namespace {
 
 using print_test::TamsuInstall;
-
-// Configuration 1 is kind 0, configuration 2 kind 3, both on paper 0.
-const char* kFourKinds =
-    "V 071387\n"
-    "N 1 0 0 0\nN 1 0 0 3\nN 0 0 0 0\nN 0 0 0 0\nN 0 0 0 0\n*\n"
-    "T FINAL\nT 1\nT NOQUEUE\nT NORMAL\nT SPAWN\n*\n"
-    "T Recorder\nT C:\\PRINT\\OUT.TXT\n"
-    "B\nB\nC\nC\nC\nC\nC\nB\nB\nB\nB\nN 88 0 0 0\n*\n"
-    "*\n"
-    "T Text\nT File\nT Printer\nT Laser\n*\n*\nT Sheet\n*\nT Letter\n*\n";
-
-// Writes "[" and "]" for open and close, the bytes, and "P<n>" per page.
-class RecordingPort : public print::PrinterPort {
- public:
-  RecordingPort(print::PrintContext& ctx, std::string& log) : ctx_(ctx), log_(log) {}
-  bool is_open() const override { return open_; }
-  void open() override {
-    open_ = true;
-    log_ += '[';
-  }
-  void close() override {
-    open_ = false;
-    log_ += ']';
-  }
-  void run_command(const print::PakCommand& c) override {
-    if (!c.body().empty()) print::docommand(ctx_, c, c.body());
-  }
-  void write(std::string_view bytes) override { log_ += bytes; }
-
- private:
-  print::PrintContext& ctx_;
-  std::string& log_;
-  bool open_ = false;
-};
 
 struct Case {
   const char* name;
@@ -54,23 +21,7 @@ struct Case {
 };
 
 std::string run_pak(TamsuInstall& install, const Case& c) {
-  install.write("PAK/vurl.pcd", kFourKinds);
-  install.write("PAK/1025-A.PAK", std::string("V 071387\nT Test\n") + c.blocks);
-  install.write_report("SMITH");
-  std::string log;
-  install.run_tamsu({"SMITH"}, [&](print::PrintContext& ctx) {
-    ctx.hooks.port = std::make_unique<RecordingPort>(ctx, log);
-    ctx.hooks.print_form_page = [&log](print::PrintContext&, int page, int extra) {
-      log += "P" + std::to_string(page) + (extra ? "+" + std::to_string(extra) : "");
-      return true;
-    };
-    ctx.hooks.menu_loop = [&](print::PrintContext& x) {
-      x.st.copies_key = c.copies;
-      x.st.cur_config = c.config;
-      print::doprint(x, x.items[0].path, -1, false, 0, 0);
-    };
-  });
-  return log;
+  return print_test::run_blocks(install, c.blocks, c.copies, c.config);
 }
 
 class Interpreter : public testing::TestWithParam<Case> {};
