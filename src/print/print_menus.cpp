@@ -11,6 +11,7 @@
 #include "print/interpreter.h"
 #include "print/messages.h"
 #include "print/pak_setup.h"
+#include "print/page_menu.h"
 #include "report/help_viewer.h"
 
 namespace print {
@@ -227,7 +228,7 @@ void main_menu(PrintContext& ctx) {
       print_item(ctx, static_cast<char>(k));
     } else if (k == key::Enter) {
       if (wants_page_menu(ctx)) {
-        info(ctx, "The single page menu is not available");
+        if (dopmenu2(ctx, upper(st.menu_item)) == key::F3) return;
       } else {
         print_item(ctx, st.default_copies);
       }
