@@ -34,25 +34,31 @@ bool is_pcd(const std::string& name) {
   return name.size() > 4 && (name.substr(name.size() - 4) == ".pcd" || name.substr(name.size() - 4) == ".PCD");
 }
 
-// Each file of data/, parsed as a PCD header when it is one and as a PAK
-// otherwise (most are neither, and stop at their first line).
+// One file of data/, parsed as a PCD header when it is one and as a PAK
+// otherwise (the help, map and form sources are neither, and stop at their first line).
+void parse_data_file(benchmark::State& state, const DataFile& f) {
+  for (auto _ : state) {
+    if (is_pcd(f.name))
+      benchmark::DoNotOptimize(print::read_pcd_header(f.bytes));
+    else
+      benchmark::DoNotOptimize(print::loadpak(f.bytes, 'N', 4, 4));
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.bytes.size()));
+}
+
+// Every file of data/ in one go: the time per file is the mean over them.
 void BM_ParseDataFiles(benchmark::State& state) {
   const std::vector<DataFile> files = data_files();
-  size_t bytes = 0;
-  for (auto& f : files) bytes += f.bytes.size();
-  for (auto _ : state) {
+  for (auto _ : state)
     for (const DataFile& f : files) {
       if (is_pcd(f.name))
         benchmark::DoNotOptimize(print::read_pcd_header(f.bytes));
       else
         benchmark::DoNotOptimize(print::loadpak(f.bytes, 'N', 4, 4));
     }
-  }
   state.counters["files"] = static_cast<double>(files.size());
-  state.counters["us_per_file"] = benchmark::Counter(static_cast<double>(files.size()),
-                                                     benchmark::Counter::kIsIterationInvariantRate |
-                                                         benchmark::Counter::kInvert);
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+  state.counters["us_per_file"] = benchmark::Counter(
+      static_cast<double>(files.size()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ParseDataFiles)->Unit(benchmark::kMicrosecond);
 
@@ -83,4 +89,12 @@ void BM_ParseFullPak(benchmark::State& state) {
 BENCHMARK(BM_ParseFullPak)->Arg('N')->Arg('A')->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  for (const DataFile& f : data_files())
+    benchmark::RegisterBenchmark(("BM_ParseDataFile/" + f.name).c_str(), parse_data_file, f)
+        ->Unit(benchmark::kMicrosecond);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -82,7 +82,8 @@ bool init_installation(const std::string& dir, const std::string& drive_c, std::
       const std::string name = entry.path().filename().string();
       std::string upper_ext = entry.path().extension().string();
       for (auto& c : upper_ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-      const bool print_file = upper_ext == ".PAK" || upper_ext == ".PCD";
+      // Print packages and the form drawings they copy live in pak_path.
+      const bool print_file = upper_ext == ".PAK" || upper_ext == ".PCD" || upper_ext == ".PS";
       copy_into(print_file ? platform::PathSlot::pak : platform::PathSlot::mas, name);
     }
   }

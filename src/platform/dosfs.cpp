@@ -238,6 +238,19 @@ std::vector<FindEntry> DosFs::find(std::string_view dos_pattern) const {
   return out;
 }
 
+std::optional<std::string> read_whole_file(const DosFs& fs, std::string_view dos_path) {
+  FILE* f = fs.open(dos_path, "rb");
+  if (!f) return std::nullopt;
+  std::string out;
+  char buf[4096];
+  size_t got;
+  while ((got = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, got);
+  const bool failed = std::ferror(f) != 0;
+  std::fclose(f);
+  if (failed) return std::nullopt;
+  return out;
+}
+
 FILE* DosFs::open(std::string_view dos_path, const char* mode) const {
   auto h = host_path(dos_path);
   if (!h) return nullptr;

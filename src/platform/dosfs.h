@@ -65,6 +65,9 @@ class DosFs {
   char current_drive_ = 'C';
 };
 
+// The whole file; nullopt when it cannot be opened or read.
+std::optional<std::string> read_whole_file(const DosFs& fs, std::string_view dos_path);
+
 // DOS wildcard match of one name ("*.RPT", "SMITH?.*"), without regard to case.
 bool dos_wildcard_match(std::string_view pattern, std::string_view name);
 

@@ -13,7 +13,8 @@ std::string resume_command(const PrintContext& ctx) {
 }
 
 bool chain_out(PrintContext& ctx, std::string_view command) {
-  if (ctx.hooks.port->is_open()) ctx.hooks.port->close();
+  if (ctx.hooks.port->is_open())
+    if (Fault f = ctx.hooks.port->close()) error(ctx, *f);
   if (Fault f = build_stateline(ctx.st, 'J')) error(ctx, *f);
   const std::string back = resume_command(ctx);
   for (std::string_view text : {command, std::string_view(back)}) {

@@ -71,9 +71,7 @@ std::string mapped_program(std::string_view dos_name) {
 }
 
 void spawn(PrintContext& ctx, char type, std::string_view text) {
-  DevicePrinter* unused = nullptr;
-  (void)unused;
-  ctx.hooks.port->close();
+  port_close(ctx);
   std::vector<std::string> words = platform::split_command_line(std::string(text));
   const std::string program = words.empty() ? "" : words[0];
   const std::string host = mapped_program(program);
@@ -102,27 +100,27 @@ void spawn(PrintContext& ctx, char type, std::string_view text) {
   } else if (type == 'Z' && r.exit_code != 0) {
     ctx.stop_printing = true;
   }
-  ctx.hooks.port->open();
+  port_open(ctx);
 }
 
 void shell_command(PrintContext& ctx, std::string_view text) {
-  ctx.hooks.port->close();
+  port_close(ctx);
   ctx.con().backend.suspend();
   const platform::ChildResult r = platform::run_shell(std::string(text), {}, host_cwd(ctx));
   ctx.con().backend.resume();
   if (!r.started)
     warning(ctx, "system() could not start sh [b " + std::to_string(ctx.st.cur_block) + " c " +
                      std::to_string(ctx.st.cur_command) + "]");
-  ctx.hooks.port->open();
+  port_open(ctx);
 }
 
 void change_device(PrintContext& ctx, std::string_view text) {
   if (ctx.device_override.empty()) run_slot(ctx, end_cmd);
-  ctx.hooks.port->close();
+  port_close(ctx);
   ctx.device_override = std::string(trimmed(text).substr(0, 127));
   ctx.st.dev_block = ctx.st.cur_block;
   ctx.st.dev_command = ctx.st.cur_command;
-  ctx.hooks.port->open();
+  port_open(ctx);
   if (ctx.device_override.empty()) run_slot(ctx, start_cmd);
   show_top_line(ctx);
 }
@@ -161,6 +159,14 @@ void delete_file(PrintContext& ctx, std::string_view text) {
 }
 
 }  // namespace
+
+void port_open(PrintContext& ctx) {
+  if (Fault f = ctx.hooks.port->open()) error(ctx, *f);
+}
+
+void port_close(PrintContext& ctx) {
+  if (Fault f = ctx.hooks.port->close()) error(ctx, *f);
+}
 
 void prtstr(PrintContext& ctx, std::string_view bytes) { ctx.hooks.port->write(bytes); }
 

@@ -10,6 +10,9 @@
 
 namespace print {
 
+// prtopen / prtclose through the printer port; a fault ends TAMSU.
+void port_open(PrintContext& ctx);
+void port_close(PrintContext& ctx);
 // prtstr: bytes to the open printer.
 void prtstr(PrintContext& ctx, std::string_view bytes);
 // Runs one printer slot command (start_cmd, cr_cmd ...), when it has any text.

@@ -95,29 +95,30 @@ std::unique_ptr<platform::PrintSink> DevicePrinter::open_sink(const std::string&
   return platform::open_append_sink(host, why);
 }
 
-void DevicePrinter::open() {
-  if (queuing(ctx_)) return;
+Fault DevicePrinter::open() {
+  if (queuing(ctx_)) return std::nullopt;
   std::string why;
   if (ctx_.device_override.empty() && !ctx_.options.out_file.empty()) {
     handle_ = false;
     sink_ = platform::open_append_sink(ctx_.options.out_file, why);
-    if (!sink_) error(ctx_, "prtopen() fopen error: " + why);
+    if (!sink_) return "prtopen() fopen error: " + why;
   } else {
     const std::string device = ctx_.device_override.empty() ? ctx_.printer.device : ctx_.device_override;
     sink_ = open_sink(device, why, handle_);
-    if (!sink_) error(ctx_, std::string(handle_ ? "prtopen() open error: " : "prtopen() fopen error: ") + why);
+    if (!sink_) return std::string(handle_ ? "prtopen() open error: " : "prtopen() fopen error: ") + why;
   }
   open_ = true;
+  return std::nullopt;
 }
 
-void DevicePrinter::close() {
-  if (queuing(ctx_)) return;
-  if (!open_) return;
+Fault DevicePrinter::close() {
+  if (queuing(ctx_) || !open_) return std::nullopt;
   open_ = false;
   std::string why;
   auto sink = std::move(sink_);
   if (sink && !sink->close(why))
-    error(ctx_, std::string(handle_ ? "prtclose() close error: " : "prtclose() fclose error: ") + why);
+    return std::string(handle_ ? "prtclose() close error: " : "prtclose() fclose error: ") + why;
+  return std::nullopt;
 }
 
 void DevicePrinter::write(std::string_view bytes) {
@@ -134,8 +135,9 @@ void DevicePrinter::write(std::string_view bytes) {
   }
 }
 
-void DevicePrinter::run_command(const PakCommand& command) {
+Fault DevicePrinter::run_command(const PakCommand& command) {
   if (!command.body().empty()) docommand(ctx_, command, command.body());
+  return std::nullopt;
 }
 
 void DevicePrinter::show_printer() { show_top_line(ctx_); }

@@ -23,9 +23,9 @@ class DevicePrinter : public PrinterPort {
  public:
   explicit DevicePrinter(PrintContext& ctx);
   bool is_open() const override { return open_; }
-  void open() override;
-  void close() override;
-  void run_command(const PakCommand& command) override;
+  Fault open() override;
+  Fault close() override;
+  Fault run_command(const PakCommand& command) override;
   void write(std::string_view bytes) override;
   void show_printer() override;
 

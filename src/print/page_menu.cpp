@@ -110,7 +110,7 @@ void print_pages(PrintContext& ctx, Menu& m, char copies) {
       break;
     }
   }
-  ctx.hooks.port->open();
+  port_open(ctx);
   run_slot(ctx, start_cmd);
   console::clear_cells(ctx.con(), 21, 1, 78);
   console::clear_cells(ctx.con(), 22, 1, 78);
@@ -132,7 +132,7 @@ void print_pages(PrintContext& ctx, Menu& m, char copies) {
   }
   ctx.stop_printing = false;
   run_slot(ctx, end_cmd);
-  ctx.hooks.port->close();
+  port_close(ctx);
   ctx.device_override.clear();
   st.dev_block = st.dev_command = kNoBlock;
   st.infinite_copies = 'F';

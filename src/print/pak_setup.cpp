@@ -129,7 +129,8 @@ void p_init(PrintContext& ctx) {
   st.infinite_copies = 'F';
   st.resume = false;
   st.dev_block = st.dev_command = kNoBlock;
-  if (ctx.hooks.port->is_open()) ctx.hooks.port->close();
+  if (ctx.hooks.port->is_open())
+    if (Fault f = ctx.hooks.port->close()) error(ctx, *f);
 
   const std::string pcd_path = pak_file_path(ctx, kPcdName);
   std::optional<std::string> pcd = read_dos_file(ctx, pcd_path);

@@ -10,7 +10,10 @@
 #include "frame/paths.h"
 #include "frame/program_start.h"
 #include "print/diagnostics.h"
+#include "print/field_export.h"
+#include "print/docommand.h"
 #include "print/messages.h"
+#include "print/page_job.h"
 #include "print/output_devices.h"
 #include "print/print_menus.h"
 #include "print/pak_setup.h"
@@ -45,10 +48,25 @@ void remove_export_file(PrintContext& ctx) {
 }  // namespace
 
 void install_default_hooks(PrintContext& ctx) {
-  ctx.hooks.write_field_export = [](PrintContext&) { return true; };
+  ctx.hooks.write_field_export = [](PrintContext& c) {
+    return !c.export_path.empty() &&
+           write_export_file(c.program.fs, c.export_path,
+                             field_export_lines({c.values, c.con(), c.client, c.appraiser, c.review_appraiser}));
+  };
   ctx.hooks.menu_loop = main_menu;
   ctx.hooks.install_critical_error = [](PrintContext&) {};
   ctx.hooks.port = std::make_unique<DevicePrinter>(ctx);
+  ctx.hooks.print_form_page = [](PrintContext& c, int page, int extra_left) {
+    PageImage image;
+    return print_form_page(c, image, page, extra_left,
+                           printer_output(c, [&c](std::string_view bytes) { prtstr(c, bytes); },
+                                          [&c] { return stop_printing_key(c); }));
+  };
+}
+
+void not_a_report_name(PrintContext& ctx, const std::string& name) {
+  warning(ctx, "Not a report name <" + name.substr(0, 35) + ">");
+  ctx.nothing_failed = false;
 }
 
 bool check_report(PrintContext& ctx) {
@@ -130,8 +148,7 @@ void tamsu_main(PrintContext& ctx, std::vector<std::string> args) {
   if (!args.empty()) {
     const std::string name = args[0];
     if (!valid_print_name(name)) {
-      warning(ctx, "Not a report name <" + name.substr(0, 35) + ">");
-      ctx.nothing_failed = false;
+      not_a_report_name(ctx, name);
     } else {
       report::load_custom_form(ctx.form, program.fs);
       auto path = frame::make_path(program.settings(), program.fs, frame::report_dir_slot(name),
@@ -140,8 +157,7 @@ void tamsu_main(PrintContext& ctx, std::vector<std::string> args) {
       if (last == 'Q' || last == 'q') {
         run_queue(ctx, name, *path, args);
       } else if (name.find('.') != std::string::npos) {
-        warning(ctx, "Not a report name <" + name.substr(0, 35) + ">");
-        ctx.nothing_failed = false;
+        not_a_report_name(ctx, name);
       } else {
         print_single(ctx, name, args);
       }

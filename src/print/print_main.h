@@ -22,6 +22,9 @@ void install_default_hooks(PrintContext& ctx);
 // export file removed. False when the report was not printed.
 bool print_single(PrintContext& ctx, const std::string& name, std::vector<std::string>& args);
 
+// The warning for a name that is not a DOS base name; nothing is printed.
+void not_a_report_name(PrintContext& ctx, const std::string& name);
+
 // The header check: true when the report can be printed.
 bool check_report(PrintContext& ctx);
 

@@ -186,7 +186,7 @@ void print_item(PrintContext& ctx, char copies) {
   printer_order(st, ctx.printer, 0, ctx.remembered_order);
   doprint(ctx, item.path, 0, false, 0, 0);
   if (!ctx.pak.blocks.empty()) fit_config(ctx, ctx.pak.blocks[0]);
-  ctx.hooks.port->open();
+  port_open(ctx);
   run_slot(ctx, start_cmd);
   const bool resumed = st.resume;
   for (int c = 1; c <= copies - '0'; ++c) {
@@ -200,7 +200,7 @@ void print_item(PrintContext& ctx, char copies) {
   }
   ctx.stop_printing = false;
   run_slot(ctx, end_cmd);
-  ctx.hooks.port->close();
+  port_close(ctx);
   printer_order(st, ctx.printer, 1, ctx.remembered_order);
   ctx.device_override.clear();
   st.dev_block = st.dev_command = kNoBlock;

@@ -71,6 +71,8 @@ void print_report(PrintContext& ctx, const std::vector<std::string>& args) {
   PrintState& st = ctx.st;
   console::clear_screen(con, console::colour::background);
   ctx.hooks.install_critical_error(ctx);
+  // Keys a run left unread are not the next report's.
+  console::clear_pushed_keys(con);
   st.stateline.clear();
   st.resume = false;
 

@@ -199,14 +199,14 @@ Fault config_ok(PrintState& st, const PcdHeader& pcd, const PakBlock& block, Con
       if (pcd.config(n).paper != paper) continue;
       const bool was_open = sw.port.is_open();
       if (was_open) {
-        sw.port.run_command(sw.printer.commands[end_cmd]);
-        sw.port.close();
+        if (Fault f = sw.port.run_command(sw.printer.commands[end_cmd])) return f;
+        if (Fault f = sw.port.close()) return f;
       }
       st.cur_config = n;
       if (Fault f = sw.load_printer(pcd.config(n).printer)) return f;  // replaces sw.printer
       if (was_open) {
-        sw.port.open();
-        sw.port.run_command(sw.printer.commands[start_cmd]);
+        if (Fault f = sw.port.open()) return f;
+        if (Fault f = sw.port.run_command(sw.printer.commands[start_cmd])) return f;
       }
       break;
     }

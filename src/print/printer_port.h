@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "print/fault.h"
+
 namespace print {
 
 struct PakCommand;
@@ -12,10 +14,11 @@ class PrinterPort {
  public:
   virtual ~PrinterPort() = default;
   virtual bool is_open() const = 0;
-  virtual void open() = 0;   // prtopen
-  virtual void close() = 0;  // prtclose
+  // prtopen and prtclose; a fault ends TAMSU with an error box.
+  virtual Fault open() = 0;
+  virtual Fault close() = 0;
   // One command of a printer slot or a PAK device command (docommand).
-  virtual void run_command(const PakCommand& command) = 0;
+  virtual Fault run_command(const PakCommand& command) = 0;
   // prtstr / prt_fwrite: bytes to the open output.
   virtual void write(std::string_view) {}
   // The current printer changed: the status line and the configuration list show it.
@@ -26,9 +29,15 @@ class PrinterPort {
 class NoPrinter : public PrinterPort {
  public:
   bool is_open() const override { return open_; }
-  void open() override { open_ = true; }
-  void close() override { open_ = false; }
-  void run_command(const PakCommand&) override {}
+  Fault open() override {
+    open_ = true;
+    return std::nullopt;
+  }
+  Fault close() override {
+    open_ = false;
+    return std::nullopt;
+  }
+  Fault run_command(const PakCommand&) override { return std::nullopt; }
 
  private:
   bool open_ = false;

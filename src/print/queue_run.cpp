@@ -59,8 +59,7 @@ void run_queue(PrintContext& ctx, const std::string& queue_name, const std::stri
   for (const QueueEntry& e : entries) {
     if (e.done) continue;
     if (e.name.size() > kQueueLineMax || !frame::valid_report_name(e.name)) {
-      warning(ctx, "Not a report name <" + e.name.substr(0, 35) + ">");
-      ctx.nothing_failed = false;
+      not_a_report_name(ctx, e.name);
     } else {
       std::vector<std::string> entry_args = args;
       entry_args.resize(std::max<size_t>(entry_args.size(), 1));

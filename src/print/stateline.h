@@ -5,15 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "print/fault.h"
 #include "print/print_state.h"
 
 namespace print {
 
 inline constexpr size_t kStatelineMax = 74;
 inline constexpr std::string_view kStatelineVersion = "4";
-
-// A fatal error's text, none when all is well.
-using Fault = std::optional<std::string>;
 
 // The default statelines of queue entries and headless runs: item letter and copies digit.
 std::string default_stateline(char function, char item, char copies);

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "platform/file_handle.h"
 #include "platform/safe_writer.h"
 #include "report/conversion_plan.h"
 #include "report/report_file.h"
@@ -91,7 +90,7 @@ LineChain place_lines(AddendumPool& pool, const std::vector<AddendumLine>& lines
 }
 
 ParsedAddendum read_parsed(const platform::DosFs& fs, std::string_view path) {
-  auto bytes = read_file_bytes(fs, path);
+  auto bytes = platform::read_whole_file(fs, path);
   return bytes ? parse_addendum(*bytes) : ParsedAddendum{};
 }
 
@@ -118,7 +117,7 @@ void ensure_head(AddendumPool& pool, int s) {
 // the save does not replace it.
 bool keep_aside(Addendum& a, const platform::DosFs& fs) {
   if (a.damaged_path.empty() || !fs.exists(a.damaged_path)) return true;
-  auto bytes = read_file_bytes(fs, a.damaged_path);
+  auto bytes = platform::read_whole_file(fs, a.damaged_path);
   if (!bytes) return false;
   platform::SafeWriter w(fs, a.keep_damaged_as);
   if (!w.ok() || !w.write(bytes->data(), bytes->size()) || !w.commit()) return false;
@@ -127,16 +126,6 @@ bool keep_aside(Addendum& a, const platform::DosFs& fs) {
 }
 
 }  // namespace
-
-std::optional<std::string> read_file_bytes(const platform::DosFs& fs, std::string_view path) {
-  platform::FileHandle f(fs.open(path, "rb"));
-  if (!f) return std::nullopt;
-  std::string out;
-  char buf[4096];
-  size_t got;
-  while ((got = std::fread(buf, 1, sizeof buf, f.get())) > 0) out.append(buf, got);
-  return out;
-}
 
 ParsedAddendum parse_addendum(std::string_view b) {
   ParsedAddendum p;

@@ -90,7 +90,4 @@ void free_chain(AddendumPool& pool, int first);
 // left to keep. False when it could not be written: the old file stays.
 bool save_addendum(Addendum& a, const platform::DosFs& fs);
 
-// Reads a whole file; nullopt when it cannot be opened.
-std::optional<std::string> read_file_bytes(const platform::DosFs& fs, std::string_view path);
-
 }  // namespace text

@@ -1,7 +1,6 @@
 #include "text/block_file.h"
 
 #include "platform/safe_writer.h"
-#include "text/addendum_file.h"
 #include "text/doc_store.h"
 
 namespace text {
@@ -54,7 +53,7 @@ bool write_block_file(const platform::DosFs& fs, std::string_view path, const st
 }
 
 std::optional<std::vector<BlockLine>> read_block_file(const platform::DosFs& fs, std::string_view path) {
-  const auto bytes = read_file_bytes(fs, path);
+  const auto bytes = platform::read_whole_file(fs, path);
   if (!bytes) return std::nullopt;
   return decode_block_file(*bytes);
 }

@@ -6,7 +6,6 @@
 #include "console/screen_output.h"
 #include "console/windows.h"
 #include "form/screen_directory.h"
-#include "text/addendum_file.h"
 #include "tools/sketch_exchange.h"
 #include "tools/sketch_picture.h"
 
@@ -90,7 +89,7 @@ void load_apex_areas(calc::CalcContext& ctx, const platform::DosFs& fs, std::str
   if (xchange.empty() || !fs.exists(xchange) || fs.is_directory(xchange)) return;
   const uint16_t k = ask(ctx, {9, 23, 14, 56}, 36, "APEX II", 25, "Import APEX II Dimensions? <N>", 53);
   if (k != 'Y' && k != 'y') return;
-  const auto text = text::read_file_bytes(fs, xchange);
+  const auto text = platform::read_whole_file(fs, xchange);
   fs.remove(xchange);
   if (!text) return;
   int rows = 0;

@@ -147,6 +147,26 @@ TEST_F(Messages, TheHeapWalkEndsOk) {
   EXPECT_NE(screens[1].find("total heap size takeup."), std::string::npos);
 }
 
+TEST_F(Messages, CtrlDShowsTheConfigurationsTheItemsAndThePrinter) {
+  ctx->st.diag_mode = true;
+  ctx->pcd.configs_in_use = 1;
+  ctx->pcd.pconfig[0] = {1, 0, 2, 3, "Text file", "C:\\PRINT.TXT"};
+  ctx->items[0] = {"Complete report", "", true, 1};  // no PAK to list
+  ctx->printer.name = "Text file";
+  ctx->printer.commands[print::lf_cmd] = {"C\n", 0, 0};
+  // Without a keyboard the dump screens are text on stderr.
+  ctx->options.headless = true;
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(print::diagnostic_key(*ctx, 4));
+  const std::string out = testing::internal::GetCapturedStderr();
+  EXPECT_NE(out.find("\n# of printers = 1   current = 1\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("\npconfig[1] =  1   0   2   3  <Text file                > >C:\\PRINT.TXT"), std::string::npos)
+      << out;
+  EXPECT_NE(out.find("\nst.stage_f  = 'F' 70."), std::string::npos) << out;
+  EXPECT_NE(out.find("A = <Complete report     > <                    > printer 1\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("\n14 0   0   0 0"), std::string::npos) << out;
+}
+
 TEST_F(Messages, DiagnosticKeysNeedDiagnosticMode) {
   EXPECT_FALSE(print::diagnostic_key(*ctx, 4));
   EXPECT_FALSE(print::diagnostic_key(*ctx, key::Alt7));

@@ -143,15 +143,20 @@ TEST(Pcd, LoadptReadsOnePrinterSection) {
 class RecordingPrinter : public print::PrinterPort {
  public:
   bool is_open() const override { return open_; }
-  void open() override {
+  print::Fault open() override {
     open_ = true;
     log.push_back("open");
+    return std::nullopt;
   }
-  void close() override {
+  print::Fault close() override {
     open_ = false;
     log.push_back("close");
+    return std::nullopt;
   }
-  void run_command(const print::PakCommand& c) override { log.push_back(c.text); }
+  print::Fault run_command(const print::PakCommand& c) override {
+    log.push_back(c.text);
+    return c.text == "Bfail" ? print::Fault("prtopen() open error: test") : std::nullopt;
+  }
   void show_printer() override { log.push_back("show"); }
   std::vector<std::string> log;
 
@@ -193,6 +198,20 @@ TEST(ConfigOk, SwitchesToTheConfigurationWithThePaperAroundEndAndStart) {
   st.config_check = 'N';
   st.stage_f = 'X';
   EXPECT_EQ(print::config_ok(st, *header.value, letter, sw).value_or(""), "config_ok()");
+}
+
+TEST(ConfigOk, AFailingPrinterCommandIsTheFault) {
+  const std::string pcd = PcdParts{}.text();
+  auto header = print::read_pcd_header(pcd);
+  print::PrintState st;
+  print::PrinterDef printer = *print::loadpt(pcd, 1, 3, 1).value;
+  printer.commands[print::end_cmd].text = "Bfail";
+  RecordingPrinter port;
+  print::ConfigSwitch sw{port, printer, [&](int) -> print::Fault { return "not reached"; }};
+  port.open();
+  print::PakBlock legal{"b", false, 1, 1, 0, 0, 1, {}};
+  EXPECT_EQ(print::config_ok(st, *header.value, legal, sw).value_or(""), "prtopen() open error: test");
+  EXPECT_TRUE(port.is_open());
 }
 
 TEST(ConfigOk, NoConfigurationWithThePaperKeepsTheCurrentOne) {

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "frame/launcher_block.h"
 #include "platform/key_codes.h"
+#include "print/stateline.h"
 #include "print/tamsu_install.h"
 
 namespace {
@@ -31,6 +33,7 @@ struct QueueRun {
   std::vector<std::string> printed;  // report name and stateline of every print run
   std::vector<std::string> boxes;
   std::vector<std::string> file_during;  // the queue file at each print run
+  std::vector<int> pushed;                // keys waiting for the menu at each print run
   std::string file_after;
   int code = 0;
 };
@@ -51,6 +54,7 @@ QueueRun run_queue(TamsuInstall& install, const std::string& queue, std::vector<
         ctx.hooks.menu_loop = [&](print::PrintContext& c) {
           out.printed.push_back(c.report_name + " " + c.st.stateline.substr(0, 4) + " " + c.st.queue_f);
           out.file_during.push_back(install.read("DATA/PRINT.Q"));
+          out.pushed.push_back(c.con().top + 1);
         };
       },
       options);
@@ -99,6 +103,19 @@ TEST(QueueRun, AStatelineOnTheCommandLineIsForTheFirstEntryOnly) {
   install.write_report("JONES");
   QueueRun r = run_queue(install, "SMITH\nJONES\n", {"PRINT.Q", print::default_stateline('C', 'B', '2')});
   EXPECT_EQ(r.printed, (std::vector<std::string>{"SMITH C~B2 F", "JONES F~A1 F"}));
+}
+
+TEST(QueueRun, AJResumeGoesOnWithTheFirstUnmarkedEntryAndEndsItsRun) {
+  TamsuInstall install("queue_j");
+  install.write_report("SMITH");
+  install.write_report("JONES");
+  QueueRun r = run_queue(install, "\xd3MITH\nJONES\nSMITH\n",
+                         {"PRINT.Q", print::default_stateline('J', 'A', '1'), "C:\\BIN\\VELDA.EXE", "SMITH"});
+  EXPECT_EQ(r.printed, (std::vector<std::string>{"JONES J~A1 F", "SMITH F~A1 F"}));
+  // In a queue run the resumed job's keys are followed by the two F3 that end it.
+  EXPECT_EQ(r.pushed, (std::vector<int>{4, 4}));
+  EXPECT_EQ(r.file_after, "SMITH\nJONES\nSMITH\n");
+  EXPECT_EQ(frame::read_next_command(install.block.get()), "C:\\BIN\\VELDA.EXE SMITH");
 }
 
 TEST(QueueRun, WithoutAKeyboardAnEntryNotPrintedMeansExitCode1) {

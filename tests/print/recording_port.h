@@ -18,17 +18,20 @@ class RecordingPort : public print::PrinterPort {
  public:
   RecordingPort(print::PrintContext& ctx, std::string& log) : ctx_(ctx), log_(log) {}
   bool is_open() const override { return open_; }
-  void open() override {
+  print::Fault open() override {
     open_ = true;
     log_ += '[';
+    return std::nullopt;
   }
-  void close() override {
-    if (!open_) return;
+  print::Fault close() override {
+    if (!open_) return std::nullopt;
     open_ = false;
     log_ += ']';
+    return std::nullopt;
   }
-  void run_command(const print::PakCommand& c) override {
+  print::Fault run_command(const print::PakCommand& c) override {
     if (!c.body().empty()) print::docommand(ctx_, c, c.body());
+    return std::nullopt;
   }
   void write(std::string_view bytes) override { log_ += bytes; }
 

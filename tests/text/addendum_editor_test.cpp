@@ -216,6 +216,41 @@ TEST_F(SectionEditorTest, TheInformationWindowCountsLines) {
   EXPECT_TRUE(shown);
 }
 
+TEST_F(SectionEditorTest, F6PutsDocumentsInAtTheCursorAndShiftF6SaysWhenThereAreNone) {
+  put(image({{"First document."}, {"Second one."}}), "A-1-10.RPD");
+  set_lines(1, {{"Before", lf::hard_end}});
+  headless.push_keys({key::End, key::F6, '1', ',', '2', key::Enter});
+  edit(1);
+  EXPECT_EQ(texts(1), std::vector<std::string>{"BeforeFirst document. Second one."});
+  bool asked = false;
+  for (size_t k = 0; k < headless.seen.size(); ++k)
+    asked = asked || headless.seen_text(static_cast<int>(k), 12, 10, 21) == "Documents Available: ";
+  EXPECT_TRUE(asked);
+  headless.push_keys({key::ShiftF6, ' '});
+  edit(1);
+  bool none = false;
+  for (size_t k = 0; k < headless.seen.size(); ++k)
+    none = none || headless.seen_text(static_cast<int>(k), 12, 10, 22) == "No Documents Available";
+  EXPECT_TRUE(none);
+}
+
+TEST_F(SectionEditorTest, PagesAndParagraphsMoveTheCursor) {
+  std::vector<std::pair<std::string, uint8_t>> many;
+  for (int i = 0; i < 25; ++i) many.emplace_back("line " + std::to_string(i), i % 5 == 4 ? lf::hard_end : 0);
+  set_lines(1, many);
+  // PgDn ten lines down (to "line 14"), Ctrl-PgDn to the next paragraph,
+  // Ctrl-PgUp twice back to the paragraph before it; Ctrl-Y deletes that line.
+  // Each move first refills the paragraph it leaves.
+  headless.push_keys({key::PgDn, key::CtrlPgDn, key::CtrlPgUp, key::CtrlPgUp, text::ctrl::Y});
+  edit(1);
+  const std::vector<std::string> t = texts(1);
+  ASSERT_EQ(t.size(), 12u);
+  EXPECT_EQ(t[0], "line 0 line 1 line 2 line 3 line 4");
+  EXPECT_EQ(t[1], "line 6");  // "line 5" was deleted
+  EXPECT_EQ(t[5], "line 10 line 11 line 12 line 13 line 14");
+  EXPECT_EQ(t[6], "line 15 line 16 line 17 line 18 line 19");
+}
+
 class OpenSectionTest : public SectionEditorTest {
  protected:
   OpenSectionTest() : values(form) {
