@@ -65,6 +65,8 @@ bool init_installation(const std::string& dir, const std::string& drive_c, std::
     auto host = inst.fs.host_path(*path);
     if (host) fs::create_directories(*host, ec);
   }
+  // The default printer devices write their files here.
+  if (auto host = inst.fs.host_path("C:\\PRINT")) fs::create_directories(*host, ec);
   // Default data files go to the master directory unless a path entry owns them.
   const std::string source = data_source_dir();
   auto copy_into = [&](platform::PathSlot slot, const std::string& name) {

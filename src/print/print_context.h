@@ -56,6 +56,9 @@ struct PrintHooks {
   // from the interpreter; ESC (27) when printing is to stop.
   std::function<int(PrintContext&, int row, int col, int mode)> run_job;
   std::unique_ptr<PrinterPort> port = std::make_unique<NoPrinter>();
+  // The P command: lays form page `page` out and prints it with `extra_left`
+  // more columns; false when the stop key ended it.
+  std::function<bool(PrintContext&, int page, int extra_left)> print_form_page;
 };
 
 struct PrintContext {
@@ -95,6 +98,11 @@ struct PrintContext {
   bool nothing_failed = true;  // headless exit code: 0 only when all was printed
   bool expando_mark = false;   // the diagnostic "X" on the status line
   bool chained = false;        // a chain out wrote both command slots
+
+  // The output and the job in progress.
+  std::string device_override;     // set by a D command; empty: the printer's device
+  bool stop_printing = false;      // the stop flag
+  bool queue_pak_running = false;  // the queue PAK runs although queuing is on
 };
 
 }  // namespace print

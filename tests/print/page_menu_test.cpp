@@ -37,6 +37,7 @@ struct PageMenuRun {
     install.run_tamsu(
         {"SMITH"},
         [this](print::PrintContext& ctx) {
+          ctx.hooks.port = std::make_unique<print::NoPrinter>();
           ctx.hooks.show_copy_status = [this](print::PrintContext&, char c, char n, char p) {
             if (p != ' ') shown.push_back({c, n, p});
           };
