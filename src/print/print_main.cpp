@@ -14,6 +14,7 @@
 #include "print/field_export.h"
 #include "print/messages.h"
 #include "print/pak_setup.h"
+#include "print/print_menus.h"
 #include "print/print_run.h"
 #include "print/queue_run.h"
 #include "report/custom_form.h"
@@ -43,17 +44,13 @@ void remove_export_file(PrintContext& ctx) {
 }
 
 void default_menu_loop(PrintContext& ctx) {
-  const size_t item = static_cast<size_t>(std::toupper(static_cast<unsigned char>(ctx.st.menu_item)) - 'A');
-  if (ctx.options.headless) {
-    if (item < kPakItems && ctx.items[item].enabled && !ctx.items[item].path.empty())
-      load_pak_file(ctx, ctx.items[item].path);
-    warning(ctx, "Printing is not built yet");
-    ctx.nothing_failed = false;
-    return;
-  }
   // A stand-in for a PAK command that runs an outside program, for the way back's tests.
   const char* chain = std::getenv("TAMSU_TEST_CHAIN");
-  if (chain && *chain && (ctx.st.stateline.empty() || ctx.st.stateline[0] != 'J')) chain_out(ctx, chain);
+  if (chain && *chain && !ctx.options.headless) {
+    if (ctx.st.stateline.empty() || ctx.st.stateline[0] != 'J') chain_out(ctx, chain);
+    return;
+  }
+  main_menu(ctx);
 }
 
 }  // namespace

@@ -37,10 +37,9 @@ struct PageMenuRun {
     install.run_tamsu(
         {"SMITH"},
         [this](print::PrintContext& ctx) {
-          ctx.hooks.show_copy_status = [this](print::PrintContext&, char c, char n, char p) {
-            if (p != ' ') shown.push_back({c, n, p});
-          };
           ctx.hooks.run_job = [this](print::PrintContext&, int, int, int mode) {
+            // The copy status as it stands while the page prints.
+            shown.push_back({at(22, 17, 1)[0], at(22, 22, 1)[0], at(22, 24, 1)[0]});
             modes.push_back(mode);
             return static_cast<int>(modes.size()) == stop_after ? key::Esc : 0;
           };
