@@ -91,7 +91,8 @@ void draw_main(PrintContext& ctx) {
 void show_top_line(PrintContext& ctx) {
   console::Console& con = ctx.con();
   console::clear_cells(con, 1, 0, 80);
-  const std::string& device = ctx.printer.device;
+  const int n = ctx.st.cur_config;
+  const std::string device = n >= 1 && n <= ctx.pcd.configs_in_use ? ctx.pcd.config(n).device : ctx.printer.device;
   console::put_text_n(con, 1, 5, device, 5, 40);
   if (!ctx.options.out_file.empty())
     console::put_text_n(con, 1, 5 + static_cast<int>(std::min<size_t>(device.size(), 40)) + 2, ctx.options.out_file,

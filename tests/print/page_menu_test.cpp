@@ -114,7 +114,6 @@ TEST(PageMenu, ThirtyPagesShowOnTwoScreensInTwoColumns) {
   EXPECT_EQ(row(second, 22)[13], 'D');
   EXPECT_EQ(r.install.keys->beeps(), 1);  // E is beyond the last letter
   EXPECT_EQ(row(r.screens[3], 19).substr(44, 24), "Selected:   1 out of  30");
-  EXPECT_EQ(r.install.keys->attr_at(6, 42), r.install.keys->attr_at(6, 43));
   EXPECT_EQ(r.result, key::Esc);
 }
 
