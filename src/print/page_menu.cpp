@@ -100,10 +100,10 @@ void close_job(PrintContext& ctx) {
 void print_pages(PrintContext& ctx, const PageMenu& m, char copies) {
   PrintState& st = ctx.st;
   const std::vector<bool> marks = to_print_marks(m);
-  size_t first = 0;
-  while (first < marks.size() && !marks[first]) ++first;
+  size_t first = 0;  // the first chosen page, not a hidden block before it
+  while (first < m.blocks.size() && !m.blocks[first].selected) ++first;
   st.copies_key = copies;
-  if (first < marks.size()) fit_menu_config(ctx, ctx.pak.blocks[first]);
+  if (first < m.blocks.size()) fit_menu_config(ctx, ctx.pak.blocks[first]);
   if (Fault f = ctx.hooks.port->open()) error(ctx, *f);
   run_printer_slot(ctx, start_cmd);
   console::clear_cells(ctx.con(), kPromptRow, 1, 78);
