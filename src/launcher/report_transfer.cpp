@@ -14,6 +14,7 @@
 #include "launcher/installation.h"
 #include "launcher/report_json.h"
 #include "platform/block.h"
+#include "platform/dosfs.h"
 #include "platform/safe_writer.h"
 #include "report/report_claim.h"
 #include "report/report_reader.h"
