@@ -10,55 +10,85 @@
 #include "console/yes_no.h"
 #include "frame/paths.h"
 #include "platform/key_codes.h"
-#include "report/report_claim.h"
 
 namespace launcher {
 
 namespace {
 
-constexpr int kTop = 3, kRows = 16, kCols = 4, kColWidth = 19, kPage = kRows * kCols;
+constexpr int kHeading = 3, kTop = 4, kRows = 16, kLeft = 2;
 constexpr int kHighlight = 10;
 constexpr uint16_t kCtrlN = 14;
+constexpr size_t kFindMax = 20;
 
 std::string upper(std::string s) {
   for (auto& c : s) c = static_cast<char>(console::to_upper(static_cast<unsigned char>(c)));
   return s;
 }
 
-void draw_frame(console::Console& con, const std::vector<std::string>& names) {
+// What the selector shows: every report, the order, what was typed, and the
+// reports that match it.
+struct SelectorState {
+  std::vector<ReportEntry> all;
+  ReportOrder order = ReportOrder::newest_first;
+  std::string find;
+  std::vector<size_t> shown;  // indices into `all`, in order
+  int selected = 0;
+
+  std::vector<size_t> matching(const std::string& text) const {
+    std::vector<size_t> out;
+    for (size_t i = 0; i < all.size(); ++i)
+      if (report_matches(all[i], text)) out.push_back(i);
+    return out;
+  }
+  void narrow() { shown = matching(find); }
+  void sort() {
+    const std::string current = shown.empty() ? std::string() : entry(selected).name;
+    sort_reports(all, order);
+    narrow();
+    select(current);
+  }
+  void select(const std::string& name) {
+    selected = 0;
+    for (size_t i = 0; i < shown.size(); ++i)
+      if (all[shown[i]].name == name) selected = static_cast<int>(i);
+  }
+  int count() const { return static_cast<int>(shown.size()); }
+  const ReportEntry& entry(int i) const { return all[shown[static_cast<size_t>(i)]]; }
+  bool exists(const std::string& name) const {
+    return std::any_of(all.begin(), all.end(), [&](const ReportEntry& e) { return e.name == name; });
+  }
+};
+
+void draw_frame(console::Console& con, const SelectorState& s) {
   using namespace console;
   clear_screen(con, colour::background);
   put_centered(con, 0, "KEDGE - Select a Report", colour::title);
   draw_box(con, Rect{2, 1, 20, 78});
-  put_text(con, 21, 3, "Enter Open   Ins/Ctrl-N New Report   PgUp/PgDn Page   F3/Esc Leave KEDGE", 1);
-  put_text(con, 2, 3, " " + std::to_string(names.size()) + " report(s) ", colour::frame);
-}
-
-// Reports that another program has open (another station on the same data).
-std::vector<bool> reports_in_use(const console::Console& con, const platform::DosFs& fs,
-                                 const std::vector<std::string>& names) {
-  std::vector<bool> out;
-  for (const std::string& name : names) {
-    auto path = frame::make_path(con.settings, fs, frame::report_dir_slot(name),
-                                 frame::report_file_name(name, con.settings.report_ext()));
-    out.push_back(path && report::report_in_use(fs, *path));
+  put_text(con, kHeading, kLeft, report_list_heading(), colour::frame);
+  put_text(con, 2, 3, " " + std::to_string(s.count()) + " of " + std::to_string(s.all.size()) + " ", colour::frame);
+  if (!s.find.empty()) {
+    const std::string find = " Find: " + s.find + " ";
+    put_text(con, 2, 77 - static_cast<int>(find.size()), find, colour::frame);
   }
-  return out;
+  // The bottom line says which order is on show, and what F4 switches to.
+  const bool newest = s.order == ReportOrder::newest_first;
+  clear_cells(con, 21, 0, 80);
+  put_text(con, 21, 2,
+           std::string(newest ? "Newest first  F4 By name     " : "By name       F4 Newest first") +
+               "  Type to find  Enter Open  Ins New  Esc Leave",
+           1);
 }
 
-void draw_page(console::Console& con, const std::vector<std::string>& names, const std::vector<bool>& in_use,
-               int first, int selected) {
+void draw_page(console::Console& con, const SelectorState& s) {
   using namespace console;
-  for (int i = 0; i < kPage; ++i) {
-    int row = kTop + i % kRows, col = 3 + (i / kRows) * kColWidth;
-    int index = first + i;
-    std::string cell = index < static_cast<int>(names.size()) ? " " + names[static_cast<size_t>(index)] : "";
-    if (index < static_cast<int>(in_use.size()) && in_use[static_cast<size_t>(index)])
-      cell += std::string(10 - cell.size(), ' ') + "in use";
-    cell.resize(kColWidth - 1, ' ');
-    put_text(con, row, col, cell, index == selected ? kHighlight : colour::background);
+  const int first = (s.selected / kRows) * kRows;
+  for (int i = 0; i < kRows; ++i) {
+    const int index = first + i;
+    std::string line = index < s.count() ? report_line(s.entry(index)) : std::string();
+    line.resize(kReportLineWidth, ' ');
+    put_text(con, kTop + i, kLeft, line, index == s.selected ? kHighlight : colour::background);
   }
-  if (names.empty()) put_text(con, kTop + 1, 4, "No reports yet. Press Ins to start a new one.", 1);
+  if (s.all.empty()) put_text(con, kTop + 1, 4, "No reports yet. Press Ins to start a new one.", 1);
 }
 
 // One-line entry of a new report name; nullopt on Esc.
@@ -92,85 +122,108 @@ std::optional<std::string> ask_name(console::Console& con) {
   }
 }
 
-}  // namespace
-
-std::vector<std::string> list_reports(platform::Settings settings, const platform::DosFs& fs) {
-  std::vector<std::string> names;
-  const std::string ext = settings.report_ext();
-  auto add_from = [&](platform::PathSlot slot) {
-    auto pattern = frame::make_path(settings, fs, slot, "*." + ext);
-    if (!pattern) return;
-    for (auto& e : fs.find(*pattern)) {
-      if (e.directory) continue;
-      std::string base = upper(e.name.substr(0, e.name.find('.')));
-      if (!frame::valid_report_name(base)) continue;  // not a name VELDA would open
-      if (frame::is_defaults_report(base)) continue;  // DEFAULTS lives in def_path
-      names.push_back(base);
-    }
-  };
-  add_from(platform::PathSlot::dat);
-  std::sort(names.begin(), names.end());
-  names.erase(std::unique(names.begin(), names.end()), names.end());
-  names.insert(names.begin(), "DEFAULTS");
-  return names;
+// A question on the message row, cleared after the answer.
+bool confirm(console::Console& con, const std::string& question) {
+  using namespace console;
+  set_cursor_shape(con, 6, 7);
+  const uint16_t answer = ask_yes_no(con, kMessageRow, 1, question, colour::prompt, false, {key::Esc});
+  clear_cells(con, kMessageRow, 0, 79);
+  return answer == kYes;
 }
+
+}  // namespace
 
 std::optional<std::string> run_file_selector(console::Console& con, const platform::DosFs& fs) {
   using namespace console;
-  std::vector<std::string> names = list_reports(con.settings, fs);
-  const std::vector<bool> in_use = reports_in_use(con, fs, names);
-  int selected = 0, first = 0;
-  draw_frame(con, names);
+  SelectorState s;
+  s.all = read_report_entries(con.settings, fs);
+  s.sort();
+  bool frame_stale = true;
   for (;;) {
-    const int count = static_cast<int>(names.size());
-    selected = std::clamp(selected, 0, std::max(0, count - 1));
-    first = (selected / kPage) * kPage;
-    draw_page(con, names, in_use, first, selected);
+    s.selected = std::clamp(s.selected, 0, std::max(0, s.count() - 1));
+    if (frame_stale) draw_frame(con, s);
+    frame_stale = false;
+    draw_page(con, s);
     set_cursor_shape(con, 15, 0);
+    const int count = s.count();
     uint16_t k = get_key(con);
     switch (k) {
-      case key::Up: --selected; break;
-      case key::Down: ++selected; break;
-      case key::Left: selected -= kRows; break;
-      case key::Right: if (selected + kRows < count) selected += kRows; break;
-      case key::PgUp: selected -= kPage; break;
-      case key::PgDn: selected = std::min(count - 1, selected + kPage); break;
-      case key::Home: selected = 0; break;
-      case key::End: selected = count - 1; break;
-      case key::Enter:
-        if (count > 0) return names[static_cast<size_t>(selected)];
+      case key::Up: --s.selected; break;
+      case key::Down: ++s.selected; break;
+      case key::Left:
+      case key::PgUp: s.selected -= kRows; break;
+      case key::Right:
+      case key::PgDn: s.selected = std::min(count - 1, s.selected + kRows); break;
+      case key::Home: s.selected = 0; break;
+      case key::End: s.selected = count - 1; break;
+      case key::F4:
+        s.order = s.order == ReportOrder::newest_first ? ReportOrder::by_name : ReportOrder::newest_first;
+        s.sort();
+        frame_stale = true;
         break;
+      case key::Enter: {
+        if (count == 0) {
+          beep(con);
+          break;
+        }
+        const ReportEntry& e = s.entry(s.selected);
+        // Another program has it open: VELDA will refuse it unless that one ends first.
+        if (e.in_use && !confirm(con, e.name + " is in use. Open it <Y/N>? N")) break;
+        return e.name;
+      }
       case key::Ins:
       case kCtrlN: {
         set_cursor_shape(con, 6, 7);
         auto name = ask_name(con);
         if (!name) break;
-        if (std::find(names.begin(), names.end(), *name) == names.end()) return name;
+        if (!s.exists(*name)) return name;
         // A new report under an existing name would open that report instead.
-        const uint16_t answer =
-            ask_yes_no(con, 23, 1, *name + " exists. Open it <Y/N>? N", colour::prompt, false, {key::Esc});
-        put_text(con, 23, 0, std::string(79, ' '), colour::background);
-        if (answer == kYes) return name;
+        if (confirm(con, *name + " exists. Open it <Y/N>? N")) return name;
         break;
       }
-      case key::F3:
-      case key::Esc: {
+      case key::Backspace:
+        if (s.find.empty()) {
+          beep(con);
+          break;
+        }
+        s.find.pop_back();
+        s.narrow();
+        s.selected = 0;
+        frame_stale = true;
+        break;
+      case key::Esc:
+        if (!s.find.empty()) {  // first Esc widens the list again
+          s.find.clear();
+          s.narrow();
+          s.selected = 0;
+          frame_stale = true;
+          break;
+        }
+        [[fallthrough]];
+      case key::F3: {
         set_cursor_shape(con, 6, 7);
         uint16_t answer = ask_yes_no(con, kMessageRow, 1, "Leave KEDGE <Y/N>? Y", colour::prompt, true, {key::Esc});
         clear_cells(con, kMessageRow, 0, 79);
         if (answer == kYes) return std::nullopt;
         break;
       }
-      default:
-        // A letter jumps to the first report that starts with it.
-        if (k < 128 && is_printable(k)) {
-          auto it = std::find_if(names.begin(), names.end(),
-                                 [&](const std::string& n) { return n[0] == to_upper(k); });
-          if (it != names.end()) selected = static_cast<int>(it - names.begin());
-          else beep(con);
-        } else {
+      default: {
+        // Typing narrows the list to the reports that hold what was typed.
+        if (k >= 128 || !is_printable(k) || s.find.size() >= kFindMax) {
           beep(con);
+          break;
         }
+        const std::string find = s.find + static_cast<char>(k);
+        std::vector<size_t> found = s.matching(find);
+        if (found.empty()) {
+          beep(con);
+          break;
+        }
+        s.find = find;
+        s.shown = std::move(found);
+        s.selected = 0;
+        frame_stale = true;
+      }
     }
   }
 }

@@ -10,6 +10,7 @@
 #include "launcher/file_selector.h"
 #include "launcher/installation.h"
 #include "launcher/launcher_loop.h"
+#include "launcher/report_transfer.h"
 #include "platform/process.h"
 
 namespace launcher {
@@ -18,7 +19,9 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: kedge init DIR [--drive-c HOSTDIR]\n"
-    "       kedge [--install DIR] [REPORT]\n";
+    "       kedge [--install DIR] [REPORT]\n"
+    "       kedge export [--install DIR] REPORT [OUT]\n"
+    "       kedge import [--install DIR] IN REPORT [--force]\n";
 
 // The terminal is taken at start and handed to each program KEDGE starts. It
 // is taken back only when KEDGE itself shows something, so that between two
@@ -104,6 +107,7 @@ int kedge_main(const std::vector<std::string>& args, const frame::BackendFactory
     std::fprintf(ok ? stdout : stderr, "%s\n", message.c_str());
     return ok ? 0 : 1;
   }
+  if (!args.empty() && (args[0] == "export" || args[0] == "import")) return report_transfer_main(args);
   std::string dir;
   std::optional<std::string> report;
   bool explicit_install = false;

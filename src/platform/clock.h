@@ -15,4 +15,11 @@ Date today();
 Time now();
 int64_t wall_seconds();  // whole-second clock
 
+struct DateTime {
+  Date date;
+  Time time;
+};
+// Local date and time of a file time in nanoseconds (DosFs::modified).
+DateTime local_time_of(int64_t nanoseconds);
+
 }  // namespace platform

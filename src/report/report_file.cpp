@@ -13,16 +13,14 @@
 #include "console/windows.h"
 #include "form/field_types.h"
 #include "form/screen_directory.h"
-#include "platform/file_handle.h"
-#include "platform/io_faults.h"
 #include "platform/safe_writer.h"
 #include "report/check_byte.h"
+#include "report/report_reader.h"
 
 namespace report {
 
 namespace {
 
-constexpr size_t kStreamBuffer = 4096;
 constexpr uint8_t kNoField = 255;  // a field index of -1 in the header
 
 size_t name_start(std::string_view path) {
@@ -41,13 +39,6 @@ bool same_file(const platform::DosFs& fs, std::string_view a, std::string_view b
   auto ha = fs.host_path(a);
   auto hb = fs.host_path(b);
   return ha && hb && *ha == *hb;
-}
-
-LoadResult failure_of(const Header& h, size_t header_bytes) {
-  if (header_bytes < kFormId.size()) return LoadResult::damaged;
-  if (!has_form_id(h)) return LoadResult::foreign;
-  if (header_bytes > header_at::version && header_version(h) != kReportVersion) return LoadResult::old_version;
-  return LoadResult::damaged;
 }
 
 // The resume position a header names, when its screen has a section letter of
@@ -89,46 +80,23 @@ uint64_t report_file_size(const form::FieldValues& values) {
 
 LoadResult load_report(Report& r, const platform::DosFs& fs, std::string_view path) {
   r.load_error = 0;
-  auto unreadable = [&r](int e) {
-    r.load_error = e ? e : EIO;
-    return LoadResult::unreadable;
-  };
-  if (!fs.exists(path)) return LoadResult::missing;
-  if (fs.is_directory(path)) return unreadable(EISDIR);
-  auto host = fs.host_path(path);
-  if (!host || platform::io_fault(platform::IoOp::open, host->c_str()) != 0) return unreadable(host ? errno : ENOENT);
-  platform::FileHandle f(fs.open(path, "rb"));
-  if (!f) return unreadable(errno);
-  std::setvbuf(f.get(), nullptr, _IOFBF, kStreamBuffer);
-  if (platform::io_fault(platform::IoOp::read, host->c_str()) != 0) return unreadable(errno);
-
-  Header h{};
-  size_t got = std::fread(h.data(), 1, kHeaderSize, f.get());
-  if (std::ferror(f.get())) return unreadable(errno);
-  if (got < kHeaderSize || !has_form_id(h)) return failure_of(h, got);
-  auto plan = conversion_plan(header_version(h), kReportVersion, kReportAdditions);
-  if (!plan) return LoadResult::old_version;
-  if (std::fgetc(f.get()) != kCtrlZ) return failure_of(h, got);
-
+  ReportReader reader(r.values.form());
+  LoadResult opened = reader.open(fs, path);
+  if (opened != LoadResult::loaded) {
+    r.load_error = reader.error();
+    return opened;
+  }
   if (!r.values.allocated()) r.values.allocate_values();
-  const form::Form& form = r.values.form();
-  PlanCursor missing(std::move(*plan));
   std::vector<std::string> texts(static_cast<size_t>(r.values.count()));
-  uint8_t sum = 0;
-  for (int seq = 0; seq < r.values.count(); ++seq) {
-    if (missing.missing(seq)) continue;
-    const form::FieldRecord* rec = form.field_by_sequence(seq);
-    size_t width = rec ? rec->width : 0;
-    std::string& text = texts[static_cast<size_t>(seq)];
-    // Only the field's width is kept, however long the stored value is.
-    for (;;) {
-      int c = std::fgetc(f.get());
-      if (c == EOF) return std::ferror(f.get()) ? unreadable(errno) : failure_of(h, got);
-      sum = check_step(sum, static_cast<uint8_t>(c));
-      if (c == 0) break;
-      if (text.size() < width) text += static_cast<char>(c);
+  for (std::string& text : texts) {
+    LoadResult got = reader.next(text);
+    if (got != LoadResult::loaded) {
+      r.load_error = reader.error();
+      return got;
     }
   }
+  const Header& h = reader.header();
+  const uint8_t sum = reader.check_sum();
 
   for (int seq = 0; seq < r.values.count(); ++seq) r.values.set(seq, texts[static_cast<size_t>(seq)]);
   r.loaded_header = h;

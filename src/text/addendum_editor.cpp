@@ -31,6 +31,8 @@ Margin margin_of(const AddendumLine& l) {
 
 void draw_borders(SectionEditor& e) {
   console::Console& con = e.con();
+  // The frame again first: a Ctrl-K prefix or a store message leaves no trace.
+  console::draw_box(con, {kWindowTop, 0, kWindowBottom, 79});
   char text[32];
   std::snprintf(text, sizeof text, "Column: %2d", e.col);
   console::put_text(con, kWindowTop, 5, text, kBorderColour);
@@ -196,7 +198,11 @@ void act(SectionEditor& e, uint16_t k, bool at_end) {
     case key::AltZ: return zap_section(e);
     case key::AltX:
       if (!e.w.extract) return console::beep(e.con());
-      if (e.w.extract(e.section, e.line, e.col)) set_line(e, e.line, e.col);
+      if (!e.w.extract(e.section, e.line, e.col)) return;
+      // Replaced lines may have held the block's ends.
+      e.block = BlockState::none;
+      e.begin = e.end = {};
+      set_line(e, e.line, e.col);
       return;
     case ctrl::K: return block_command(e);
     case ctrl::B: case ctrl::N: return;

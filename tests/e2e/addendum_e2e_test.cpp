@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <regex>
 
 #include "e2e_fixture.h"
 #include "pty_session.h"
+#include "support/file_bytes.h"
 #include "support/report_bytes.h"
 #include "text/addendum_file.h"
 
@@ -18,16 +18,9 @@ namespace {
 const std::string kF1 = "\x1bOP", kF2 = "\x1bOQ", kF3 = "\x1bOR", kAltA = "\x1b" "a";
 
 void set_setting(const std::filesystem::path& ini, const std::string& name, const std::string& value) {
-  std::ifstream in(ini);
-  std::string text((std::istreambuf_iterator<char>(in)), {});
-  in.close();
+  std::string text = test_support::file_bytes(ini.string());
   text = std::regex_replace(text, std::regex(name + " = [^\\n]*"), name + " = " + value);
   std::ofstream(ini) << text;
-}
-
-std::string file_bytes(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), {});
 }
 
 std::unique_ptr<PtySession> open_smith(const E2eInstallation& inst) {
@@ -56,7 +49,7 @@ TEST(AddendumE2e, TypingPastALegalDescriptionMovesItIntoTheAddendumThatARestartS
   const auto add_file = inst.dir / "ADDENDA" / "SMITH.RPA";
   for (int i = 0; i < 200 && !std::filesystem::exists(add_file); ++i) s->pump(50);
   ASSERT_TRUE(std::filesystem::exists(add_file)) << s->screen();
-  const std::string bytes = file_bytes(add_file);
+  const std::string bytes = test_support::file_bytes(add_file.string());
   EXPECT_EQ(bytes[0], 2);
   EXPECT_EQ(bytes.substr(1, 8), std::string("\x07\xFF\xFF\xFF\xFF\x00\x00\x00", 8));
   const text::ParsedAddendum saved = text::parse_addendum(bytes);
@@ -115,7 +108,7 @@ TEST(AddendumE2e, AltXExtractsSectionAWithItsAddendumFromAnotherReport) {
   s->send(kF2);
   const auto add_file = inst.dir / "ADDENDA" / "SMITH.RPA";
   for (int i = 0; i < 200 && !std::filesystem::exists(add_file); ++i) s->pump(50);
-  const text::ParsedAddendum saved = text::parse_addendum(file_bytes(add_file));
+  const text::ParsedAddendum saved = text::parse_addendum(test_support::file_bytes(add_file.string()));
   ASSERT_EQ(saved.sections[1].state, text::SectionRecords::lines) << s->screen();
   EXPECT_EQ(saved.sections[1].lines.at(0).text, "Lot 9 of Block 4.");
 }

@@ -34,7 +34,9 @@ TEST(ReportClaim, ASecondVeldaOnTheSameReportIsToldItIsInUse) {
   ASSERT_TRUE(second->wait_for("Report SMITH is in use")) << second->screen();
   second->send(xterm::Enter);  // "Hit RETURN when ready"
   ASSERT_TRUE(second->wait_for("KEDGE - Select a Report")) << second->screen();
-  EXPECT_TRUE(second->wait_for("SMITH    in use")) << second->screen();
+  ASSERT_TRUE(second->wait_for("in use")) << second->screen();
+  EXPECT_NE(second->row(5).find("SMITH"), std::string::npos) << second->screen();  // the line after DEFAULTS
+  EXPECT_NE(second->row(5).find("in use"), std::string::npos) << second->screen();
   EXPECT_EQ(std::filesystem::last_write_time(file), saved) << "nothing was saved from the second";
 
   // The first still owns the report: its work is what lands on the disk.

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
 
 #include "form/field_values.h"
 #include "form/form.h"
 #include "platform/key_codes.h"
 #include "report/report_file.h"
+#include "support/file_bytes.h"
 #include "support/report_bytes.h"
 #include "text/addendum_file.h"
 #include "velda_install.h"
@@ -23,8 +23,7 @@ struct ExtractRun : ::testing::Test {
   void put(const std::filesystem::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
   std::string saved_value(const char* id) { return velda_test::SavedReport(root, "SMITH").value(id); }
   std::vector<std::string> saved_section(int s) {
-    std::ifstream in(root / "SMITH.RPA", std::ios::binary);
-    const auto p = text::parse_addendum(std::string((std::istreambuf_iterator<char>(in)), {}));
+    const auto p = text::parse_addendum(test_support::file_bytes((root / "SMITH.RPA").string()));
     std::vector<std::string> out;
     for (const auto& l : p.sections[static_cast<size_t>(s)].lines) out.push_back(l.text);
     return out;

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
 
+#include "support/file_bytes.h"
 #include "tools/sketch_fixture.h"
 #include "form/field_values.h"
 #include "form/form.h"
@@ -29,10 +29,7 @@ struct SketchRun : ::testing::Test {
     unsetenv("APEX3");
   }
   void touch(const std::string& rel) { std::ofstream(root / rel) << "x"; }
-  std::string file(const std::string& rel) {
-    std::ifstream in(root / rel, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), {});
-  }
+  std::string file(const std::string& rel) { return test_support::file_bytes((root / rel).string()); }
   std::string next() { return frame::read_next_command(inst.block.get()); }
   std::string back() { return frame::read_return_command(inst.block.get()); }
   // Keys up to the draw menu's choice: the form, F1, Alt-D, the item.

@@ -217,6 +217,31 @@ TEST(SettingsFile, ReportExtensionsAreChecked) {
   }
 }
 
+TEST(SettingsFile, TheDrawOptionIsADashAnd33CharactersAndReachesTheBlock) {
+  const std::string good = "-ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456";
+  struct Case {
+    std::string token;
+    bool ok;
+  } cases[] = {{good, true}, {good.substr(0, 33), false}, {good + "7", false}, {"+" + good.substr(1), false},
+               {"-ABCDEFGHIJKLMNOP RSTUVWXYZ0123456", false}};
+  for (const Case& c : cases) {
+    launcher::InstallationSettings s;
+    std::string error;
+    const std::string text = "[drives]\nC = /x\n[settings]\ndraw_option = \"" + c.token + "\"\n";
+    EXPECT_EQ(launcher::parse_settings(text, "KEDGE.INI", s, error), c.ok) << c.token << ": " << error;
+    if (!c.ok) continue;
+    auto block = platform::Block::in_memory();
+    ASSERT_TRUE(launcher::fill_block(s, block->settings(), error)) << error;
+    EXPECT_EQ(block->settings().draw_option(), c.token);
+  }
+  // Without one in the file, the default goes into the block.
+  launcher::InstallationSettings s;
+  auto block = platform::Block::in_memory();
+  std::string error;
+  ASSERT_TRUE(launcher::fill_block(s, block->settings(), error)) << error;
+  EXPECT_EQ(block->settings().draw_option(), platform::kDefaultDrawOption);
+}
+
 TEST(Installation, InitRefusesAFolderThatCannotBeWrittenDown) {
   test_support::TempDir dir("kedge_init");
   std::string message;

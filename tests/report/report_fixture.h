@@ -9,15 +9,34 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
 #include "form/field_values.h"
 #include "form/form.h"
 #include "platform/dosfs.h"
+#include "report/check_byte.h"
 #include "report/report_file.h"
 #include "support/headless_console.h"
 #include "support/temp_dir.h"
+
+// A report file of any version: header, Ctrl-Z, the values with their NULs.
+inline std::string report_bytes(int version, const std::vector<std::string>& texts, int check = -1) {
+  std::string file(128, '\0');
+  file.replace(0, 5, "1025:");
+  file[6] = static_cast<char>(version);
+  std::string body;
+  for (const std::string& t : texts) body += t + '\0';
+  file[127] = static_cast<char>(check >= 0 ? check : report::check_byte(report::check_sum(body)));
+  return file + '\x1A' + body;
+}
+
+inline std::vector<std::string> numbered(int count) {
+  std::vector<std::string> texts;
+  for (int i = 0; i < count; ++i) texts.push_back(std::to_string(i));
+  return texts;
+}
 
 class ReportTest : public ::testing::Test, protected test_support::HeadlessConsole<> {
  protected:

@@ -59,6 +59,15 @@ TEST_F(SectionEditorTest, TheWindowShowsItsBordersAndMargins) {
   EXPECT_EQ(headless.seen_text(0, 13, 1, 3), "\xF9\xF9\xF9");
 }
 
+TEST_F(SectionEditorTest, TheCtrlKPrefixShowsItsLetterAndGoesWithTheNextDraw) {
+  set_lines(1, {{"text", 1}});
+  headless.push_keys({K, 'h'});
+  edit(1);
+  EXPECT_EQ(headless.seen_text(1, 12, 2, 3), "^K ");
+  EXPECT_EQ(headless.seen_text(-1, 12, 2, 3), "\xC4\xC4\xC4");
+  EXPECT_GE(headless.beeps(), 1);  // nothing to hide or show
+}
+
 TEST_F(SectionEditorTest, TypingPastColumn77MovesTheLastWordAndTheCursorFollows) {
   const std::string start = std::string(70, 'a') + " bbbbb";  // 76 characters
   set_lines(1, {{start, lf::hard_end}});

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "store_fixture.h"
+#include "support/file_bytes.h"
 #include "text/addendum_writer.h"
 
 class AddendumTest : public StoreTest {
@@ -56,10 +57,7 @@ class AddendumTest : public StoreTest {
   void put_file(const std::string& rel, const std::string& bytes) const {
     std::ofstream(root + "/" + rel, std::ios::binary) << bytes;
   }
-  std::string read_file(const std::string& rel) const {
-    std::ifstream in(root + "/" + rel, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
+  std::string read_file(const std::string& rel) const { return test_support::file_bytes(root + "/" + rel); }
   bool exists(const std::string& rel) const { return std::filesystem::exists(root + "/" + rel); }
 
   // The texts and flags of a section, in order.

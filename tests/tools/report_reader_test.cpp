@@ -7,17 +7,13 @@
 #include <fstream>
 
 #include "form/screen_directory.h"
+#include "support/temp_dir.h"
 
 namespace {
 
 class ReportReaderTest : public ::testing::Test {
  protected:
-  ReportReaderTest() {
-    dir = std::filesystem::temp_directory_path() / ("report_reader_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    fs.map_drive('C', dir.string());
-  }
-  ~ReportReaderTest() override { std::filesystem::remove_all(dir); }
+  ReportReaderTest() { fs.map_drive('C', dir.string()); }
 
   // A report of `version` holding `count` values "v<number in the file>".
   void write(int version, int count, size_t cut = std::string::npos, const std::string& form = "1025:") {
@@ -29,7 +25,8 @@ class ReportReaderTest : public ::testing::Test {
     std::ofstream(dir / "OTHER.RPT", std::ios::binary) << bytes.substr(0, cut);
   }
 
-  std::filesystem::path dir;
+  test_support::TempDir temp_folder{"report_reader"};
+  std::filesystem::path dir = temp_folder.path();
   platform::DosFs fs;
   const std::string path = "C:\\OTHER.RPT";
 };

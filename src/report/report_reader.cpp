@@ -1,0 +1,87 @@
+#include "report/report_reader.h"
+
+#include <cerrno>
+
+#include "platform/io_faults.h"
+#include "report/check_byte.h"
+
+namespace report {
+
+namespace {
+constexpr size_t kStreamBuffer = 4096;
+}  // namespace
+
+LoadResult ReportReader::unreadable(int e) {
+  error_ = e ? e : EIO;
+  file_.reset();
+  return LoadResult::unreadable;
+}
+
+LoadResult ReportReader::failure() const {
+  if (header_bytes_ < kFormId.size()) return LoadResult::damaged;
+  if (!has_form_id(header_)) return LoadResult::foreign;
+  if (header_bytes_ > header_at::version && header_version(header_) != kReportVersion) return LoadResult::old_version;
+  return LoadResult::damaged;
+}
+
+LoadResult ReportReader::open(const platform::DosFs& fs, std::string_view path) {
+  file_.reset();
+  error_ = 0;
+  sequence_ = 0;
+  sum_ = 0;
+  header_ = {};
+  header_bytes_ = 0;
+  missing_.reset();
+  if (!fs.exists(path)) return LoadResult::missing;
+  if (fs.is_directory(path)) return unreadable(EISDIR);
+  auto host = fs.host_path(path);
+  if (!host || platform::io_fault(platform::IoOp::open, host->c_str()) != 0) return unreadable(host ? errno : ENOENT);
+  file_.reset(fs.open(path, "rb"));
+  if (!file_) return unreadable(errno);
+  std::setvbuf(file_.get(), nullptr, _IOFBF, kStreamBuffer);
+  if (platform::io_fault(platform::IoOp::read, host->c_str()) != 0) return unreadable(errno);
+
+  header_bytes_ = std::fread(header_.data(), 1, kHeaderSize, file_.get());
+  if (std::ferror(file_.get())) return unreadable(errno);
+  if (header_bytes_ < kHeaderSize || !has_form_id(header_)) return failure();
+  auto plan = conversion_plan(header_version(header_), kReportVersion, kReportAdditions);
+  if (!plan) return LoadResult::old_version;
+  if (std::fgetc(file_.get()) != kCtrlZ) return failure();
+  missing_.emplace(std::move(*plan));
+  return LoadResult::loaded;
+}
+
+LoadResult ReportReader::next(std::string& text) {
+  text.clear();
+  if (!file_ || !missing_ || done()) return LoadResult::damaged;
+  const int seq = sequence_++;
+  if (missing_->missing(seq)) return LoadResult::loaded;
+  const form::FieldRecord* rec = form_.field_by_sequence(seq);
+  const size_t width = rec ? rec->width : 0;
+  // Only the field's width is kept, however long the stored value is.
+  for (;;) {
+    int c = std::fgetc(file_.get());
+    if (c == EOF) return std::ferror(file_.get()) ? unreadable(errno) : failure();
+    sum_ = check_step(sum_, static_cast<uint8_t>(c));
+    if (c == 0) return LoadResult::loaded;
+    if (text.size() < width) text += static_cast<char>(c);
+  }
+}
+
+ReportPeek peek_report(const form::Form& form, const platform::DosFs& fs, std::string_view path, int fields) {
+  ReportPeek out;
+  ReportReader reader(form);
+  out.result = reader.open(fs, path);
+  if (out.result != LoadResult::loaded) return out;
+  out.values.resize(static_cast<size_t>(std::max(0, std::min(fields, form::kFieldCount))));
+  for (std::string& v : out.values) {
+    out.result = reader.next(v);
+    if (out.result != LoadResult::loaded) {
+      out.values.clear();
+      return out;
+    }
+  }
+  return out;
+}
+
+}  // namespace report
