@@ -171,8 +171,7 @@ TEST(Tamsu, AnOCommandChainsOutToTheProgramThenTheJResumePrintsTheRest) {
   // The job resumes in the main print menu; F3 and yes leave it.
   ASSERT_TRUE(s.wait_for("MAIN PRINT-MENU", 15000)) << s.screen();
   s.send(xterm::F3);
-  ASSERT_TRUE(s.wait_for("Do you want to stop")) << s.screen();
-  s.send("Y");
+  ASSERT_TRUE(answer_stop_question(s, "Y")) << s.screen();
   ASSERT_TRUE(s.wait_for("A-1-", 15000)) << s.screen();
   EXPECT_EQ(read_file(marker), "ARG\n");
   EXPECT_EQ(read_file(inst.dir / "PRINT" / "LPT1.PRN"), "AB");  // the J resume printed the rest
@@ -209,8 +208,7 @@ TEST(TamsuPrinting, AltPReturnPrintsOnTheDeviceThatDevicesMapsToAFile) {
   const std::filesystem::path out = inst.dir / "PRINT" / "LPT1.PRN";
   for (int i = 0; i < 200 && read_file(out).empty(); ++i) s.pump(50);
   s.send(xterm::F3);
-  ASSERT_TRUE(s.wait_for("Do you want to stop")) << s.screen();
-  s.send("Y");
+  ASSERT_TRUE(answer_stop_question(s, "Y")) << s.screen();
   ASSERT_TRUE(s.wait_for("A-1-", 15000)) << s.screen();
   EXPECT_EQ(read_file(out), "HI\n");
 }

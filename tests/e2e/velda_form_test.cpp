@@ -112,8 +112,7 @@ TEST(VeldaForm, AltPOnTheMenuPrintsAndComesBackToTheSameReport) {
   // TAMSU shows its menu; leaving it hands back, and VELDA opens SMITH again where it was left.
   ASSERT_TRUE(s->wait_for("MAIN PRINT-MENU", 15000)) << s->screen();
   s->send("\x1b");
-  ASSERT_TRUE(s->wait_for("Do you want to stop")) << s->screen();
-  s->send("\r");
+  ASSERT_TRUE(answer_stop_question(*s, "\r")) << s->screen();
   ASSERT_TRUE(s->wait_for("A-1-2", 15000)) << s->screen();
   SavedReport saved(inst.dir);
   ASSERT_TRUE(saved.loaded);
