@@ -1,11 +1,12 @@
 #include "launcher/installation.h"
 
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include "frame/paths.h"
 #include "platform/host_environment.h"
 #include "platform/process.h"
+#include "platform/safe_writer.h"
 
 namespace fs = std::filesystem;
 
@@ -47,10 +48,9 @@ bool init_installation(const std::string& dir, const std::string& drive_c, std::
     const std::string text = render_settings(inst.settings);
     InstallationSettings back;
     if (!parse_settings(text, ini, back, message)) return false;  // never write what cannot be read
-    std::ofstream out(ini);
-    out << text;
-    if (!out) {
-      message = "Cannot write " + ini;
+    platform::SafeWriter out(ini);
+    if (!out.write(text) || !out.commit()) {
+      message = "Cannot write " + ini + ": " + std::strerror(out.error());
       return false;
     }
   }

@@ -1,26 +1,33 @@
 #pragma once
-// The custom PAK builder of the single page menu: the marked pages of the A
-// or C PAK written as a PAK file of their own.
+// The custom PAK builder of the single page menu: the selected pages of the
+// A or C PAK written out as a PAK file of their own, and made an item.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/dosfs.h"
+#include "print/fault.h"
 #include "print/pak_loader.h"
 #include "print/print_context.h"
 
 namespace print {
 
-// The file's bytes: the marked blocks, in table order or, for order I, from
-// the last to the first (the order of the file they came from). Modifiers are
-// written back, so that the custom PAK acts like its source.
-std::string custom_pak_text(const Pak& pak, const std::vector<bool>& marked, char order_f, const std::string& title,
-                            const platform::Date& date);
-// Writes it beside the target and renames it into place; false (with the
-// fault shown) leaves the old file whole.
-bool write_custom_pak(PrintContext& ctx, const std::string& dos_path, const std::string& text);
+inline constexpr size_t kCustomTitleMax = 40;
 
-// The dialogue: target (Ctrl-A .. Ctrl-I, from C), title, overwrite question,
-// then the file and the menu items. True when a PAK was built.
-bool build_a_pak(PrintContext& ctx, int page_set, const std::vector<bool>& marked);
+// "T [CUSTOM 3-3-25] title": month, day and a two-digit year.
+std::string custom_title_line(const platform::Date& date, std::string_view title);
+// One command as a PAK line, its modifiers in front ("B12,3 ..."), with its line end.
+std::string pak_command_line(const PakCommand& command);
+// The whole file: the blocks marked to print, in table order, or last to first
+// when `reversed` (an INV order gives back the file's order).
+std::string custom_pak_bytes(const Pak& pak, const std::vector<bool>& to_print, bool reversed,
+                             std::string_view title_line);
+// Replaces the file through the safe writer; the old file stays whole on a fault.
+Fault write_custom_pak(const platform::DosFs& fs, std::string_view dos_path, std::string_view bytes);
+
+// Asks for the target and the title, writes the file and updates the items.
+// Returns the target letter A-I, or 0 when nothing was built.
+char build_a_pak(PrintContext& ctx, const std::vector<bool>& to_print);
 
 }  // namespace print

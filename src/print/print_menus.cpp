@@ -228,7 +228,7 @@ void main_menu(PrintContext& ctx) {
       print_item(ctx, static_cast<char>(k));
     } else if (k == key::Enter) {
       if (wants_page_menu(ctx)) {
-        if (dopmenu2(ctx, upper(st.menu_item)) == key::F3) return;
+        if (dopmenu2(ctx) == key::F3) return;
       } else {
         print_item(ctx, st.default_copies);
       }

@@ -7,6 +7,8 @@
 #include <map>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "platform/process.h"
 #include "pty_session.h"
 #include "support/temp_dir.h"
@@ -45,4 +47,16 @@ inline bool answer_stop_question(PtySession& s, const std::string& answer) {
     if (!s.contains("Do you want to stop")) return true;
   }
   return false;
+}
+
+// Leaves VELDA without saving, then KEDGE, as a user does; KEDGE ends with 0.
+inline void leave_velda_and_kedge(PtySession& s) {
+  s.send(xterm::Esc);
+  ASSERT_TRUE(s.wait_for("Exit Without Saving?")) << s.screen();
+  s.send("y");
+  ASSERT_TRUE(s.wait_for("KEDGE - Select a Report")) << s.screen();
+  s.send(xterm::Esc);
+  ASSERT_TRUE(s.wait_for("Leave KEDGE <Y/N>? Y")) << s.screen();
+  s.send("y");
+  EXPECT_EQ(s.wait_exit(), 0);
 }

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/key_codes.h"
-#include "print/page_menu.h"
 #include "print/pak_loader.h"
 #include "tamsu_install.h"
 
@@ -73,21 +72,7 @@ TEST(PrintMenus, ThirtyPagesTakeTwoScreensInTwoColumns) {
   auto& s = *again.keys;
   EXPECT_EQ(s.text_at(19, 19, 18), "Menu screen 2 of 2");
   EXPECT_EQ(s.text_at(22, 13, 1), "D");
-  EXPECT_EQ(s.text_at(6, 14, 9), "A Page 27");
   EXPECT_EQ(s.text_at(19, 44, 24), "Selected:   1 out of  30");
-}
-
-TEST(PrintMenus, PageLettersRunAToZPerScreen) {
-  auto pak = print::loadpak(thirty_pages(), 'N', 1, 1);
-  ASSERT_TRUE(pak.ok());
-  const print::PageList l = print::page_list(*pak.value);
-  EXPECT_EQ(l.shown, 30);
-  EXPECT_EQ(l.maxpage, 2);
-  EXPECT_EQ(l.letter[25], 'Z');
-  EXPECT_EQ(l.letter[26], 'A');
-  EXPECT_EQ(l.screen[26], 2);
-  EXPECT_EQ(print::menu_end(l, 1), 'Z');
-  EXPECT_EQ(print::menu_end(l, 2), 'D');
 }
 
 }  // namespace
