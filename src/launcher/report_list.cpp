@@ -18,11 +18,6 @@ namespace {
 // blank between each.
 constexpr size_t kName = 8, kBorrower = 15, kAddress = 18, kCity = 10, kSaved = 14;
 
-std::string upper(std::string s) {
-  for (auto& c : s) c = static_cast<char>(console::to_upper(static_cast<unsigned char>(c)));
-  return s;
-}
-
 int sequence_of_id(std::string_view id) {
   auto ref = form::find_field(id);
   return ref ? form::sequence_of(*ref) : -1;
@@ -80,7 +75,7 @@ std::vector<std::string> list_reports(platform::Settings settings, const platfor
   if (pattern) {
     for (auto& e : fs.find(*pattern)) {
       if (e.directory) continue;
-      std::string base = upper(e.name.substr(0, e.name.find('.')));
+      std::string base = console::upper_text(e.name.substr(0, e.name.find('.')));
       if (!frame::valid_report_name(base)) continue;  // not a name VELDA would open
       if (frame::is_defaults_report(base)) continue;  // DEFAULTS lives in def_path
       names.push_back(base);
@@ -129,9 +124,9 @@ void sort_reports(std::vector<ReportEntry>& entries, ReportOrder order) {
 
 bool report_matches(const ReportEntry& entry, std::string_view needle) {
   if (needle.empty()) return true;
-  const std::string n = upper(std::string(needle));
+  const std::string n = console::upper_text(needle);
   for (const std::string* text : {&entry.name, &entry.borrower, &entry.address})
-    if (upper(*text).find(n) != std::string::npos) return true;
+    if (console::upper_text(*text).find(n) != std::string::npos) return true;
   return false;
 }
 

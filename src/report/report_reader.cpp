@@ -1,5 +1,6 @@
 #include "report/report_reader.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/io_faults.h"
@@ -47,6 +48,9 @@ LoadResult ReportReader::open(const platform::DosFs& fs, std::string_view path) 
   auto plan = conversion_plan(header_version(header_), kReportVersion, kReportAdditions);
   if (!plan) return LoadResult::old_version;
   if (std::fgetc(file_.get()) != kCtrlZ) return failure();
+  int stored = form::kFieldCount;
+  for (const PlanEntry& e : *plan) stored -= e.count;
+  least_size_ = kHeaderSize + 1 + static_cast<uint64_t>(std::max(stored, 0));
   missing_.emplace(std::move(*plan));
   return LoadResult::loaded;
 }
@@ -73,6 +77,10 @@ ReportPeek peek_report(const form::Form& form, const platform::DosFs& fs, std::s
   ReportReader reader(form);
   out.result = reader.open(fs, path);
   if (out.result != LoadResult::loaded) return out;
+  if (fs.file_size(path).value_or(0) < reader.least_size()) {
+    out.result = LoadResult::damaged;
+    return out;
+  }
   out.values.resize(static_cast<size_t>(std::max(0, std::min(fields, form::kFieldCount))));
   for (std::string& v : out.values) {
     out.result = reader.next(v);

@@ -57,14 +57,7 @@ TEST(FileSelector, TypingPartOfTheBorrowersNameFindsTheReportToOpen) {
   ASSERT_TRUE(s.wait_for("**** LENDER INFORMATION ****")) << s.screen();
   EXPECT_NE(s.row(0).find("SMITH"), std::string::npos) << s.screen();
   EXPECT_TRUE(s.contains("John Whitfield"));
-  s.send(xterm::Esc);
-  ASSERT_TRUE(s.wait_for("Exit Without Saving?")) << s.screen();
-  s.send("y");
-  ASSERT_TRUE(s.wait_for("KEDGE - Select a Report")) << s.screen();
-  s.send(xterm::Esc);
-  ASSERT_TRUE(s.wait_for("Leave KEDGE <Y/N>? Y")) << s.screen();
-  s.send("y");
-  EXPECT_EQ(s.wait_exit(), 0);
+  leave_velda_and_kedge(s);
 }
 
 TEST(FileSelector, ExportAndImportThroughKedge) {
