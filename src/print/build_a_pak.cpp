@@ -29,6 +29,25 @@ std::string byte_list(std::string_view bytes) {
   return out;
 }
 
+// The bytes as printable runs in quotes and the rest as numbers: never longer
+// than the line they were read from, so that the file reads back.
+std::string compact_byte_list(std::string_view bytes) {
+  std::string out;
+  bool quoted = false;
+  for (unsigned char b : bytes) {
+    const bool printable = b >= 32 && b <= 126;
+    if (printable != quoted) {
+      out += quoted ? "\" " : "\"";
+      quoted = printable;
+    }
+    if (!printable) out += std::to_string(b) + ' ';
+    else if (b == '"') out += "\"\"";
+    else out += static_cast<char>(b);
+  }
+  if (quoted) out += "\" ";
+  return out;
+}
+
 std::string quoted_strings(std::string_view joined) {
   std::string out = "\"";
   for (char c : joined) {
@@ -123,7 +142,9 @@ std::string pak_command_line(const PakCommand& command) {
   if (kStringTypes.find(type) != std::string_view::npos) {
     out += quoted_strings(body);
   } else if (type == 'C' || type == 'A') {
-    out += byte_list(body);
+    const std::string list = byte_list(body);
+    // A C line of text would outgrow the reader's line limit as numbers.
+    out += out.size() + list.size() + 1 > kLineMax ? compact_byte_list(body) : list;
   } else if (type == 'X') {
     if (!body.empty()) {
       const auto first = static_cast<unsigned char>(body[0]);

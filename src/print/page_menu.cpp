@@ -10,13 +10,13 @@
 #include "print/build_a_pak.h"
 #include "print/messages.h"
 #include "print/pak_setup.h"
+#include "print/print_menus.h"
 #include "report/help_viewer.h"
 
 namespace print {
 
 namespace {
 
-constexpr const char* kRelease = "1.63.??";
 constexpr int kTwoColumnPages = 15;
 constexpr int kPromptRow = 21, kEnterRow = 22;
 
@@ -27,28 +27,13 @@ size_t source_item(const PrintContext& ctx) { return ctx.st.page_set == 1 ? 2 : 
 
 std::string page_prompt(const PrintContext& ctx, int& colour) {
   colour = 6;
-  if (upper(ctx.st.config_check) == 'F') return "Press RETURN to process selected PAK.";
+  if (upper(ctx.st.config_check) == 'F') return kind_prompt(0);
   const PakItem& item = ctx.items[source_item(ctx)];
   if (item.printer_match < 1 || item.printer_match > ctx.pcd.configs_in_use) {
     colour = 10;
     return "!!! No match up printer to this PAKs' first page !!!";
   }
-  static const char* const kPrompts[] = {
-      "Press RETURN to process selected PAK.", "When file media ready, press RETURN to process selected PAK.",
-      "When printer ready, press RETURN to process selected PAK.",
-      "When LASER printer ready, press RETURN to process selected PAK."};
-  const int kind = ctx.pcd.config(item.printer_match).kind;
-  return kPrompts[kind >= 0 && kind <= 3 ? kind : 0];
-}
-
-void show_status(PrintContext& ctx) {
-  if (ctx.hooks.show_status_line) ctx.hooks.show_status_line(ctx, 3);
-}
-void show_top(PrintContext& ctx) {
-  if (ctx.hooks.show_top_line) ctx.hooks.show_top_line(ctx);
-}
-void show_copy(PrintContext& ctx, char copy, char copies, char page) {
-  if (ctx.hooks.show_copy_status) ctx.hooks.show_copy_status(ctx, copy, copies, page);
+  return kind_prompt(ctx.pcd.config(item.printer_match).kind);
 }
 
 void draw_page_line(PrintContext& ctx, const PageMenu& m, size_t block) {
@@ -87,15 +72,15 @@ void draw_page_menu(PrintContext& ctx, const PageMenu& m) {
   console::draw_divider(con, {20, 0, 1, 79});
   if (m.num_shown >= kTwoColumnPages) console::draw_divider(con, {5, 40, 0, 16});
   console::put_centered(con, 0, "*** SINGLE PAGE PRINT-MENU [1025 Form] ***", 0);
-  console::put_text(con, 0, 73, kRelease, 0);
+  console::put_text(con, 0, 73, kReleaseText, 0);
   console::put_centered(con, 4, ctx.items[source_item(ctx)].title.substr(0, 76), 4);
-  show_status(ctx);
+  show_status_line(ctx, 3);
   for (size_t i = 0; i < m.blocks.size(); ++i) draw_page_line(ctx, m, i);
   draw_counts(ctx, m);
   int colour = 6;
   const std::string prompt = page_prompt(ctx, colour);
   console::put_text(con, kPromptRow, 10, prompt, colour);
-  show_top(ctx);
+  show_top_line(ctx);
   console::put_text(con, kEnterRow, 1,
                     m.num_shown >= 27 ? "Enter: _  A-  PgUp/Dn Select   RETURN Execute   ESC Exit"
                                       : "Enter: _  A-  Select   RETURN Execute   ESC Exit",
@@ -106,34 +91,24 @@ void draw_page_menu(PrintContext& ctx, const PageMenu& m) {
 }
 
 void close_job(PrintContext& ctx) {
-  if (Fault f = ctx.hooks.port->run_command(ctx.printer.commands[end_cmd])) error(ctx, *f);
+  run_printer_slot(ctx, end_cmd);
   if (Fault f = ctx.hooks.port->close()) error(ctx, *f);
   ctx.st.infinite_copies = 'F';
-}
-
-int run_block(PrintContext& ctx, int mode) {
-  return ctx.hooks.run_job ? ctx.hooks.run_job(ctx, kPromptRow, 3, mode) : key::Esc;
 }
 
 // The selected pages `copies` times (a digit); Alt-0 passes '9' with infinite copies on.
 void print_pages(PrintContext& ctx, const PageMenu& m, char copies) {
   PrintState& st = ctx.st;
   const std::vector<bool> marks = to_print_marks(m);
-  size_t first = 0;
-  while (first < marks.size() && !marks[first]) ++first;
+  size_t first = 0;  // the first chosen page, not a hidden block before it
+  while (first < m.blocks.size() && !m.blocks[first].selected) ++first;
   st.copies_key = copies;
-  if (first < marks.size()) {
-    ConfigSwitch sw{*ctx.hooks.port, ctx.printer, [&ctx](int n) -> Fault {
-                      load_printer(ctx, n);
-                      return std::nullopt;
-                    }};
-    if (Fault f = config_ok(st, ctx.pcd, ctx.pak.blocks[first], sw)) error(ctx, *f);
-  }
+  if (first < m.blocks.size()) fit_menu_config(ctx, ctx.pak.blocks[first]);
   if (Fault f = ctx.hooks.port->open()) error(ctx, *f);
-  if (Fault f = ctx.hooks.port->run_command(ctx.printer.commands[start_cmd])) error(ctx, *f);
+  run_printer_slot(ctx, start_cmd);
   console::clear_cells(ctx.con(), kPromptRow, 1, 78);
   console::clear_cells(ctx.con(), kEnterRow, 1, 78);
-  show_copy(ctx, '1', copies, ' ');
+  show_copy_status(ctx, '1', copies, ' ');
   bool resumed = st.resume;
   for (int c = 1; c <= copies - '0'; ++c) {
     const char shown = resumed ? st.page_copy : static_cast<char>('0' + c);
@@ -147,8 +122,8 @@ void print_pages(PrintContext& ctx, const PageMenu& m, char copies) {
       resumed = false;
       st.align_prompt = true;
       if (!marks[j]) continue;
-      show_copy(ctx, shown == '0' ? '9' : shown, copies, m.blocks[j].letter ? m.blocks[j].letter : '*');
-      if (run_block(ctx, static_cast<int>(j) + 1) == key::Esc) {
+      show_copy_status(ctx, shown == '0' ? '9' : shown, copies, m.blocks[j].letter ? m.blocks[j].letter : '*');
+      if (run_menu_job(ctx, kPromptRow, 3, static_cast<int>(j) + 1) == key::Esc) {
         close_job(ctx);
         return;
       }

@@ -47,11 +47,6 @@ struct PrintHooks {
   std::function<void(PrintContext&)> menu_loop;
   // The critical-error screen of the output devices.
   std::function<void(PrintContext&)> install_critical_error;
-  // The lines every menu shares, from the main menu's code: the status line
-  // on a row, the top line, and the copy status (copy, copies, page letter).
-  std::function<void(PrintContext&, int row)> show_status_line;
-  std::function<void(PrintContext&)> show_top_line;
-  std::function<void(PrintContext&, char copy, char copies, char page)> show_copy_status;
   // One copy of the loaded PAK from a menu (mode n > 0: block n-1; -2: all),
   // from the interpreter; ESC (27) when printing is to stop.
   std::function<int(PrintContext&, int row, int col, int mode)> run_job;
@@ -88,6 +83,7 @@ struct PrintContext {
   PcdHeader pcd;
   PrinterDef printer;
   Pak pak;
+  std::string pak_path;  // where `pak` was read from
   std::array<PakItem, kPakItems> items{};
   char remembered_order = 'N';
 

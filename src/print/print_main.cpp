@@ -16,8 +16,8 @@
 #include "print/messages.h"
 #include "print/page_job.h"
 #include "print/output_devices.h"
-#include "print/print_menus.h"
 #include "print/pak_setup.h"
+#include "print/print_menus.h"
 #include "print/print_run.h"
 #include "print/queue_run.h"
 #include "report/custom_form.h"
@@ -55,6 +55,7 @@ void install_default_hooks(PrintContext& ctx) {
                              field_export_lines({c.values, c.con(), c.client, c.appraiser, c.review_appraiser}));
   };
   ctx.hooks.menu_loop = main_menu;
+  ctx.hooks.run_job = [](PrintContext& c, int row, int col, int mode) { return run_job(c, row, col, c.pak_path, mode); };
   ctx.hooks.install_critical_error = [](PrintContext&) {};
   ctx.hooks.port = std::make_unique<DevicePrinter>(ctx);
   ctx.hooks.show_status_line = show_status_line;

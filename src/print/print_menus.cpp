@@ -1,5 +1,6 @@
 #include "print/print_menus.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "console/keyboard.h"
@@ -7,27 +8,27 @@
 #include "console/windows.h"
 #include "platform/key_codes.h"
 #include "print/diagnostics.h"
-#include "print/docommand.h"
-#include "print/interpreter.h"
 #include "print/messages.h"
-#include "print/pak_setup.h"
 #include "print/page_menu.h"
+#include "print/pak_setup.h"
 #include "report/help_viewer.h"
 
 namespace print {
 
 namespace {
 
+constexpr uint16_t kCtrlE = 5, kCtrlX = 24;
+
 char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 bool locked(char flag) { return std::islower(static_cast<unsigned char>(flag)) != 0; }
-
-void clear_row(console::Console& con, int row) { console::clear_cells(con, row, 0, 80); }
 
 std::string name_at(const std::vector<std::string>& names, int i) {
   return i >= 0 && static_cast<size_t>(i) < names.size() ? names[static_cast<size_t>(i)] : "";
 }
 
-size_t item_index(const PrintContext& ctx) { return static_cast<size_t>(upper(ctx.st.menu_item) - 'A'); }
+size_t item_index(const PrintContext& ctx) {
+  return std::min(static_cast<size_t>(std::max(0, upper(ctx.st.menu_item) - 'A')), kPakItems - 1);
+}
 
 char last_item(const PrintContext& ctx) {
   char last = 'A';
@@ -38,12 +39,18 @@ char last_item(const PrintContext& ctx) {
 
 void step_item(PrintContext& ctx, int dir) {
   const int last = last_item(ctx) - 'A';
-  int i = upper(ctx.st.menu_item) - 'A';
+  int i = static_cast<int>(item_index(ctx));
   for (int n = 0; n < 9; ++n) {
     i = i + dir < 0 ? last : i + dir > last ? 0 : i + dir;
     if (ctx.items[static_cast<size_t>(i)].enabled) break;
   }
   ctx.st.menu_item = static_cast<char>('A' + i);
+}
+
+// Items B and D without a file of their own list the pages of A or C.
+bool wants_page_menu(const PrintContext& ctx) {
+  const size_t i = item_index(ctx);
+  return (i == 1 || (i == 3 && ctx.items[2].enabled)) && ctx.items[i].path.empty();
 }
 
 void draw_main(PrintContext& ctx) {
@@ -60,7 +67,7 @@ void draw_main(PrintContext& ctx) {
     console::put_text(con, 14, 10, prompt, colour);
   }
   console::put_centered(con, 0, "*** MAIN PRINT-MENU [1025 Form] ***", 0);
-  console::put_text(con, 0, 80 - 7, kReleaseText, 0);
+  console::put_text(con, 0, 73, kReleaseText, 0);
   console::put_text(con, 4, 3, "Print:", 4);
   for (size_t i = 0; i < 9; ++i) {
     const PakItem& item = ctx.items[i];
@@ -79,21 +86,18 @@ void draw_main(PrintContext& ctx) {
   console::set_cursor(con, 15, 10);
 }
 
-bool wants_page_menu(const PrintContext& ctx) {
-  const size_t i = item_index(ctx);
-  return (i == 1 || i == 3) && ctx.items[i].path.empty();
-}
-
 }  // namespace
 
 void show_top_line(PrintContext& ctx) {
   console::Console& con = ctx.con();
-  clear_row(con, 1);
-  const std::string device = ctx.options.out_file.empty() ? ctx.printer.device : ctx.options.out_file;
+  console::clear_cells(con, 1, 0, 80);
+  const int n = ctx.st.cur_config;
+  const std::string device = n >= 1 && n <= ctx.pcd.configs_in_use ? ctx.pcd.config(n).device : ctx.printer.device;
   console::put_text_n(con, 1, 5, device, 5, 40);
-  if (!ctx.device_override.empty())
-    console::put_text_n(con, 1, 5 + static_cast<int>(std::min<size_t>(device.size(), 40)) + 2, ctx.device_override, 8, 30);
-  const std::string name = ctx.report_name.substr(0, ctx.report_name.find('.'));
+  if (!ctx.options.out_file.empty())
+    console::put_text_n(con, 1, 5 + static_cast<int>(std::min<size_t>(device.size(), 40)) + 2, ctx.options.out_file,
+                        8, 30);
+  const std::string name = ctx.report_name.substr(0, std::min<size_t>(ctx.report_name.find('.'), 20));
   console::put_text(con, 1, 75 - static_cast<int>(name.size()), name, 5);
   if (ctx.st.trace) console::put_text(con, 0, 0, "PAK TRACE", 10);
 }
@@ -116,7 +120,7 @@ void show_status_line(PrintContext& ctx, int row) {
     const char o = upper(st.order_f);
     console::put_text(con, row, 39, o == 'A' ? "Order ALT " : o == 'I' ? "Order INV " : "Order NORM", 8);
   }
-  if (!locked(st.queue_f) && queuing_on(ctx)) console::put_text(con, row, 51, "Q ON", 8);
+  if (!locked(st.queue_f) && upper(st.queue_f) == 'N') console::put_text(con, row, 51, "Q ON", 8);
   if (!locked(st.stage_f)) console::put_text(con, row, 57, upper(st.stage_f) == 'D' ? "Stage DRAFT" : "Stage FINAL", 8);
   if (upper(st.copies_f) == 'N') console::put_text(con, row, 70, std::string("Copies ") + st.default_copies, 8);
 }
@@ -147,25 +151,48 @@ void restore_copy_status(PrintContext& ctx) {
   show_copy_status(ctx, copy == '0' ? '9' : copy, ctx.st.copies_key);
 }
 
+std::string kind_prompt(int kind) {
+  static const char* const kPrompts[] = {
+      "Press RETURN to process selected PAK.", "When file media ready, press RETURN to process selected PAK.",
+      "When printer ready, press RETURN to process selected PAK.",
+      "When LASER printer ready, press RETURN to process selected PAK."};
+  return kPrompts[kind >= 0 && kind <= 3 ? kind : 0];  // a kind above 3 takes kind 0's prompt
+}
+
 std::string return_prompt(PrintContext& ctx, int& colour) {
   colour = 6;
-  if (upper(ctx.st.config_check) == 'F') return "Press RETURN to process selected PAK.";
+  if (upper(ctx.st.config_check) == 'F') return kind_prompt(0);
   size_t i = item_index(ctx);
   const bool page_menu = wants_page_menu(ctx);
   if (page_menu) i -= 1;  // B follows A, D follows C
   const PakItem& item = ctx.items[i];
-  if (item.printer_match < 1) {
+  if (item.printer_match < 1 || item.printer_match > ctx.pcd.configs_in_use) {
     colour = 10;
     return "!!! No match up printer to this PAKs' first page !!!";
   }
   ctx.st.cur_config = item.printer_match;
   if (page_menu) return std::string("Press RETURN for list of pages from above PAK ") + static_cast<char>('A' + i) + ".";
-  static const char* const prompts[] = {
-      "Press RETURN to process selected PAK.", "When file media ready, press RETURN to process selected PAK.",
-      "When printer ready, press RETURN to process selected PAK.",
-      "When LASER printer ready, press RETURN to process selected PAK."};
-  const int kind = ctx.pcd.config(item.printer_match).kind;
-  return prompts[kind >= 0 && kind <= 3 ? kind : 0];
+  return kind_prompt(ctx.pcd.config(item.printer_match).kind);
+}
+
+void fit_menu_config(PrintContext& ctx, const PakBlock& block) {
+  ConfigSwitch sw{*ctx.hooks.port, ctx.printer, [&ctx](int n) -> Fault {
+                    load_printer(ctx, n);
+                    return std::nullopt;
+                  }};
+  if (Fault f = config_ok(ctx.st, ctx.pcd, block, sw)) error(ctx, *f);
+}
+
+int run_menu_job(PrintContext& ctx, int row, int col, int mode) {
+  if (ctx.hooks.run_job) return ctx.hooks.run_job(ctx, row, col, mode);
+  // Without the interpreter nothing prints, and a headless run must not pass.
+  warning(ctx, "Printing is not built yet");
+  ctx.nothing_failed = false;
+  return key::Esc;
+}
+
+void run_printer_slot(PrintContext& ctx, PrinterSlot slot) {
+  if (Fault f = ctx.hooks.port->run_command(ctx.printer.commands[slot])) error(ctx, *f);
 }
 
 void print_item(PrintContext& ctx, char copies) {
@@ -178,60 +205,58 @@ void print_item(PrintContext& ctx, char copies) {
   }
   st.copies_key = copies;
   st.align_prompt = true;
-  clear_row(con, 14);
-  clear_row(con, 15);
+  console::clear_cells(con, 14, 1, 78);
+  console::clear_cells(con, 15, 1, 78);
   show_copy_status(ctx, '1', copies);
   load_printer(ctx, ctx.pcd.config(st.cur_config).printer);
   printer_order(st, ctx.printer, 2, ctx.remembered_order);
   printer_order(st, ctx.printer, 0, ctx.remembered_order);
-  doprint(ctx, item.path, 0, false, 0, 0);
-  if (!ctx.pak.blocks.empty()) fit_config(ctx, ctx.pak.blocks[0]);
-  port_open(ctx);
-  run_slot(ctx, start_cmd);
-  const bool resumed = st.resume;
+  load_pak_file(ctx, item.path);
+  if (!ctx.pak.blocks.empty()) fit_menu_config(ctx, ctx.pak.blocks[0]);
+  if (Fault f = ctx.hooks.port->open()) error(ctx, *f);
+  run_printer_slot(ctx, start_cmd);
+  bool resumed = st.resume;
   for (int c = 1; c <= copies - '0'; ++c) {
-    if (stop_printing_key(ctx)) break;
-    char shown = static_cast<char>('0' + c);
-    if (resumed && c == 1) shown = st.main_copy;
+    const char shown = resumed ? st.main_copy : static_cast<char>('0' + c);
     show_copy_status(ctx, shown == '0' ? '9' : shown, copies);
+    if (resumed) c = std::max(1, st.main_copy - '0');
+    // Infinite copies: the ninth is recorded as 0, so the next shows as 1 again.
     if (upper(st.infinite_copies) == 'N' && c == 9) c = 0;
-    if (!(resumed && c == 1)) st.main_copy = shown == '9' && upper(st.infinite_copies) == 'N' ? '0' : shown;
-    if (run_job(ctx, 14, 3, item.path, -2) == key::Esc) break;
+    if (!resumed) st.main_copy = static_cast<char>('0' + c);
+    resumed = false;
+    if (run_menu_job(ctx, 14, 3, -2) == key::Esc) break;
   }
-  ctx.stop_printing = false;
-  run_slot(ctx, end_cmd);
-  port_close(ctx);
+  run_printer_slot(ctx, end_cmd);
+  if (Fault f = ctx.hooks.port->close()) error(ctx, *f);
   printer_order(st, ctx.printer, 1, ctx.remembered_order);
-  ctx.device_override.clear();
   st.dev_block = st.dev_command = kNoBlock;
   st.infinite_copies = 'F';
+  st.resume = false;
 }
 
 void main_menu(PrintContext& ctx) {
   console::Console& con = ctx.con();
   PrintState& st = ctx.st;
+  DiagnosticSwitch diagnostics;
   for (;;) {
-    ctx.stop_printing = false;
     draw_main(ctx);
     uint16_t k = menu_key(ctx);
+    if (diagnostics.feed(ctx, k)) continue;
     if (k >= 32 && k <= 126) console::put_char_at(con, 15, 10, static_cast<uint8_t>(k), 7);
     if (k == '^') k = key::Enter;
     if (k < 128 && std::isalpha(static_cast<int>(k))) k = static_cast<uint16_t>(upper(static_cast<char>(k)));
     if (k >= 'A' && k <= last_item(ctx) && k != 'S') {
       if (ctx.items[static_cast<size_t>(k - 'A')].enabled) st.menu_item = static_cast<char>(k);
       else console::beep(con);
-    } else if (k == key::Up || k == key::F5 || k == 5) {
+    } else if (k == key::Up || k == key::F5 || k == kCtrlE) {
       step_item(ctx, -1);
-    } else if (k == key::Down || k == key::F9 || k == 24) {
+    } else if (k == key::Down || k == key::F9 || k == kCtrlX) {
       step_item(ctx, 1);
     } else if (k >= '1' && k <= '9') {
       print_item(ctx, static_cast<char>(k));
     } else if (k == key::Enter) {
-      if (wants_page_menu(ctx)) {
-        if (dopmenu2(ctx) == key::F3) return;
-      } else {
-        print_item(ctx, st.default_copies);
-      }
+      if (!wants_page_menu(ctx)) print_item(ctx, st.default_copies);
+      else if (dopmenu2(ctx) == key::F3) return;
     } else if (k == key::Alt0) {
       st.infinite_copies = 'N';
       print_item(ctx, '9');
@@ -249,73 +274,6 @@ void main_menu(PrintContext& ctx) {
     } else if (k == key::F3 || k == key::Esc) {
       if (ask_stop(ctx)) return;
     } else if (!diagnostic_key(ctx, k)) {
-      console::beep(con);
-    }
-  }
-}
-
-uint16_t config_menu(PrintContext& ctx, uint16_t first_key, bool from_main) {
-  console::Console& con = ctx.con();
-  PrintState& st = ctx.st;
-  uint16_t pending = first_key;
-  for (;;) {
-    st.menu = 3;
-    console::clear_screen(con, console::colour::background);
-    console::draw_box(con, {2, 0, 23, 79});
-    console::draw_divider(con, {9, 0, 1, 79});
-    console::put_centered(con, 0, "*** CONFIGURATION PRINT-MENU [1025 Form] ***", 0);
-    console::put_text(con, 0, 73, kReleaseText, 0);
-    show_config_list(ctx, 3);
-    show_status_line(ctx, 10);
-    show_top_line(ctx);
-    console::put_text(con, 11, 3, "MODIFY CONFIGUATION MENU:", 4);
-    int row = 13;
-    auto line = [&](const char* text) { console::put_text(con, row++, 3, text, 1); };
-    line("ESC.......Exit this menu.");
-    line("P.........Change current selected printer.");
-    if (upper(st.copies_f) == 'N') line("C.........Change default copies number.");
-    if (!locked(st.stage_f)) line("S.........Toggle print stage final/draft.");
-    if (!locked(st.queue_f)) line("Q.........Toggle print queuing on/off.");
-    if (!locked(st.order_f)) line("O.........Switch PAK page order (NORM, INV, ALT).");
-    console::put_text(con, row + 1, 3, "_ Your choice?", 6);
-    console::set_cursor(con, row + 1, 3);
-    uint16_t k = pending ? pending : menu_key(ctx);
-    pending = 0;
-    if (k < 128 && std::isalpha(static_cast<int>(k))) k = static_cast<uint16_t>(upper(static_cast<char>(k)));
-    if (k == key::Esc) return key::Esc;
-    if (k == 'C' && upper(st.copies_f) == 'N') {
-      console::clear_window(con, console::colour::background, 11, 1, 22, 78);
-      console::put_text(con, 11, 3, "CHANGE COPIES NUMBER", 4);
-      console::put_text(con, 13, 3, "_ Enter new copies number 1 to 9", 6);
-      console::set_cursor(con, 13, 3);
-      const uint16_t d = console::get_key_in(con, "123456789\x1B", false);
-      if (d >= '1' && d <= '9') st.default_copies = static_cast<char>(d);
-    } else if (k == 'P') {
-      console::clear_window(con, console::colour::background, 11, 1, 22, 78);
-      console::put_text(con, 11, 3, "CHANGE CURRENT PRINTER SELECTED", 4);
-      console::put_text(con, 13, 3, "_ Enter number of printer to select.", 6);
-      console::set_cursor(con, 13, 3);
-      for (;;) {
-        const uint16_t d = menu_key(ctx);
-        if (d == key::Esc || d == key::F3) break;
-        if (d >= '1' && d < '1' + ctx.pcd.configs_in_use) {
-          st.cur_config = d - '0';
-          load_printer(ctx, ctx.pcd.config(st.cur_config).printer);
-          st.config_check = 'F';
-          break;
-        }
-        console::beep(con);
-      }
-    } else if (k == 'S' && !locked(st.stage_f)) {
-      st.stage_f = upper(st.stage_f) == 'F' ? 'D' : 'F';
-    } else if (k == 'Q' && !locked(st.queue_f)) {
-      st.queue_f = upper(st.queue_f) == 'N' ? 'F' : 'N';
-    } else if (k == 'O' && !locked(st.order_f)) {
-      const char o = upper(st.order_f);
-      st.order_f = o == 'N' ? 'I' : o == 'I' ? 'A' : 'N';
-    } else if (k == key::F3 && from_main) {
-      if (ask_stop(ctx)) return key::F3;
-    } else {
       console::beep(con);
     }
   }

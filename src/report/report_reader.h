@@ -34,6 +34,7 @@ class ReportReader {
   // The least a whole file of its version can be: header, Ctrl-Z and one
   // NUL for each value it holds.
   uint64_t least_size() const { return least_size_; }
+  uint64_t file_size() const { return file_size_; }
 
  private:
   LoadResult unreadable(int e);
@@ -48,6 +49,7 @@ class ReportReader {
   uint8_t sum_ = 0;
   int error_ = 0;
   uint64_t least_size_ = 0;
+  uint64_t file_size_ = 0;
 };
 
 // The first values of a report, for a list of reports. A file too short to

@@ -66,6 +66,17 @@ TEST(BuildAPak, AnInverseOrderGivesBackTheFileOrder) {
   EXPECT_EQ(back.blocks[1].title, "Page two");
 }
 
+TEST(BuildAPak, ALongTextLineStaysWithinTheLineLimitAndReadsBack) {
+  const std::string text = "Appraiser's \"\"certification\"\" and the limiting conditions, page 3 of 3";
+  const Pak pak = load("V 071387\nT t\nT Page\nN 1 1 0 0 0\nC 27 \"" + text + "\" 13 10\n*\n");
+  const std::string bytes = print::custom_pak_bytes(pak, {true}, false, "T x");
+  for (size_t at = 0, end; (end = bytes.find('\n', at)) != std::string::npos; at = end + 1)
+    EXPECT_LT(end - at + 1, print::kLineMax + 1) << bytes.substr(at, end - at);
+  const Pak back = load(bytes);
+  ASSERT_EQ(back.blocks.size(), 1u);
+  EXPECT_EQ(back.blocks[0].commands.at(0).text, pak.blocks[0].commands.at(0).text);
+}
+
 TEST(BuildAPak, TheYearHasTwoDigits) {
   EXPECT_EQ(print::custom_title_line({1999, 12, 31}, "t"), "T [CUSTOM 12-31-99] t");
   EXPECT_EQ(print::custom_title_line({2005, 1, 9}, "t"), "T [CUSTOM 1-9-05] t");

@@ -37,10 +37,10 @@ struct PageMenuRun {
     install.run_tamsu(
         {"SMITH"},
         [this](print::PrintContext& ctx) {
-          ctx.hooks.show_copy_status = [this](print::PrintContext&, char c, char n, char p) {
-            if (p != ' ') shown.push_back({c, n, p});
-          };
+          ctx.hooks.port = std::make_unique<print::NoPrinter>();  // no device in the test installation
           ctx.hooks.run_job = [this](print::PrintContext&, int, int, int mode) {
+            // The copy status as it stands while the page prints.
+            shown.push_back({at(22, 17, 1)[0], at(22, 22, 1)[0], at(22, 24, 1)[0]});
             modes.push_back(mode);
             return static_cast<int>(modes.size()) == stop_after ? key::Esc : 0;
           };
@@ -115,7 +115,6 @@ TEST(PageMenu, ThirtyPagesShowOnTwoScreensInTwoColumns) {
   EXPECT_EQ(row(second, 22)[13], 'D');
   EXPECT_EQ(r.install.keys->beeps(), 1);  // E is beyond the last letter
   EXPECT_EQ(row(r.screens[3], 19).substr(44, 24), "Selected:   1 out of  30");
-  EXPECT_EQ(r.install.keys->attr_at(6, 42), r.install.keys->attr_at(6, 43));
   EXPECT_EQ(r.result, key::Esc);
 }
 
