@@ -58,14 +58,6 @@ void install_default_hooks(PrintContext& ctx) {
   ctx.hooks.run_job = [](PrintContext& c, int row, int col, int mode) { return run_job(c, row, col, c.pak_path, mode); };
   ctx.hooks.install_critical_error = [](PrintContext&) {};
   ctx.hooks.port = std::make_unique<DevicePrinter>(ctx);
-  ctx.hooks.show_status_line = show_status_line;
-  ctx.hooks.show_top_line = show_top_line;
-  ctx.hooks.show_copy_status = [](PrintContext& c, char copy, char copies, char page) {
-    show_copy_status(c, copy, copies, page);
-  };
-  ctx.hooks.run_job = [](PrintContext& c, int row, int col, int mode) {
-    return run_job(c, row, col, c.items[c.st.page_set == 1 ? 2 : 0].path, mode);
-  };
   ctx.hooks.print_form_page = [](PrintContext& c, int page, int extra_left) {
     PageImage image;
     return print_form_page(c, image, page, extra_left,
