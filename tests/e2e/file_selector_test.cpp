@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "e2e_fixture.h"
+#include "leave_velda_and_kedge.h"
 #include "form/field_values.h"
 #include "form/form.h"
 #include "pty_session.h"
@@ -57,14 +58,7 @@ TEST(FileSelector, TypingPartOfTheBorrowersNameFindsTheReportToOpen) {
   ASSERT_TRUE(s.wait_for("**** LENDER INFORMATION ****")) << s.screen();
   EXPECT_NE(s.row(0).find("SMITH"), std::string::npos) << s.screen();
   EXPECT_TRUE(s.contains("John Whitfield"));
-  s.send(xterm::Esc);
-  ASSERT_TRUE(s.wait_for("Exit Without Saving?")) << s.screen();
-  s.send("y");
-  ASSERT_TRUE(s.wait_for("KEDGE - Select a Report")) << s.screen();
-  s.send(xterm::Esc);
-  ASSERT_TRUE(s.wait_for("Leave KEDGE <Y/N>? Y")) << s.screen();
-  s.send("y");
-  EXPECT_EQ(s.wait_exit(), 0);
+  ASSERT_NO_FATAL_FAILURE(leave_velda_and_kedge(s));
 }
 
 TEST(FileSelector, ExportAndImportThroughKedge) {
