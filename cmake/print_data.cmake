@@ -1,6 +1,6 @@
 # The first printer configuration and print package, copied for the installation.
 set(print_data_out ${CMAKE_BINARY_DIR}/data)
-set(print_data_files vurl.pcd 1025-A.PAK)
+set(print_data_files vurl.pcd 1025-A.PAK 1025-E.PAK 1025-Q.PAK)
 set(print_data_outputs)
 foreach(name ${print_data_files})
   add_custom_command(OUTPUT ${print_data_out}/${name}

@@ -4,6 +4,12 @@ namespace console {
 
 int to_upper(int c) { return c >= 'a' && c <= 'z' ? c - 32 : c; }
 int to_lower(int c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; }
+
+std::string upper_text(std::string_view text) {
+  std::string out(text);
+  for (auto& c : out) c = static_cast<char>(to_upper(static_cast<unsigned char>(c)));
+  return out;
+}
 bool is_printable(int c) { return c >= 32 && c <= 126; }
 bool is_letter(int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool is_digit(int c) { return c >= '0' && c <= '9'; }

@@ -9,6 +9,8 @@ namespace console {
 
 int to_upper(int c);
 int to_lower(int c);
+// The text with a-z in upper case.
+std::string upper_text(std::string_view text);
 bool is_printable(int c);  // 32-126
 bool is_letter(int c);     // A-Z, a-z
 bool is_digit(int c);

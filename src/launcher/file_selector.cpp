@@ -20,11 +20,6 @@ constexpr int kHighlight = 10;
 constexpr uint16_t kCtrlN = 14;
 constexpr size_t kFindMax = 20;
 
-std::string upper(std::string s) {
-  for (auto& c : s) c = static_cast<char>(console::to_upper(static_cast<unsigned char>(c)));
-  return s;
-}
-
 // What the selector shows: every report, the order, what was typed, and the
 // reports that match it.
 struct SelectorState {
@@ -111,7 +106,7 @@ std::optional<std::string> ask_name(console::Console& con) {
     } else if (k == key::Enter) {
       if (frame::valid_report_name(name)) {
         clear_cells(con, kMessageRow, 0, 79);
-        return upper(name);
+        return console::upper_text(name);
       }
       beep(con);
     } else if (k < 128 && name.size() < 8 && frame::valid_report_name(std::string(1, static_cast<char>(k)))) {

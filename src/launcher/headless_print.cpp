@@ -149,6 +149,7 @@ int headless_print_main(const std::vector<std::string>& args) {
   setenv(platform::kBlockOffsetEnv, "0", 1);
   for (const auto& [name, value] : platform::drive_environment(inst->settings.drives, inst->fs))
     setenv(name.c_str(), value.c_str(), 1);
+  for (const auto& [name, value] : table_environment(inst->settings)) setenv(name.c_str(), value.c_str(), 1);
   std::vector<std::string> tamsu_args{run->name};
   if (run->stateline) tamsu_args.push_back(*run->stateline);
   auto no_keyboard = [](platform::Video& video, std::string&) -> std::unique_ptr<platform::Backend> {

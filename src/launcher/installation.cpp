@@ -1,11 +1,12 @@
 #include "launcher/installation.h"
 
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include "frame/paths.h"
 #include "platform/host_environment.h"
 #include "platform/process.h"
+#include "platform/safe_writer.h"
 
 namespace fs = std::filesystem;
 
@@ -47,10 +48,9 @@ bool init_installation(const std::string& dir, const std::string& drive_c, std::
     const std::string text = render_settings(inst.settings);
     InstallationSettings back;
     if (!parse_settings(text, ini, back, message)) return false;  // never write what cannot be read
-    std::ofstream out(ini);
-    out << text;
-    if (!out) {
-      message = "Cannot write " + ini;
+    platform::SafeWriter out(ini);
+    if (!out.write(text) || !out.commit()) {
+      message = "Cannot write " + ini + ": " + std::strerror(out.error());
       return false;
     }
   }
@@ -65,6 +65,8 @@ bool init_installation(const std::string& dir, const std::string& drive_c, std::
     auto host = inst.fs.host_path(*path);
     if (host) fs::create_directories(*host, ec);
   }
+  // The default printer devices write their files here.
+  if (auto host = inst.fs.host_path("C:\\PRINT")) fs::create_directories(*host, ec);
   // Default data files go to the master directory unless a path entry owns them.
   const std::string source = data_source_dir();
   auto copy_into = [&](platform::PathSlot slot, const std::string& name) {

@@ -87,6 +87,7 @@ int run_launcher(Installation& inst, const LauncherOptions& options, LauncherUi&
   block->data()[platform::block_at::signature] = platform::kSignature;
 
   std::map<std::string, std::string> env = platform::drive_environment(inst.settings.drives, inst.fs);
+  env.merge(table_environment(inst.settings));
   env[platform::kBlockEnv] = block_where;
   env[platform::kBlockOffsetEnv] = "0";
   env[platform::kScreenSharedEnv] = "1";

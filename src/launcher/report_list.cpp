@@ -18,11 +18,6 @@ namespace {
 // blank between each.
 constexpr size_t kName = 8, kBorrower = 15, kAddress = 18, kCity = 10, kSaved = 14;
 
-std::string upper(std::string s) {
-  for (auto& c : s) c = static_cast<char>(console::to_upper(static_cast<unsigned char>(c)));
-  return s;
-}
-
 int sequence_of_id(std::string_view id) {
   auto ref = form::find_field(id);
   return ref ? form::sequence_of(*ref) : -1;
@@ -73,22 +68,38 @@ ReportState state_of(report::LoadResult r) {
 
 }  // namespace
 
-std::vector<std::string> list_reports(platform::Settings settings, const platform::DosFs& fs) {
-  std::vector<std::string> names;
-  const std::string ext = settings.report_ext();
-  auto pattern = frame::make_path(settings, fs, platform::PathSlot::dat, "*." + ext);
+namespace {
+
+// The reports of dat_path by name, with the time the listing gives.
+struct Found {
+  std::string name;
+  std::optional<int64_t> saved;
+};
+
+std::vector<Found> find_reports(const platform::Settings& settings, const platform::DosFs& fs) {
+  std::vector<Found> found;
+  auto pattern = frame::make_path(settings, fs, platform::PathSlot::dat, "*." + settings.report_ext());
   if (pattern) {
     for (auto& e : fs.find(*pattern)) {
       if (e.directory) continue;
-      std::string base = upper(e.name.substr(0, e.name.find('.')));
+      std::string base = console::upper_text(e.name.substr(0, e.name.find('.')));
       if (!frame::valid_report_name(base)) continue;  // not a name VELDA would open
       if (frame::is_defaults_report(base)) continue;  // DEFAULTS lives in def_path
-      names.push_back(base);
+      found.push_back({base, e.modified});
     }
   }
-  std::sort(names.begin(), names.end());
-  names.erase(std::unique(names.begin(), names.end()), names.end());
-  names.insert(names.begin(), "DEFAULTS");
+  std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.name < b.name; });
+  found.erase(std::unique(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.name == b.name; }),
+              found.end());
+  found.insert(found.begin(), Found{"DEFAULTS", std::nullopt});
+  return found;
+}
+
+}  // namespace
+
+std::vector<std::string> list_reports(platform::Settings settings, const platform::DosFs& fs) {
+  std::vector<std::string> names;
+  for (Found& f : find_reports(settings, fs)) names.push_back(std::move(f.name));
   return names;
 }
 
@@ -96,11 +107,11 @@ std::vector<ReportEntry> read_report_entries(platform::Settings settings, const 
   const form::Form form;
   const ShownFields shown;
   std::vector<ReportEntry> out;
-  for (const std::string& name : list_reports(settings, fs)) {
+  for (Found& found : find_reports(settings, fs)) {
     ReportEntry e;
-    e.name = name;
-    auto path = frame::make_path(settings, fs, frame::report_dir_slot(name),
-                                 frame::report_file_name(name, settings.report_ext()));
+    e.name = std::move(found.name);
+    auto path = frame::make_path(settings, fs, frame::report_dir_slot(e.name),
+                                 frame::report_file_name(e.name, settings.report_ext()));
     if (!path) {
       e.state = ReportState::unreadable;
       out.push_back(std::move(e));
@@ -111,7 +122,7 @@ std::vector<ReportEntry> read_report_entries(platform::Settings settings, const 
     e.borrower = value_at(peek.values, shown.borrower);
     e.address = value_at(peek.values, shown.address);
     e.city = value_at(peek.values, shown.city);
-    if (e.state != ReportState::none) e.saved = fs.modified(*path);
+    if (e.state != ReportState::none) e.saved = found.saved ? found.saved : fs.modified(*path);
     e.in_use = report::report_in_use(fs, *path);
     out.push_back(std::move(e));
   }
@@ -129,9 +140,9 @@ void sort_reports(std::vector<ReportEntry>& entries, ReportOrder order) {
 
 bool report_matches(const ReportEntry& entry, std::string_view needle) {
   if (needle.empty()) return true;
-  const std::string n = upper(std::string(needle));
+  const std::string n = console::upper_text(needle);
   for (const std::string* text : {&entry.name, &entry.borrower, &entry.address})
-    if (upper(*text).find(n) != std::string::npos) return true;
+    if (console::upper_text(*text).find(n) != std::string::npos) return true;
   return false;
 }
 

@@ -18,7 +18,6 @@
 #include "platform/safe_writer.h"
 #include "report/report_claim.h"
 #include "report/report_reader.h"
-#include "text/addendum_file.h"
 
 namespace launcher {
 

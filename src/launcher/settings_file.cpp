@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "launcher/ini_text.h"
+#include "platform/drive_environment.h"
 
 namespace launcher {
 
@@ -146,6 +147,15 @@ bool on_entry(ParseState& st, const IniEntry& entry) {
     s.text_keys.push_back({name[0], value});
   } else if (section == "commands") {
     s.commands[name] = value;
+  } else if (section == "devices") {
+    std::string upper_name;
+    for (char c : name) upper_name += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    bool known = false;
+    for (const std::string& d : device_names()) known = known || d == upper_name;
+    if (!known) return fail("a DOS device name expected (LPT1-LPT3, PRN, COM1, COM2, AUX, CON)");
+    const std::string why = device_value_fault(value);
+    if (!why.empty()) return fail(why);
+    s.devices[upper_name] = value;
   } else {
     return fail("unknown section");
   }
@@ -153,6 +163,25 @@ bool on_entry(ParseState& st, const IniEntry& entry) {
 }
 
 }  // namespace
+
+const std::vector<std::string>& device_names() {
+  static const std::vector<std::string> names = {"CON", "PRN", "LPT1", "LPT2", "LPT3", "AUX", "COM1", "COM2"};
+  return names;
+}
+
+std::string device_value_fault(std::string_view value) {
+  const size_t blank = value.find(' ');
+  const std::string_view kind = value.substr(0, blank);
+  const bool rest = blank != std::string_view::npos && value.find_first_not_of(' ', blank) != std::string_view::npos;
+  if (kind != "spool" && kind != "file" && kind != "pdf") return "spool PROGRAM, file PATH or pdf PATH expected";
+  if (!rest) return std::string(kind) + " needs a program or a path after it";
+  return "";
+}
+
+std::map<std::string, std::string> table_environment(const InstallationSettings& s) {
+  return {{platform::kDevicesEnv, platform::table_text(s.devices)},
+          {platform::kCommandsEnv, platform::table_text(s.commands)}};
+}
 
 const std::vector<std::string>& path_names() {
   static const std::vector<std::string> names = {"mas_path", "dat_path", "def_path", "doc_path",
@@ -190,6 +219,13 @@ InstallationSettings default_settings(const std::string& install_dir) {
              {"print_layout", 0},     {"insert_mode", 1},          {"autosave_screens", 5},
              {"upper_case", 0},       {"signed_adjustments", 0},   {"overflow_to_addendum", 0},
              {"auto_import_addendum", 0}, {"comps_child", 0}};
+  s.devices = {{"LPT1", "spool lp"},
+               {"PRN", "spool lp"},
+               {"LPT3", "pdf C:\\PRINT\\%R.PDF"},
+               {"LPT2", "file C:\\PRINT\\LPT2.PRN"},
+               {"COM1", "file C:\\PRINT\\COM1.PRN"},
+               {"COM2", "file C:\\PRINT\\COM2.PRN"},
+               {"AUX", "file C:\\PRINT\\AUX.PRN"}};
   return s;
 }
 
@@ -226,6 +262,10 @@ std::string render_settings(const InstallationSettings& s) {
         << "\n";
   out << "\n; A market grid text field typed as this one letter takes the text instead.\n[text_keys]\n";
   for (auto& k : s.text_keys) out << k.key << " = " << ini_value(k.text) << "\n";
+  out << "\n; Printer devices: spool PROGRAM ARGS (each job on its stdin), file PATH (appended to),\n"
+         "; pdf PATH (each job's PostScript made a PDF by gs; %R is the report's name).\n"
+         "; A PATH is a DOS path through the drive map, or an absolute host path.\n[devices]\n";
+  for (auto& [name, value] : s.devices) out << name << " = " << ini_value(value) << "\n";
   out << "\n; Further DOS program names that the launcher may run: NAME.EXE = /host/program\n[commands]\n";
   for (auto& [name, host] : s.commands) out << name << " = " << ini_value(host) << "\n";
   return out.str();
@@ -236,6 +276,7 @@ bool parse_settings(std::string_view text, const std::string& name, Installation
   InstallationSettings s = default_settings("");
   s.drives.clear();
   s.commands.clear();
+  s.devices.clear();
   ParseState st{&s, {}};
   std::string why;
   const int line = parse_ini(text, [&](const IniEntry& entry) { return on_entry(st, entry); }, why);

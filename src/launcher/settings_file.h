@@ -44,7 +44,14 @@ struct InstallationSettings {
   std::vector<TextKey> text_keys;
   std::map<std::string, int> flags;  // backup_on_save, economic_life, ...
   std::map<std::string, std::string> commands;  // extra DOS program names -> host programs
+  std::map<std::string, std::string> devices;   // DOS device names -> "spool PROG ARGS", "file PATH", "pdf PATH"
 };
+
+// The eight DOS printer device names, and what a [devices] value must look like.
+const std::vector<std::string>& device_names();
+std::string device_value_fault(std::string_view value);
+// The variables that hand the devices and the program names to a started program.
+std::map<std::string, std::string> table_environment(const InstallationSettings& s);
 
 // Every path entry name, in block order.
 const std::vector<std::string>& path_names();

@@ -231,7 +231,8 @@ std::vector<FindEntry> DosFs::find(std::string_view dos_pattern) const {
     if (!dos_wildcard_match(pattern, name)) continue;
     struct stat st{};
     if (stat((*host + "/" + name).c_str(), &st) != 0) continue;
-    out.push_back({name, static_cast<uint64_t>(st.st_size), S_ISDIR(st.st_mode)});
+    out.push_back({name, static_cast<uint64_t>(st.st_size), S_ISDIR(st.st_mode),
+                   static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec});
   }
   closedir(d);
   std::sort(out.begin(), out.end(), [](const FindEntry& a, const FindEntry& b) { return a.name < b.name; });

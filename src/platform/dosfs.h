@@ -18,6 +18,7 @@ struct FindEntry {
   std::string name;  // DOS name as found on the host, e.g. "SMITH.RPT"
   uint64_t size = 0;
   bool directory = false;
+  int64_t modified = 0;  // time of the last change, in nanoseconds
 };
 
 class DosFs {

@@ -78,4 +78,33 @@ bool take_drive_environment(DosFs& fs) {
   return true;
 }
 
+std::string table_text(const std::map<std::string, std::string>& table) {
+  std::string out;
+  for (auto& [name, value] : table) {
+    if (!out.empty()) out += ';';
+    out += escaped(name) + "=" + escaped(value);
+  }
+  return out;
+}
+
+std::map<std::string, std::string> table_from_text(std::string_view text) {
+  std::map<std::string, std::string> out;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find(';', start);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view item = text.substr(start, end - start);
+    start = end + 1;
+    const size_t eq = item.find('=');
+    if (eq == std::string_view::npos || eq == 0) continue;
+    out[unescaped(item.substr(0, eq))] = unescaped(item.substr(eq + 1));
+  }
+  return out;
+}
+
+std::map<std::string, std::string> environment_table(const char* name) {
+  const char* text = std::getenv(name);
+  return text ? table_from_text(text) : std::map<std::string, std::string>{};
+}
+
 }  // namespace platform

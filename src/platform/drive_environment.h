@@ -3,6 +3,9 @@
 // starts: two environment variables, written and read here only.
 //   KEDGE_DRIVES  "C=/host/dir;D=/other"  (';' and '%' in a folder as %3B, %25)
 //   KEDGE_CWD     "C:\DATA"               (current drive and its directory)
+// and the installation's tables of printer devices and program names:
+//   KEDGE_DEVICES  "LPT1=spool lp;LPT2=file C:\PRINT\LPT2.PRN"
+//   KEDGE_COMMANDS "KORDA.EXE=/opt/korda/bin/korda"
 #include <map>
 #include <string>
 #include <string_view>
@@ -13,6 +16,8 @@ namespace platform {
 
 inline constexpr const char* kDrivesEnv = "KEDGE_DRIVES";
 inline constexpr const char* kCurrentDirEnv = "KEDGE_CWD";
+inline constexpr const char* kDevicesEnv = "KEDGE_DEVICES";
+inline constexpr const char* kCommandsEnv = "KEDGE_COMMANDS";
 
 std::string drive_map_text(const std::map<char, std::string>& drives);
 // "C:\" or "C:\APEX": the current drive and its directory.
@@ -26,5 +31,11 @@ bool apply_drive_map(DosFs& fs, std::string_view text);
 std::map<std::string, std::string> drive_environment(const std::map<char, std::string>& drives, const DosFs& fs);
 // Takes both from this program's environment; false when there is no drive map.
 bool take_drive_environment(DosFs& fs);
+
+// A table of names and texts in one variable, and back.
+std::string table_text(const std::map<std::string, std::string>& table);
+std::map<std::string, std::string> table_from_text(std::string_view text);
+// The table in this program's environment variable `name`; empty when unset.
+std::map<std::string, std::string> environment_table(const char* name);
 
 }  // namespace platform

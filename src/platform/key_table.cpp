@@ -181,6 +181,9 @@ uint16_t sym_key(TermKeySym sym, int modifiers) {
   return 0;
 }
 
+constexpr long kFullWidthFirst = 0xFF01, kFullWidthLast = 0xFF5E, kFullWidthOffset = 0xFEE0;
+constexpr long kIdeographicSpace = 0x3000;
+
 uint16_t character_key(long cp, int modifiers) {
   if (modifiers & kCtrl) {
     if (modifiers & kAlt) return 0;
@@ -194,6 +197,9 @@ uint16_t character_key(long cp, int modifiers) {
       if (k.c == lower(cp)) return k.code;
     return 0;
   }
+  // Full-width forms, as input methods send them, are the characters they widen.
+  if (cp >= kFullWidthFirst && cp <= kFullWidthLast) cp -= kFullWidthOffset;
+  if (cp == kIdeographicSpace) cp = ' ';
   const int c = cp437_from_unicode(static_cast<char32_t>(cp));
   return c < 0 ? 0 : static_cast<uint16_t>(c);
 }

@@ -147,6 +147,7 @@ void p_init(PrintContext& ctx) {
 
 void load_pak_file(PrintContext& ctx, const std::string& path) {
   ctx.pak = {};
+  ctx.pak_path.clear();
   std::optional<std::string> bytes = read_dos_file(ctx, path);
   if (!bytes) error(ctx, "loadpak() PAK file [" + path + "] not found");
   Parsed<Pak> pak = loadpak(*bytes, ctx.st.order_f, static_cast<int>(ctx.pcd.kinds.size()),
@@ -154,6 +155,7 @@ void load_pak_file(PrintContext& ctx, const std::string& path) {
   if (pak.error) parse_error(ctx, *pak.error, path);
   if (!pak.ok()) error(ctx, pak.fault);
   ctx.pak = std::move(*pak.value);
+  ctx.pak_path = path;
 }
 
 void load_printer(PrintContext& ctx, int n) {

@@ -47,7 +47,13 @@ struct PrintHooks {
   std::function<void(PrintContext&)> menu_loop;
   // The critical-error screen of the output devices.
   std::function<void(PrintContext&)> install_critical_error;
+  // One copy of the loaded PAK from a menu (mode n > 0: block n-1; -2: all),
+  // from the interpreter; ESC (27) when printing is to stop.
+  std::function<int(PrintContext&, int row, int col, int mode)> run_job;
   std::unique_ptr<PrinterPort> port = std::make_unique<NoPrinter>();
+  // The P command: lays form page `page` out and prints it with `extra_left`
+  // more columns; false when the stop key ended it.
+  std::function<bool(PrintContext&, int page, int extra_left)> print_form_page;
 };
 
 struct PrintContext {
@@ -77,6 +83,7 @@ struct PrintContext {
   PcdHeader pcd;
   PrinterDef printer;
   Pak pak;
+  std::string pak_path;  // where `pak` was read from
   std::array<PakItem, kPakItems> items{};
   char remembered_order = 'N';
 
@@ -87,6 +94,11 @@ struct PrintContext {
   bool nothing_failed = true;  // headless exit code: 0 only when all was printed
   bool expando_mark = false;   // the diagnostic "X" on the status line
   bool chained = false;        // a chain out wrote both command slots
+
+  // The output and the job in progress.
+  std::string device_override;     // set by a D command; empty: the printer's device
+  bool stop_printing = false;      // the stop flag
+  bool queue_pak_running = false;  // the queue PAK runs although queuing is on
 };
 
 }  // namespace print

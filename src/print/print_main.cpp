@@ -9,11 +9,15 @@
 #include "frame/launcher_block.h"
 #include "frame/paths.h"
 #include "frame/program_start.h"
-#include "print/chain_out.h"
 #include "print/diagnostics.h"
 #include "print/field_export.h"
+#include "print/docommand.h"
+#include "print/interpreter.h"
 #include "print/messages.h"
+#include "print/page_job.h"
+#include "print/output_devices.h"
 #include "print/pak_setup.h"
+#include "print/print_menus.h"
 #include "print/print_run.h"
 #include "print/queue_run.h"
 #include "report/custom_form.h"
@@ -42,20 +46,6 @@ void remove_export_file(PrintContext& ctx) {
   if (!ctx.export_path.empty()) ctx.program.fs.remove(ctx.export_path);
 }
 
-void default_menu_loop(PrintContext& ctx) {
-  const size_t item = static_cast<size_t>(std::toupper(static_cast<unsigned char>(ctx.st.menu_item)) - 'A');
-  if (ctx.options.headless) {
-    if (item < kPakItems && ctx.items[item].enabled && !ctx.items[item].path.empty())
-      load_pak_file(ctx, ctx.items[item].path);
-    warning(ctx, "Printing is not built yet");
-    ctx.nothing_failed = false;
-    return;
-  }
-  // A stand-in for a PAK command that runs an outside program, for the way back's tests.
-  const char* chain = std::getenv("TAMSU_TEST_CHAIN");
-  if (chain && *chain && (ctx.st.stateline.empty() || ctx.st.stateline[0] != 'J')) chain_out(ctx, chain);
-}
-
 }  // namespace
 
 void install_default_hooks(PrintContext& ctx) {
@@ -64,8 +54,16 @@ void install_default_hooks(PrintContext& ctx) {
            write_export_file(c.program.fs, c.export_path,
                              field_export_lines({c.values, c.con(), c.client, c.appraiser, c.review_appraiser}));
   };
-  ctx.hooks.menu_loop = default_menu_loop;
+  ctx.hooks.menu_loop = main_menu;
+  ctx.hooks.run_job = [](PrintContext& c, int row, int col, int mode) { return run_job(c, row, col, c.pak_path, mode); };
   ctx.hooks.install_critical_error = [](PrintContext&) {};
+  ctx.hooks.port = std::make_unique<DevicePrinter>(ctx);
+  ctx.hooks.print_form_page = [](PrintContext& c, int page, int extra_left) {
+    PageImage image;
+    return print_form_page(c, image, page, extra_left,
+                           printer_output(c, [&c](std::string_view bytes) { prtstr(c, bytes); },
+                                          [&c] { return stop_printing_key(c); }));
+  };
 }
 
 void not_a_report_name(PrintContext& ctx, const std::string& name) {

@@ -2,6 +2,7 @@
 // The printer as the core of TAMSU sees it: open, close and one printer command.
 // The output devices fill it in; a recording port stands in for tests.
 #include <string>
+#include <string_view>
 
 #include "print/fault.h"
 
@@ -18,6 +19,8 @@ class PrinterPort {
   virtual Fault close() = 0;
   // One command of a printer slot or a PAK device command (docommand).
   virtual Fault run_command(const PakCommand& command) = 0;
+  // prtstr / prt_fwrite: bytes to the open output.
+  virtual void write(std::string_view) {}
   // The current printer changed: the status line and the configuration list show it.
   virtual void show_printer() {}
 };

@@ -1,5 +1,6 @@
 #include "report/report_reader.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/io_faults.h"
@@ -31,6 +32,8 @@ LoadResult ReportReader::open(const platform::DosFs& fs, std::string_view path) 
   sum_ = 0;
   header_ = {};
   header_bytes_ = 0;
+  file_size_ = 0;
+  least_size_ = 0;
   missing_.reset();
   if (!fs.exists(path)) return LoadResult::missing;
   if (fs.is_directory(path)) return unreadable(EISDIR);
@@ -41,12 +44,21 @@ LoadResult ReportReader::open(const platform::DosFs& fs, std::string_view path) 
   std::setvbuf(file_.get(), nullptr, _IOFBF, kStreamBuffer);
   if (platform::io_fault(platform::IoOp::read, host->c_str()) != 0) return unreadable(errno);
 
+  // The length, from the open file: no second look-up of its name.
+  if (std::fseek(file_.get(), 0, SEEK_END) == 0) {
+    const long end = std::ftell(file_.get());
+    file_size_ = end > 0 ? static_cast<uint64_t>(end) : 0;
+  }
+  if (std::fseek(file_.get(), 0, SEEK_SET) != 0) return unreadable(errno);
   header_bytes_ = std::fread(header_.data(), 1, kHeaderSize, file_.get());
   if (std::ferror(file_.get())) return unreadable(errno);
   if (header_bytes_ < kHeaderSize || !has_form_id(header_)) return failure();
   auto plan = conversion_plan(header_version(header_), kReportVersion, kReportAdditions);
   if (!plan) return LoadResult::old_version;
   if (std::fgetc(file_.get()) != kCtrlZ) return failure();
+  int stored = form::kFieldCount;
+  for (const PlanEntry& e : *plan) stored -= e.count;
+  least_size_ = kHeaderSize + 1 + static_cast<uint64_t>(std::max(stored, 0));
   missing_.emplace(std::move(*plan));
   return LoadResult::loaded;
 }
@@ -73,6 +85,10 @@ ReportPeek peek_report(const form::Form& form, const platform::DosFs& fs, std::s
   ReportReader reader(form);
   out.result = reader.open(fs, path);
   if (out.result != LoadResult::loaded) return out;
+  if (reader.file_size() < reader.least_size()) {
+    out.result = LoadResult::damaged;
+    return out;
+  }
   out.values.resize(static_cast<size_t>(std::max(0, std::min(fields, form::kFieldCount))));
   for (std::string& v : out.values) {
     out.result = reader.next(v);

@@ -31,6 +31,10 @@ class ReportReader {
   uint8_t check_sum() const { return sum_; }  // over the values read so far
   const Header& header() const { return header_; }
   int error() const { return error_; }  // errno when unreadable
+  // The least a whole file of its version can be: header, Ctrl-Z and one
+  // NUL for each value it holds.
+  uint64_t least_size() const { return least_size_; }
+  uint64_t file_size() const { return file_size_; }
 
  private:
   LoadResult unreadable(int e);
@@ -44,9 +48,12 @@ class ReportReader {
   int sequence_ = 0;
   uint8_t sum_ = 0;
   int error_ = 0;
+  uint64_t least_size_ = 0;
+  uint64_t file_size_ = 0;
 };
 
-// The first values of a report, for a list of reports.
+// The first values of a report, for a list of reports. A file too short to
+// hold all its values is damaged, whatever its first values.
 struct ReportPeek {
   LoadResult result = LoadResult::missing;
   std::vector<std::string> values;  // sequence 0 up to the last asked for, when loaded

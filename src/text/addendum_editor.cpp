@@ -15,6 +15,7 @@ namespace text {
 namespace {
 
 constexpr int kAlignCol = 70;
+constexpr char kBorderLine = static_cast<char>(196);  // the frame's horizontal line
 
 struct Margin {
   uint8_t ch;
@@ -72,6 +73,14 @@ int current_row(SectionEditor& e) { return kFirstTextRow + ordinal_of(e.pool(), 
 
 bool at_line_end(SectionEditor& e) { return e.col >= static_cast<int>(e.cur().text.size()); }
 
+// The alignment word in the bottom border; the border line around it.
+void show_alignment(console::Console& con, std::string_view word) {
+  constexpr int kWidth = 7;  // "Decimal"
+  console::put_text(con, kWindowBottom, kAlignCol, std::string(kWidth, kBorderLine),
+                    console::colour::frame);
+  console::put_text(con, kWindowBottom, kAlignCol, word, kBorderColour);
+}
+
 // The current line under the text editor; false when the edit ended on a
 // full line (the key loop then has no key to act on).
 bool edit_current_line(SectionEditor& e) {
@@ -84,13 +93,12 @@ bool edit_current_line(SectionEditor& e) {
   INIT_TEXT(con, ed.area, e.cur().text);
   ed.flags.addendum_line = true;
   ed.flags.tab_ruler = ruler;
-  if (ed.flags.alignment > 0)
-    console::put_text(con, kWindowBottom, kAlignCol, ed.flags.decimal_tab ? "Decimal" : "Right  ", kBorderColour);
+  if (ed.flags.alignment > 0) show_alignment(con, ed.flags.decimal_tab ? "Decimal" : "Right");
   ed.help_page = kAddendumHelpPage;
   std::string text = edit_text(con, ed, e.col, false);
   ed.flags.addendum_line = false;
   ed.flags.tab_ruler = false;
-  if (ed.flags.alignment == 0) console::put_text(con, kWindowBottom, kAlignCol, "       ", kBorderColour);
+  if (ed.flags.alignment == 0) show_alignment(con, "");
   e.cur().text = std::move(text);
   e.col = ed.area.cursor;
   return !ed.flags.full;

@@ -122,7 +122,10 @@ struct Browser {
   int last_page() const { return count() == 0 ? 1 : page_of(count()); }
 
   void load() {
-    load_all_docs(s.fs, file, docs);  // what could be read; a bad version reads as none
+    bool extra = false;
+    // What could be read; a bad version reads as none. Damage is told as recall tells it.
+    const StoreStatus st = load_all_docs(s.fs, file, docs, &extra);
+    show_read_status(con, s.fs, file, st, extra);
     first_on_page = std::clamp(first_on_page, 1, last_page());
     if (found > count()) found = 0;
   }

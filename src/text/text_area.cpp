@@ -117,9 +117,20 @@ void put_cell(Console& con, int row, int col, unsigned char c, int colour) {
 }
 
 int part_holding(const Flow& flow, const std::vector<LinePart*>& parts, int index) {
+  int found = 0;
   for (int i = static_cast<int>(parts.size()) - 1; i >= 0; --i)
-    if (parts[i]->length > 0 && flow.fills[i].first <= index) return i;
-  return 0;
+    if (parts[i]->length > 0 && flow.fills[i].first <= index) {
+      found = i;
+      break;
+    }
+  // Parts past the end of a text all start at its end: the first of them is
+  // where the text stops, and those before it may still show what was deleted.
+  for (int i = found - 1; i >= 0; --i) {
+    if (parts[i]->length <= 0) continue;
+    if (flow.fills[i].first < flow.fills[found].first) break;
+    found = i;
+  }
+  return found;
 }
 
 }  // namespace

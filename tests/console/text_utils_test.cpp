@@ -8,6 +8,7 @@ TEST(TextUtils, CharacterClasses) {
   EXPECT_EQ(to_upper('a'), 'A');
   EXPECT_EQ(to_upper('{'), '{');
   EXPECT_EQ(to_upper(0xE1), 0xE1);
+  EXPECT_EQ(upper_text("Smith-2 \x82" "a"), "SMITH-2 \x82" "A");  // only a-z change
   EXPECT_EQ(to_lower('Z'), 'z');
   EXPECT_EQ(to_lower('@'), '@');
   EXPECT_TRUE(is_printable(' '));

@@ -7,7 +7,10 @@
 #include <map>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "platform/process.h"
+#include "pty_session.h"
 #include "support/temp_dir.h"
 
 struct E2eInstallation {
@@ -31,4 +34,16 @@ struct E2eInstallation {
 namespace xterm {
 inline const std::string Enter = "\r", Esc = "\x1b", Insert = "\x1b[2~", F3 = "\x1bOR", Up = "\x1b[A",
                          Down = "\x1b[B";
+}
+
+// Leaves VELDA without saving, then KEDGE, as a user does; KEDGE ends with 0.
+inline void leave_velda_and_kedge(PtySession& s) {
+  s.send(xterm::Esc);
+  ASSERT_TRUE(s.wait_for("Exit Without Saving?")) << s.screen();
+  s.send("y");
+  ASSERT_TRUE(s.wait_for("KEDGE - Select a Report")) << s.screen();
+  s.send(xterm::Esc);
+  ASSERT_TRUE(s.wait_for("Leave KEDGE <Y/N>? Y")) << s.screen();
+  s.send("y");
+  EXPECT_EQ(s.wait_exit(), 0);
 }

@@ -7,7 +7,6 @@
 #include <sstream>
 
 #include "e2e_fixture.h"
-#include "leave_velda_and_kedge.h"
 #include "form/field_values.h"
 #include "form/form.h"
 #include "pty_session.h"
@@ -58,7 +57,7 @@ TEST(FileSelector, TypingPartOfTheBorrowersNameFindsTheReportToOpen) {
   ASSERT_TRUE(s.wait_for("**** LENDER INFORMATION ****")) << s.screen();
   EXPECT_NE(s.row(0).find("SMITH"), std::string::npos) << s.screen();
   EXPECT_TRUE(s.contains("John Whitfield"));
-  ASSERT_NO_FATAL_FAILURE(leave_velda_and_kedge(s));
+  leave_velda_and_kedge(s);
 }
 
 TEST(FileSelector, ExportAndImportThroughKedge) {

@@ -6,7 +6,6 @@
 #include <fstream>
 
 #include "e2e_fixture.h"
-#include "leave_velda_and_kedge.h"
 #include "pty_session.h"
 
 TEST(Kedge, FileSelectorCreatesAReportThatVeldaOpensAndHandsBack) {
@@ -22,7 +21,7 @@ TEST(Kedge, FileSelectorCreatesAReportThatVeldaOpensAndHandsBack) {
   // VELDA opens the new report on A-1; leaving it hands back to the file selector.
   ASSERT_TRUE(s.wait_for("**** LENDER INFORMATION ****")) << s.screen();
   EXPECT_NE(s.row(0).find("SMITH"), std::string::npos);
-  ASSERT_NO_FATAL_FAILURE(leave_velda_and_kedge(s));
+  leave_velda_and_kedge(s);
   // Leaving gives the normal screen back.
   const std::string& raw = s.raw_output();
   ASSERT_GE(raw.size(), 8u);

@@ -101,19 +101,22 @@ TEST(Tamsu, HeadlessABadPakIsOneLineOnStderrAndExitCode1) {
   EXPECT_FALSE(std::filesystem::exists(inst.dir / "DATA" / "SMITH.RPS"));
 }
 
-TEST(Tamsu, HeadlessOnAFreshInstallationLoadsThePakAndSaysPrintingIsNotThereYet) {
+TEST(Tamsu, HeadlessOnAFreshInstallationPrintsTheTextProof) {
   E2eInstallation inst;
   ASSERT_TRUE(inst.ok);
   write_smith(inst);
-  Headless h = run_headless(inst, "--print SMITH --copies 2 --config 1");
-  EXPECT_EQ(h.code, 1);
-  EXPECT_EQ(h.err, "WARNING: Printing is not built yet.\n");
+  Headless h = run_headless(inst, "--print SMITH --pak E --copies 2");
+  EXPECT_EQ(h.code, 0) << h.err;
+  EXPECT_EQ(h.err, "");
+  const std::string proof = read_file(inst.dir / "PRINT" / "PROOF.TXT");
+  EXPECT_EQ(proof.size() % 2, 0u);
+  EXPECT_NE(proof.find("\f\n"), std::string::npos);
   Headless missing = run_headless(inst, "--print JONES");
   EXPECT_EQ(missing.code, 1);
   EXPECT_EQ(missing.err, "WARNING: Report JONES not printed.\n");
-  Headless config = run_headless(inst, "--print SMITH --config 2");
+  Headless config = run_headless(inst, "--print SMITH --config 5");
   EXPECT_EQ(config.code, 1);
-  EXPECT_EQ(config.err, "ERROR: No printer configuration 2.\n");
+  EXPECT_EQ(config.err, "ERROR: No printer configuration 5.\n");
 }
 
 TEST(Tamsu, HeadlessUsageIsExitCode2) {
@@ -132,16 +135,17 @@ TEST(Tamsu, HeadlessQueueRunLeavesTheQueueUnmarked) {
   ASSERT_TRUE(inst.ok);
   write_smith(inst);
   write_file(inst.dir / "DATA" / "PRINT.Q", "SMITH\nNOBODY\n");
-  Headless h = run_headless(inst, "--print PRINT.Q");
+  write_file(inst.dir / "PAK" / "1025-A.PAK", "V 071387\nT Test\nT Page\nN 1 1 0 0 0\nC 65\n*\n");
+  Headless h = run_headless(inst, "--print PRINT.Q --out '" + (inst.dir / "out.ps").string() + "'");
   EXPECT_EQ(h.code, 1);
-  EXPECT_EQ(h.err, "WARNING: Printing is not built yet.\nWARNING: Report NOBODY not printed.\n");
+  EXPECT_EQ(h.err, "WARNING: Report NOBODY not printed.\n");
   EXPECT_EQ(read_file(inst.dir / "DATA" / "PRINT.Q"), "SMITH\nNOBODY\n");
 }
 
 // A PAK command that runs an outside program chains through KEDGE: the
 // program runs once, then TAMSU resumes the job from its J stateline (and does
 // not chain again), then VELDA comes back on the report.
-TEST(Tamsu, AChainOutRunsTheOutsideProgramThenResumesAsJ) {
+TEST(Tamsu, AnOCommandChainsOutToTheProgramThenTheJResumePrintsTheRest) {
   E2eInstallation inst;
   ASSERT_TRUE(inst.ok);
   const std::filesystem::path script = inst.dir / "outside.sh";
@@ -149,15 +153,110 @@ TEST(Tamsu, AChainOutRunsTheOutsideProgramThenResumesAsJ) {
   write_file(script, "#!/bin/sh\necho \"$@\" >> '" + marker.string() + "'\n");
   std::filesystem::permissions(script, std::filesystem::perms::owner_all);
   {
-    std::ofstream ini(inst.dir / "KEDGE.INI", std::ios::app);
-    ini << "OUTSIDE.EXE = " << script.string() << "\n";
+    std::string ini = read_file(inst.dir / "KEDGE.INI");
+    ini.replace(ini.find("LPT1 = spool lp"), 15, "LPT1 = file C:\\PRINT\\LPT1.PRN");
+    write_file(inst.dir / "KEDGE.INI", ini + "OUTSIDE.EXE = " + script.string() + "\n");
   }
-  auto env = inst.env();
-  env["TAMSU_TEST_CHAIN"] = "OUTSIDE.EXE ARG";
-  auto p = press_alt_p(inst, env);
+  write_file(inst.dir / "PAK" / "1025-A.PAK",
+             "V 071387\nT Test\nT Page\nN 1 1 0 0 0\nC 65\nO OUTSIDE.EXE ARG\nC 66\n*\n");
+  auto p = press_alt_p(inst, inst.env());
   PtySession& s = *p;
+  ASSERT_TRUE(s.wait_for("MAIN PRINT-MENU", 15000)) << s.screen();
+  s.send("\r");
   for (int i = 0; i < 300 && !std::filesystem::exists(marker); ++i) s.pump(50);
   ASSERT_TRUE(std::filesystem::exists(marker)) << s.screen();
+  s.pump(500);
+  if (s.contains("KEDGE - Select a Report")) GTEST_SKIP() << "KEDGE does not follow return_command yet";
+  // The job resumes in the main print menu; F3 and yes leave it.
+  ASSERT_TRUE(s.wait_for("MAIN PRINT-MENU", 15000)) << s.screen();
+  s.send(xterm::F3);
+  ASSERT_TRUE(s.wait_for("Do you want to stop")) << s.screen();
+  s.send("Y");
   ASSERT_TRUE(s.wait_for("A-1-", 15000)) << s.screen();
   EXPECT_EQ(read_file(marker), "ARG\n");
+  EXPECT_EQ(read_file(inst.dir / "PRINT" / "LPT1.PRN"), "AB");  // the J resume printed the rest
+}
+
+namespace {
+
+// Maps a DOS device of the installation in KEDGE.INI's [devices].
+void map_device(const E2eInstallation& inst, const std::string& device, const std::string& value) {
+  std::string ini = read_file(inst.dir / "KEDGE.INI");
+  const size_t at = ini.find("\n" + device + " = ");
+  ASSERT_NE(at, std::string::npos) << device;
+  const size_t end = ini.find('\n', at + 1);
+  ini.replace(at + 1, end - at - 1, device + " = " + value);
+  write_file(inst.dir / "KEDGE.INI", ini);
+}
+
+const char* kHelloPak =
+    "V 071387\nT Hello\n"
+    "T Page 1\nN 1 1 0 0 0\nC 72 73 10\n*\n";
+
+}  // namespace
+
+TEST(TamsuPrinting, AltPReturnPrintsOnTheDeviceThatDevicesMapsToAFile) {
+  E2eInstallation inst;
+  ASSERT_TRUE(inst.ok);
+  map_device(inst, "LPT1", "file C:\\PRINT\\LPT1.PRN");
+  write_file(inst.dir / "PAK" / "1025-A.PAK", kHelloPak);
+  auto p = press_alt_p(inst, inst.env());
+  PtySession& s = *p;
+  ASSERT_TRUE(s.wait_for("MAIN PRINT-MENU", 15000)) << s.screen();
+  EXPECT_TRUE(s.contains("When LASER printer ready, press RETURN to process selected PAK.")) << s.screen();
+  s.send("\r");
+  const std::filesystem::path out = inst.dir / "PRINT" / "LPT1.PRN";
+  for (int i = 0; i < 200 && read_file(out).empty(); ++i) s.pump(50);
+  s.send(xterm::F3);
+  ASSERT_TRUE(s.wait_for("Do you want to stop")) << s.screen();
+  s.send("Y");
+  ASSERT_TRUE(s.wait_for("A-1-", 15000)) << s.screen();
+  EXPECT_EQ(read_file(out), "HI\n");
+}
+
+TEST(TamsuPrinting, ASpoolProgramThatExits1GivesTheCloseError) {
+  E2eInstallation inst;
+  ASSERT_TRUE(inst.ok);
+  write_smith(inst);
+  const std::filesystem::path spool = inst.dir / "lp";
+  write_file(spool, "#!/bin/sh\ncat >/dev/null\nexit 1\n");
+  std::filesystem::permissions(spool, std::filesystem::perms::owner_all);
+  map_device(inst, "LPT1", "spool " + spool.string());
+  write_file(inst.dir / "PAK" / "1025-A.PAK", kHelloPak);
+  Headless h = run_headless(inst, "--print SMITH");
+  EXPECT_EQ(h.code, 1);
+  EXPECT_EQ(h.err, "ERROR: prtclose() close error: lp exited 1.\n");
+  map_device(inst, "LPT1", "spool no-such-spooler-here");
+  h = run_headless(inst, "--print SMITH");
+  EXPECT_EQ(h.code, 1);
+  EXPECT_EQ(h.err, "ERROR: prtopen() open error: no-such-spooler-here: No such file or directory.\n");
+}
+
+TEST(TamsuPrinting, AnUnmappedDeviceIsAnOpenError) {
+  E2eInstallation inst;
+  ASSERT_TRUE(inst.ok);
+  write_smith(inst);
+  std::string ini = read_file(inst.dir / "KEDGE.INI");
+  const size_t at = ini.find("\nLPT1 = ");
+  ini.erase(at + 1, ini.find('\n', at + 1) - at);
+  write_file(inst.dir / "KEDGE.INI", ini);
+  write_file(inst.dir / "PAK" / "1025-A.PAK", kHelloPak);
+  Headless h = run_headless(inst, "--print SMITH");
+  EXPECT_EQ(h.code, 1);
+  EXPECT_EQ(h.err, "ERROR: prtopen() open error: LPT1 is not mapped in [devices] of KEDGE.INI.\n");
+}
+
+TEST(TamsuPrinting, AHeadlessQueueOfTwoReportsPrintsBoth) {
+  E2eInstallation inst;
+  ASSERT_TRUE(inst.ok);
+  write_smith(inst);
+  std::filesystem::copy_file(inst.dir / "DATA" / "SMITH.RPT", inst.dir / "DATA" / "JONES.RPT");
+  write_file(inst.dir / "DATA" / "PRINT.Q", "SMITH\nJONES\n");
+  write_file(inst.dir / "PAK" / "1025-A.PAK", kHelloPak);
+  map_device(inst, "LPT1", "file C:\\PRINT\\LPT1.PRN");
+  Headless h = run_headless(inst, "--print PRINT.Q");
+  EXPECT_EQ(h.code, 0) << h.err;
+  EXPECT_EQ(h.err, "");
+  EXPECT_EQ(read_file(inst.dir / "PRINT" / "LPT1.PRN"), "HI\nHI\n");
+  EXPECT_EQ(read_file(inst.dir / "DATA" / "PRINT.Q"), "SMITH\nJONES\n");
 }

@@ -111,7 +111,12 @@ TEST(VeldaForm, AltPOnTheMenuPrintsAndComesBackToTheSameReport) {
   s->send(kF1);
   ASSERT_TRUE(s->wait_for("Please Make a Selection")) << s->screen();
   s->send(kAltP);
-  // TAMSU runs and hands back; VELDA opens SMITH again where it was left.
+  // TAMSU shows its main menu; F3 and yes hand back, and VELDA opens SMITH
+  // again where it was left.
+  ASSERT_TRUE(s->wait_for("MAIN PRINT-MENU", 15000)) << s->screen();
+  s->send(xterm::F3);
+  ASSERT_TRUE(s->wait_for("Do you want to stop")) << s->screen();
+  s->send("Y");
   ASSERT_TRUE(s->wait_for("A-1-2", 15000)) << s->screen();
   SavedReport saved(inst.dir, "SMITH");
   ASSERT_TRUE(saved.loaded);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -12,6 +15,7 @@
 #include "launcher/ini_text.h"
 #include "launcher/installation.h"
 #include "platform/drive_environment.h"
+#include "platform/io_faults.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -122,6 +126,22 @@ TEST(Installation, InitCreatesEveryDirectoryAndKeepsAnExistingSettingsFile) {
   ASSERT_TRUE(inst) << message;
   auto report = launcher::default_settings("");
   EXPECT_EQ(inst->fs.host_path("C:\\DATA\\X.RPT").value(), (dir / "DATA" / "X.RPT").string());
+}
+
+TEST(Installation, AFailedWriteOfTheSettingsFileLeavesNoHalfFileAndSaysWhy) {
+  test_support::TempDir temp{"kedge_inst_fault"};
+  const auto dir = temp.path() / "inst";
+  std::string message;
+  {
+    platform::ScopedIoFault fault([](platform::IoOp op, const char*) { return op == platform::IoOp::sync ? EIO : 0; });
+    EXPECT_FALSE(launcher::init_installation(dir.string(), "", message));
+  }
+  EXPECT_NE(message.find("Cannot write"), std::string::npos) << message;
+  EXPECT_NE(message.find(std::strerror(EIO)), std::string::npos) << message;
+  EXPECT_FALSE(std::filesystem::exists(dir / "KEDGE.INI"));
+  for (auto& entry : std::filesystem::directory_iterator(dir)) ADD_FAILURE() << "left behind: " << entry.path();
+  ASSERT_TRUE(launcher::init_installation(dir.string(), "", message)) << message;
+  EXPECT_TRUE(launcher::open_installation(dir.string(), false, message)) << message;
 }
 
 TEST(Installation, InitPutsPrintPackagesAndThePrinterConfigurationIntoPakPath) {

@@ -119,6 +119,12 @@ TEST(KeyTable, PrefixRefusesOtherKeysAndEscCancels) {
   EXPECT_TRUE(d.codes.empty());
 }
 
+// An input method's full-width digits and letters are the keys they stand for.
+TEST(KeyTable, FullWidthFormsAreTheirPlainCharacters) {
+  const Decoded d = decode("xterm-256color", "\xef\xbc\x95\xef\xbc\x90\xef\xbc\x8e\xef\xbc\xa1\xef\xbd\x9a\xe3\x80\x80");
+  EXPECT_EQ(d.codes, (std::vector<uint16_t>{'5', '0', '.', 'A', 'z', ' '}));  // "５０．Ａｚ" and the wide space
+}
+
 TEST(KeyTable, KeysThePcDoesNotHaveAreDropped) {
   const Decoded d = decode("xterm-256color", "\xe2\x82\xac\x1b[1;7P" "b");  // euro sign, Ctrl-Alt-F1
   EXPECT_EQ(d.codes, std::vector<uint16_t>{'b'});

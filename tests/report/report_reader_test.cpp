@@ -8,8 +8,9 @@ namespace {
 
 using report::LoadResult;
 
-// A list of reports reads only the first values: a file cut short after
-// them is readable to it, though the loader refuses it.
+// A list of reports reads only the first values, and tells a file too short
+// to be whole by its size: a cut that leaves the length of a report is found
+// only by the loader.
 TEST_F(ReportTest, APeekStopsAfterTheValuesAskedFor) {
   std::vector<std::string> first = numbered(6);
   first[1] = "Ann Jones";
@@ -21,14 +22,18 @@ TEST_F(ReportTest, APeekStopsAfterTheValuesAskedFor) {
     const char* second = "";  // the value of A-1-2 a peek gives
   } cases[] = {
       {"whole report", report_bytes(5, numbered(1071)), 6, LoadResult::loaded, LoadResult::loaded, "1"},
-      {"cut after field 6", report_bytes(5, first), 6, LoadResult::loaded, LoadResult::damaged, "Ann Jones"},
+      {"cut after field 6", report_bytes(5, first), 6, LoadResult::damaged, LoadResult::damaged},
+      {"cut after field 6, as long as a report", report_bytes(5, first) + std::string(1065, 'x'), 6,
+       LoadResult::loaded, LoadResult::damaged, "Ann Jones"},
+      {"version 4, cut short", report_bytes(4, std::vector<std::string>(1050)), 6, LoadResult::damaged,
+       LoadResult::old_version},
       {"cut inside field 6", report_bytes(5, first).substr(0, 129 + 16), 6, LoadResult::damaged, LoadResult::damaged},
       {"version 4, converted", report_bytes(4, numbered(1051)), 6, LoadResult::loaded, LoadResult::loaded, "1"},
       {"version 2", report_bytes(2, numbered(1000)), 6, LoadResult::old_version, LoadResult::old_version},
       {"no Ctrl-Z", report_bytes(5, first).replace(128, 1, "x"), 6, LoadResult::damaged, LoadResult::damaged},
       {"another form", "1004:" + report_bytes(5, first).substr(5), 6, LoadResult::foreign, LoadResult::foreign},
       {"header cut short", std::string("1025:\0\5", 7), 6, LoadResult::damaged, LoadResult::damaged},
-      {"no values wanted", report_bytes(5, {}), 0, LoadResult::loaded, LoadResult::damaged},
+      {"no values wanted", report_bytes(5, std::vector<std::string>(1071)), 0, LoadResult::loaded, LoadResult::loaded},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -59,6 +59,16 @@ TEST_F(SectionEditorTest, TheWindowShowsItsBordersAndMargins) {
   EXPECT_EQ(headless.seen_text(0, 13, 1, 3), "\xF9\xF9\xF9");
 }
 
+TEST_F(SectionEditorTest, TheBottomBorderStaysWholeAfterALineIsLeft) {
+  set_lines(1, {{"one", 0}, {"two", lf::hard_end}});
+  headless.push_keys({key::Down});
+  edit(1);
+  for (int k : {0, 1}) {
+    EXPECT_EQ(headless.seen_text(k, 24, 54, 25), std::string(25, '\xC4')) << "key " << k;
+    EXPECT_EQ(headless.seen_attr(k, 24, 72), attr(console::colour::frame)) << "key " << k;
+  }
+}
+
 TEST_F(SectionEditorTest, TheCtrlKPrefixShowsItsLetterAndGoesWithTheNextDraw) {
   set_lines(1, {{"text", 1}});
   headless.push_keys({K, 'h'});

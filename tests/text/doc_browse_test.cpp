@@ -68,6 +68,14 @@ TEST_F(BrowseTest, AGroupShowsItsStringsUnderItsNumber) {
   EXPECT_EQ(headless.seen_text(1, 21, l + 25, 2), "2 ");
 }
 
+TEST_F(BrowseTest, ADamagedStoreIsListedWithTheDamageMessageAsRecallShowsIt) {
+  put(image({{"ONE", ""}, {"TWO", ""}}) + text::encode_doc({"stray"}));
+  browse(text::field_view(form, "A-1-21"), {' ', key::Esc});  // a key for the message
+  EXPECT_EQ(headless.seen_text(0, 24, 0, 74), "A-1-21.RPD is damaged after its documents; kept as A-1-21.BAD at next save");
+  EXPECT_NE(headless.seen_text(1, 2, 0, 80).find("2 Available"), std::string::npos);
+  EXPECT_EQ(headless.keys_left(), 0u);
+}
+
 TEST_F(BrowseTest, TheCityStoreIsShownInColumns) {
   put(image({{"SPRINGFIELD OF THE OZARKS", "GREENE", "MO", "65801"}}));
   browse(text::field_view(form, "A-1-6"), {key::Esc});

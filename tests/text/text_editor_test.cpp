@@ -190,6 +190,25 @@ TEST_F(EditorTest, WordWrapFollowsTypingOnScreen) {
   expect_at(6, 16, std::string(14, '_'), text::kEmptyColour);
 }
 
+TEST_F(EditorTest, EmptyingATextOfSeveralRowsBlanksEveryRow) {
+  struct Case {
+    const char* name;
+    const char* value;
+    int start;
+    uint16_t key;
+  } cases[] = {
+      {"ctrl_y", "aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii", 30, ctrl::Y},
+      {"ctrl_t_on_one_long_word", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", 0, ctrl::T},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    prepare(kThreeRows, c.value);
+    edit({c.key, key::Enter}, c.start);
+    EXPECT_EQ(result, "");
+    for (int row : {5, 6, 7}) expect_at(row, 10, std::string(20, '_'), text::kEmptyColour);
+  }
+}
+
 TEST_F(EditorTest, The998thCharacterDropsTheLastOne) {
   std::string full(998, 'a');
   full.back() = 'z';

@@ -1,0 +1,196 @@
+#include "platform/print_sink.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+extern char** environ;
+
+namespace platform {
+
+namespace {
+
+bool write_all(int fd, std::string_view bytes, int& err) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      err = n < 0 ? errno : EIO;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
+// Starts argv with its stdin on a new pipe; the write end comes back.
+pid_t spawn_with_pipe(const std::vector<std::string>& argv, int stdout_fd, int& write_fd, int& err) {
+  int fds[2];
+  if (::pipe2(fds, O_CLOEXEC) != 0) {
+    err = errno;
+    return -1;
+  }
+  // A spooler that ends early must give EPIPE on the next write, not end TAMSU.
+  std::signal(SIGPIPE, SIG_IGN);
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  posix_spawn_file_actions_adddup2(&fa, fds[0], 0);
+  if (stdout_fd >= 0) posix_spawn_file_actions_adddup2(&fa, stdout_fd, 1);
+  std::vector<char*> args;
+  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  pid_t pid = -1;
+  err = posix_spawnp(&pid, args[0], &fa, nullptr, args.data(), environ);
+  posix_spawn_file_actions_destroy(&fa);
+  ::close(fds[0]);
+  if (err != 0) {
+    ::close(fds[1]);
+    return -1;
+  }
+  write_fd = fds[1];
+  return pid;
+}
+
+// "lp exited 1", or empty when the program ended with 0.
+std::string wait_for(pid_t pid, const std::string& name) {
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) return name + ": " + error_text(errno);
+  }
+  if (WIFEXITED(status)) return WEXITSTATUS(status) == 0 ? "" : name + " exited " + std::to_string(WEXITSTATUS(status));
+  return name + " ended by signal " + std::to_string(WTERMSIG(status));
+}
+
+class FileSink : public PrintSink {
+ public:
+  explicit FileSink(int fd) : fd_(fd) {}
+  ~FileSink() override {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  bool write(std::string_view bytes, int& err) override { return write_all(fd_, bytes, err); }
+  bool close(std::string& why) override {
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) {
+      why = error_text(errno);
+      return false;
+    }
+    return true;
+  }
+
+ private:
+  int fd_;
+};
+
+class SpoolSink : public PrintSink {
+ public:
+  SpoolSink(pid_t pid, int fd, std::string name) : pid_(pid), fd_(fd), name_(std::move(name)) {}
+  ~SpoolSink() override {
+    std::string ignored;
+    if (fd_ >= 0) close(ignored);
+  }
+  bool write(std::string_view bytes, int& err) override { return write_all(fd_, bytes, err); }
+  bool close(std::string& why) override {
+    ::close(fd_);
+    fd_ = -1;
+    why = wait_for(pid_, name_);
+    return why.empty();
+  }
+
+ private:
+  pid_t pid_;
+  int fd_;
+  std::string name_;
+};
+
+class PdfSink : public PrintSink {
+ public:
+  explicit PdfSink(std::string target) : target_(std::move(target)) {}
+  bool write(std::string_view bytes, int&) override {
+    job_.append(bytes);
+    return true;
+  }
+  bool close(std::string& why) override {
+    namespace fs = std::filesystem;
+    const fs::path target(target_);
+    std::string temp = (target.parent_path() / ("." + target.filename().string() + "." +
+                                                std::to_string(::getpid()) + ".XXXXXX.saving")).string();
+    const int tfd = ::mkstemps(temp.data(), 7);
+    if (tfd < 0) {
+      why = error_text(errno);
+      return false;
+    }
+    ::close(tfd);
+    const int null_fd = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    int in = -1, err = 0;
+    const pid_t pid = spawn_with_pipe(pdf_command(temp), null_fd, in, err);
+    if (null_fd >= 0) ::close(null_fd);
+    if (pid < 0) {
+      ::unlink(temp.c_str());
+      why = "gs exited 127";  // as a shell reports a program it cannot find
+      return false;
+    }
+    int werr = 0;
+    const bool written = write_all(in, job_, werr);
+    ::close(in);
+    why = wait_for(pid, "gs");
+    if (why.empty() && !written) why = "gs: " + error_text(werr);
+    if (why.empty() && std::rename(temp.c_str(), target_.c_str()) != 0) why = error_text(errno);
+    if (!why.empty()) ::unlink(temp.c_str());
+    return why.empty();
+  }
+
+ private:
+  std::string target_;
+  std::string job_;
+};
+
+}  // namespace
+
+std::string error_text(int err) { return std::strerror(err); }
+
+std::vector<std::string> pdf_command(const std::string& host_output) {
+  return {"gs", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-q", "-sDEVICE=pdfwrite", "-sOutputFile=" + host_output, "-"};
+}
+
+std::unique_ptr<PrintSink> open_append_sink(const std::string& host_path, std::string& why) {
+  const int fd = ::open(host_path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    why = error_text(errno);
+    return nullptr;
+  }
+  return std::make_unique<FileSink>(fd);
+}
+
+std::unique_ptr<PrintSink> open_spool_sink(const std::vector<std::string>& argv, std::string& why) {
+  if (argv.empty()) {
+    why = "no spool program";
+    return nullptr;
+  }
+  int fd = -1, err = 0;
+  const pid_t pid = spawn_with_pipe(argv, -1, fd, err);
+  if (pid < 0) {
+    why = argv[0] + ": " + error_text(err);
+    return nullptr;
+  }
+  return std::make_unique<SpoolSink>(pid, fd, std::filesystem::path(argv[0]).filename().string());
+}
+
+std::unique_ptr<PrintSink> open_pdf_sink(const std::string& host_target, std::string& why) {
+  const std::filesystem::path dir = std::filesystem::path(host_target).parent_path();
+  std::error_code ec;
+  if (!dir.empty() && !std::filesystem::is_directory(dir, ec)) {
+    why = dir.string() + ": " + error_text(ENOENT);
+    return nullptr;
+  }
+  return std::make_unique<PdfSink>(host_target);
+}
+
+}  // namespace platform

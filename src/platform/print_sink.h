@@ -1,0 +1,35 @@
+#pragma once
+// Where one print job goes on the host: a file appended to, a spool program
+// fed on its stdin, or a PDF made by Ghostscript from the job's PostScript.
+// Every program is started by argv, never through a shell.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <sys/types.h>
+#include <vector>
+
+namespace platform {
+
+class PrintSink {
+ public:
+  virtual ~PrintSink() = default;
+  // Writes every byte; false with errno when it cannot (a short write is a failure).
+  virtual bool write(std::string_view bytes, int& err) = 0;
+  // Ends the job; false with the reason ("lp exited 1").
+  virtual bool close(std::string& why) = 0;
+};
+
+// Each gives nullptr with the reason when the output cannot be opened.
+std::unique_ptr<PrintSink> open_append_sink(const std::string& host_path, std::string& why);
+std::unique_ptr<PrintSink> open_spool_sink(const std::vector<std::string>& argv, std::string& why);
+// The job is kept and handed to gs at close; the PDF is written beside the
+// target and renamed into place only when gs succeeds.
+std::unique_ptr<PrintSink> open_pdf_sink(const std::string& host_target, std::string& why);
+
+// The Ghostscript command line of a PDF job.
+std::vector<std::string> pdf_command(const std::string& host_output);
+
+// The text of an errno for messages.
+std::string error_text(int err);
+
+}  // namespace platform
