@@ -10,6 +10,7 @@
 #include "console/console.h"
 #include "form/field_values.h"
 #include "form/form.h"
+#include "headless_installation.h"
 #include "launcher/file_selector.h"
 #include "platform/block.h"
 #include "platform/dosfs.h"
@@ -19,14 +20,10 @@
 
 namespace {
 
-struct Setup {
-  explicit Setup(int reports) : block(platform::Block::in_memory()), headless(video), con(headless, block->settings()) {
-    auto s = block->settings();
-    platform::write_text(s.data() + platform::setting_at::report_ext, 4, "RPT");
-    s.set_path(platform::PathSlot::dat, "C:", "\\DATA\\");
-    dir = std::filesystem::temp_directory_path() / ("bench_selector_" + std::to_string(::getpid()));
+struct Setup : HeadlessInstallation {
+  explicit Setup(int reports) : HeadlessInstallation("bench_selector_") {
+    block->settings().set_path(platform::PathSlot::dat, "C:", "\\DATA\\");
     std::filesystem::create_directories(dir / "DATA");
-    fs.map_drive('C', dir.string());
     fs.set_current_drive('C');
     form::Form form;
     form::FieldValues values(form);
@@ -46,14 +43,6 @@ struct Setup {
       report::write_report(r, fs, "C:\\DATA\\R" + n + ".RPT", "RPT", quick);
     }
   }
-  ~Setup() { std::filesystem::remove_all(dir); }
-
-  std::unique_ptr<platform::Block> block;
-  platform::Video video;
-  platform::Headless headless;
-  console::Console con;
-  std::filesystem::path dir;
-  platform::DosFs fs;
 };
 
 // From the start to the first page on the screen, then leaving.

@@ -13,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include "bench_report_session.h"
 #include "frame/velda_session.h"
 #include "platform/terminal.h"
 #include "screens/field_editor.h"
@@ -43,8 +44,7 @@ int main() {
     }
   });
 
-  auto dir = std::filesystem::temp_directory_path() / ("bench_keys_" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir / "DATA");
+  const auto dir = make_bench_folder("bench_keys_");
   auto video = std::make_unique<platform::Video>();
   platform::TerminalSettings settings;
   settings.term = "xterm-256color";
@@ -52,12 +52,8 @@ int main() {
   auto terminal = std::make_unique<platform::Terminal>(*video, slave, slave, settings);
   platform::Terminal* term = terminal.get();
   frame::Program program(std::move(terminal));
-  program.fs.map_drive('C', dir.string());
-  program.fs.set_current_drive('C');
   frame::VeldaSession v(program);
-  v.report_path = "C:\\DATA\\BENCH.RPT";
-  v.session.screen.report_name = "BENCH";
-  v.editor.autosave_counter = 0;
+  open_bench_report(v, dir);
   v.calc.pos.section = 'A';
 
   // Into the second field: Enter once, then letter / Backspace pairs, then F1.

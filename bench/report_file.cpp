@@ -9,6 +9,7 @@
 #include "console/console.h"
 #include "form/field_values.h"
 #include "form/form.h"
+#include "headless_installation.h"
 #include "platform/block.h"
 #include "platform/dosfs.h"
 #include "platform/headless.h"
@@ -16,12 +17,8 @@
 
 namespace {
 
-struct Setup {
-  Setup() : block(platform::Block::in_memory()), headless(video), con(headless, block->settings()) {
-    platform::write_text(block->settings().data() + platform::setting_at::report_ext, 4, "RPT");
-    dir = std::filesystem::temp_directory_path() / ("bench_report_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    fs.map_drive('C', dir.string());
+struct Setup : HeadlessInstallation {
+  Setup() : HeadlessInstallation("bench_report_") {
     values.allocate_values();
     for (int seq = 0; seq < values.count(); ++seq) {
       std::string text;
@@ -30,15 +27,7 @@ struct Setup {
     }
     report::save_report(rep, con, fs, kPath);
   }
-  ~Setup() { std::filesystem::remove_all(dir); }
-
   static constexpr const char* kPath = "C:\\FULL.RPT";
-  std::unique_ptr<platform::Block> block;
-  platform::Video video;
-  platform::Headless headless;
-  console::Console con;
-  std::filesystem::path dir;
-  platform::DosFs fs;
   form::Form form;
   form::FieldValues values{form};
   form::EditorPosition position;

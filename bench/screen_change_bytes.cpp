@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_report_session.h"
 #include "frame/section_menu.h"
 #include "frame/velda_session.h"
 #include "platform/cp437.h"
@@ -109,18 +110,13 @@ const char* kind_of(uint16_t k) {
 }  // namespace
 
 int main() {
-  auto dir = std::filesystem::temp_directory_path() / ("bench_bytes_" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir / "DATA");
+  const auto dir = make_bench_folder("bench_bytes_");
   auto video = std::make_unique<Video>();
   auto recording = std::make_unique<RecordingScreen>(*video);
   RecordingScreen* screen = recording.get();
   frame::Program program(std::move(recording));  // the video outlives it
-  program.fs.map_drive('C', dir.string());
-  program.fs.set_current_drive('C');
   frame::VeldaSession v(program);
-  v.report_path = "C:\\DATA\\BENCH.RPT";
-  v.session.screen.report_name = "BENCH";
-  v.editor.autosave_counter = 0;
+  open_bench_report(v, dir);
 
   const std::string sections = "ABCDEFGHIJKLMO";
   for (char section : sections) {

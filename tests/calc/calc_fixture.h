@@ -45,6 +45,8 @@ class CalcTest : public ::testing::Test, protected test_support::HeadlessConsole
     return f && std::find(painted.begin(), painted.end(), *f) != painted.end();
   }
   void set_byte(size_t offset, uint8_t value) { block->settings().byte(offset) = value; }
+  // What a carried result does to a field changed by hand: 1 asks, 2 replaces, anything else keeps.
+  void carry_forward_mode(uint8_t mode) { set_byte(platform::setting_at::carry_forward_mode, mode); }
 
   // The editor's position on a screen as it stands when the screen is entered.
   void enter_screen(int screen, int field = -1) {

@@ -15,7 +15,6 @@ class CarryForwardTest : public CalcTest {
   int carry(std::string_view new_value, std::string_view old_value) {
     return calc::carry_forward(ctx, calc::field_named("H-1-1"), new_value, old_value, "H-1-1", kTitle, kLabel);
   }
-  void mode(uint8_t m) { set_byte(platform::setting_at::carry_forward_mode, m); }
 };
 
 TEST_F(CarryForwardTest, ModesDecideOverADestinationChangedByHand) {
@@ -30,7 +29,7 @@ TEST_F(CarryForwardTest, ModesDecideOverADestinationChangedByHand) {
                         Case{2, "", 1, "12 Oak Lane", 0}, Case{1, "n", 0, "Typed by hand", 1},
                         Case{1, "Y", 1, "12 Oak Lane", 1}, Case{1, "x\ry", 1, "12 Oak Lane", 3}}) {
     SCOPED_TRACE(testing::Message() << "mode " << int(c.mode) << " keys '" << c.keys << "'");
-    mode(c.mode);
+    carry_forward_mode(c.mode);
     put("H-1-1", "Typed by hand");
     backend.push_text(c.keys);
     const int beeps = backend.beeps();
@@ -43,7 +42,7 @@ TEST_F(CarryForwardTest, ModesDecideOverADestinationChangedByHand) {
 }
 
 TEST_F(CarryForwardTest, AnEmptyOrStillCarriedDestinationIsReplacedWithoutAsking) {
-  mode(1);
+  carry_forward_mode(1);
   for (const char* before : {"", "   ", "9 elm road"}) {
     put("H-1-1", before);
     EXPECT_EQ(carry("12 Oak Lane", "9 Elm Road"), 1) << "'" << before << "'";
@@ -53,7 +52,7 @@ TEST_F(CarryForwardTest, AnEmptyOrStillCarriedDestinationIsReplacedWithoutAsking
 }
 
 TEST_F(CarryForwardTest, AValueAlreadyThereIsLeftAloneEvenWhenAsking) {
-  mode(1);
+  carry_forward_mode(1);
   put("H-1-1", "  12 OAK LANE");
   EXPECT_EQ(carry("12 Oak Lane", "9 Elm Road"), 0);
   EXPECT_EQ(get("H-1-1"), "  12 OAK LANE");
@@ -76,7 +75,7 @@ TEST_F(CarryForwardTest, TheDestinationIsRepaintedOnlyOnItsOwnScreen) {
 }
 
 TEST_F(CarryForwardTest, QuestionBoxTextsPlacesAndColours) {
-  mode(1);
+  carry_forward_mode(1);
   put("H-1-1", "Typed by hand");
   backend.push_text("n");
   carry("12 Oak Lane", "9 Elm Road");

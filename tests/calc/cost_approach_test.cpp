@@ -12,7 +12,6 @@ namespace {
 
 class CostApproachTest : public CalcTest {
  protected:
-  void mode(uint8_t m) { set_byte(platform::setting_at::carry_forward_mode, m); }
   void economic_life(int8_t years) { set_byte(platform::setting_at::economic_life, static_cast<uint8_t>(years)); }
   void enter_percents(bool percents) {
     put("E-1-29", percents ? "" : "X");
@@ -253,7 +252,7 @@ TEST_F(CostApproachTest, AgeLifeGivesThePhysicalPercentInItsFormat) {
 }
 
 TEST_F(CostApproachTest, AgeLifeAsksBeforeReplacingAPercentTypedByHand) {
-  mode(1);
+  carry_forward_mode(1);
   put("S-1-3", "Y");
   put("E-1-31", "   15");
   backend.push_text("nn");

@@ -7,9 +7,11 @@
 
 #include "e2e_fixture.h"
 #include "pty_session.h"
-#include "saved_report.h"
+#include "support/saved_report.h"
 
 namespace {
+
+using test_support::SavedReport;
 
 const std::string kF1 = "\x1bOP", kF2 = "\x1bOQ", kAltO = "\x1bo";
 
@@ -111,7 +113,7 @@ TEST(Calculations, CostApproachAndComparableShowTheirResultsAndAreSaved) {
   s.send(kF2);
   // The save lands by rename, so the file is whole once it exists.
   for (int i = 0; i < 200 && !std::filesystem::exists(inst.dir / "DATA" / "SMITH.RPT"); ++i) s.pump(50);
-  SavedReport saved(inst.dir);
+  SavedReport saved(inst.dir, "SMITH");
   ASSERT_TRUE(saved.loaded);
   const std::pair<const char*, const char*> expected[] = {
       {"E-1-28", "132000"}, {"E-1-34", "13200"},  {"E-1-35", "6600"},   {"E-1-37", "-19800"},
@@ -141,7 +143,7 @@ TEST(Calculations, ARentScheduleLineGivesItsTotalsAndTheGrossRent) {
 
   s.send(kF2);
   for (int i = 0; i < 200 && !std::filesystem::exists(inst.dir / "DATA" / "SMITH.RPT"); ++i) s.pump(50);
-  SavedReport saved(inst.dir);
+  SavedReport saved(inst.dir, "SMITH");
   ASSERT_TRUE(saved.loaded);
   const std::pair<const char*, const char*> expected[] = {
       {"G-1-17", "10"},   {"G-1-22", "1200"}, {"G-1-27", "1300"}, {"G-1-67", "2"},   {"G-1-68", "10"},

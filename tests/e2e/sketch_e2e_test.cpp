@@ -32,6 +32,15 @@ std::unique_ptr<PtySession> open_smith(const E2eInstallation& inst) {
       inst.dir.string());
 }
 
+// From the report's first field to the section menu, then Alt-D to the draw menu.
+void to_draw_menu(PtySession& s) {
+  ASSERT_TRUE(s.wait_for("A-1-1")) << s.screen();
+  s.send(kF1);
+  ASSERT_TRUE(s.wait_for("Please Make a Selection")) << s.screen();
+  s.send(kAltD);
+  ASSERT_TRUE(s.wait_for("DRAW MENU")) << s.screen();
+}
+
 // Saves and waits for the report file to change.
 void save(PtySession& s, const std::filesystem::path& report) {
   const auto before = std::filesystem::exists(report) ? std::filesystem::last_write_time(report)
@@ -55,11 +64,7 @@ TEST(SketchE2e, LaserDrawStandInLeavesAPictureWhoseAreasComeIntoN1) {
   stand_in(inst, inst.dir / "SKETCH" / "DRAW.EXE", "DRAW.EXE",
            "cp '" + fixture.string() + "' '" + (inst.dir / "PICTURES" / "SMITH.RPP").string() + "'");
   auto s = open_smith(inst);
-  ASSERT_TRUE(s->wait_for("A-1-1")) << s->screen();
-  s->send(kF1);
-  ASSERT_TRUE(s->wait_for("Please Make a Selection")) << s->screen();
-  s->send(kAltD);
-  ASSERT_TRUE(s->wait_for("DRAW MENU")) << s->screen();
+  ASSERT_NO_FATAL_FAILURE(to_draw_menu(*s));
   EXPECT_TRUE(s->contains("1. Laser Draw") && s->contains("2. Apex II")) << s->screen();
   s->send("\r");
   ASSERT_TRUE(s->wait_for("Import: D=Dimensions Only", 15000)) << s->screen();
@@ -81,11 +86,7 @@ TEST(SketchE2e, ApexStandInStartsInItsDirectoryAndLeavesXchangeApiThere) {
   stand_in(inst, inst.dir / "APEX" / "APEX.EXE", "APEX.EXE",
            "test -f SMITH.API || exit 3\nprintf 'x\\r\\n1450\\r\\n0\\r\\n120\\r\\nx\\r\\n900\\r\\nx\\r\\n400\\r\\n' > XCHANGE.API");
   auto s = open_smith(inst);
-  ASSERT_TRUE(s->wait_for("A-1-1")) << s->screen();
-  s->send(kF1);
-  ASSERT_TRUE(s->wait_for("Please Make a Selection")) << s->screen();
-  s->send(kAltD);
-  ASSERT_TRUE(s->wait_for("DRAW MENU")) << s->screen();
+  ASSERT_NO_FATAL_FAILURE(to_draw_menu(*s));
   s->send("2\r");
   ASSERT_TRUE(s->wait_for("Import APEX II Dimensions? <N>", 15000)) << s->screen();
   s->send("y");

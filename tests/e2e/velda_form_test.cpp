@@ -9,10 +9,12 @@
 #include "form/form.h"
 #include "platform/dosfs.h"
 #include "pty_session.h"
-#include "saved_report.h"
 #include "report/report_file.h"
+#include "support/saved_report.h"
 
 namespace {
+
+using test_support::SavedReport;
 
 const std::string kAltP = "\x1bp", kF1 = "\x1bOP", kF2 = "\x1bOQ";
 
@@ -46,7 +48,7 @@ TEST(VeldaForm, ANewReportOpensOnA1AndF2SavesWhatWasTyped) {
   s->send("2");     // the second property right; "Other" (A-1-17) is skipped
   ASSERT_TRUE(s->wait_for("A-1-18")) << s->screen();
   save_with_f2(*s, inst);
-  SavedReport saved(inst.dir);
+  SavedReport saved(inst.dir, "SMITH");
   ASSERT_TRUE(saved.loaded);
   EXPECT_EQ(saved.value("A-1-1"), "F-101");
   EXPECT_EQ(saved.value("A-1-2"), "JONES");
@@ -70,7 +72,7 @@ TEST(VeldaForm, ANewReportOpensOnA1AndF2SavesWhatWasTyped) {
   ASSERT_TRUE(s->wait_for("Exit Without Saving?")) << s->screen();
   s->send("y");
   ASSERT_TRUE(s->wait_for("KEDGE - Select a Report")) << s->screen();
-  SavedReport again(inst.dir);
+  SavedReport again(inst.dir, "SMITH");
   EXPECT_EQ(again.value("A-1-18"), "");
 
   // Opening it again comes back to the field where it was saved.
@@ -94,7 +96,7 @@ TEST(VeldaForm, AnOverlongNumberIsFittedNotCut) {
   ASSERT_TRUE(s->wait_for("A-1-20")) << s->screen();
   EXPECT_NE(s->row(14).find(" 12346K"), std::string::npos) << s->screen();
   save_with_f2(*s, inst);
-  SavedReport saved(inst.dir);
+  SavedReport saved(inst.dir, "SMITH");
   ASSERT_TRUE(saved.loaded);
   EXPECT_EQ(saved.value("A-1-18"), " 12345679K");
   EXPECT_EQ(saved.value("A-1-19"), " 12346K");
@@ -114,7 +116,7 @@ TEST(VeldaForm, AltPOnTheMenuPrintsAndComesBackToTheSameReport) {
   s->send("\x1b");
   ASSERT_TRUE(answer_stop_question(*s, "\r")) << s->screen();
   ASSERT_TRUE(s->wait_for("A-1-2", 15000)) << s->screen();
-  SavedReport saved(inst.dir);
+  SavedReport saved(inst.dir, "SMITH");
   ASSERT_TRUE(saved.loaded);
   EXPECT_EQ(saved.value("A-1-1"), "F-202");
   // Through both hand-overs the alternate screen stayed up: the shell's
@@ -140,7 +142,7 @@ TEST(VeldaForm, AHangUpOrTerminationKeepsWhatWasTyped) {
     else
       s->send_signal(SIGTERM);  // to KEDGE, which passes it on
     EXPECT_EQ(s->wait_exit(), 128 + sig);
-    SavedReport saved(inst.dir);
+    SavedReport saved(inst.dir, "SMITH");
     ASSERT_TRUE(saved.loaded);
     EXPECT_EQ(saved.value("A-1-1"), "F-303");
     EXPECT_EQ(saved.value("A-1-2"), "HALFWAY");

@@ -1,23 +1,19 @@
 // kedge init puts the form drawings the print packages copy beside them in pak_path.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include "launcher/installation.h"
+#include "init_from_data.h"
 #include "support/temp_dir.h"
 
 TEST(Installation, InitPutsTheFormDrawingsIntoPakPath) {
   test_support::TempDir temp{"kedge_ps"};
   const std::string source = std::string(VELDA_BINARY_DIR) + "/data";
   ASSERT_TRUE(std::filesystem::exists(source + "/1025P1.PS"));
-  setenv("KEDGE_DATA", source.c_str(), 1);
   const auto dir = temp.path() / "inst";
   std::string message;
-  const bool made = launcher::init_installation(dir.string(), "", message);
-  unsetenv("KEDGE_DATA");
-  ASSERT_TRUE(made) << message;
+  ASSERT_TRUE(init_from_data(source, dir, message)) << message;
   for (const char* name : {"1025P1.PS", "1025P2.PS"}) {
     EXPECT_TRUE(std::filesystem::exists(dir / "PAK" / name)) << name;
     EXPECT_FALSE(std::filesystem::exists(dir / name)) << name;

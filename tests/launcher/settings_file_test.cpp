@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "frame/paths.h"
+#include "init_from_data.h"
 #include "launcher/ini_text.h"
 #include "launcher/installation.h"
 #include "platform/drive_environment.h"
@@ -148,12 +149,9 @@ TEST(Installation, InitPutsPrintPackagesAndThePrinterConfigurationIntoPakPath) {
   const auto source = temp.path() / "data";
   std::filesystem::create_directories(source);
   for (const char* name : {"vurl.pcd", "1025-A.PAK", "FORM.HLP"}) std::ofstream(source / name) << name;
-  setenv("KEDGE_DATA", source.c_str(), 1);
   const auto dir = temp.path() / "inst";
   std::string message;
-  const bool made = launcher::init_installation(dir.string(), "", message);
-  unsetenv("KEDGE_DATA");
-  ASSERT_TRUE(made) << message;
+  ASSERT_TRUE(init_from_data(source, dir, message)) << message;
   EXPECT_TRUE(std::filesystem::exists(dir / "PAK" / "vurl.pcd"));
   EXPECT_TRUE(std::filesystem::exists(dir / "PAK" / "1025-A.PAK"));
   EXPECT_TRUE(std::filesystem::exists(dir / "FORM.HLP"));
