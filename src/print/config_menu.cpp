@@ -9,13 +9,11 @@
 #include "print/messages.h"
 #include "print/pak_setup.h"
 #include "print/print_menus.h"
+#include "print/text_case.h"
 
 namespace print {
 
 namespace {
-
-char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
-bool locked(char flag) { return std::islower(static_cast<unsigned char>(flag)) != 0; }
 
 void draw_config(PrintContext& ctx) {
   console::Console& con = ctx.con();

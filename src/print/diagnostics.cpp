@@ -17,6 +17,7 @@
 #include "print/messages.h"
 #include "print/pak_reader.h"
 #include "print/pak_setup.h"
+#include "print/text_case.h"
 
 namespace print {
 
@@ -36,8 +37,6 @@ std::string format(const char* fmt, auto... args) {
   std::snprintf(buf, sizeof buf, fmt, args...);
   return buf;
 }
-
-char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 
 // Free memory as the system reports it (MemAvailable), in bytes.
 long long free_memory() {

@@ -15,20 +15,13 @@
 #include "print/output_devices.h"
 #include "print/print_menus.h"
 #include "print/replace.h"
+#include "print/text_case.h"
 
 namespace print {
 
 namespace {
 
 constexpr size_t kCopyBlock = 4096;
-
-char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
-
-std::string upper(std::string_view s) {
-  std::string out;
-  for (char c : s) out += upper(c);
-  return out;
-}
 
 std::string_view trimmed(std::string_view s) {
   while (!s.empty() && s.front() == ' ') s.remove_prefix(1);

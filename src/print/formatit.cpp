@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "console/number_format.h"
+#include "print/text_case.h"
 
 namespace print {
 namespace {
@@ -21,7 +22,7 @@ std::string_view trim(std::string_view s) { return trim_right(trim_left(s)); }
 
 bool same_text(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+           return upper(x) == upper(y);
          });
 }
 

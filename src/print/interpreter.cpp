@@ -12,6 +12,7 @@
 #include "print/print_run.h"
 #include "print/replace.h"
 #include "print/stateline.h"
+#include "print/text_case.h"
 
 namespace print {
 
@@ -21,14 +22,6 @@ constexpr std::string_view kQueuePak = "1025-Q.PAK";
 constexpr std::string_view kReplacedTypes = "BDEIJKORSWZ{";
 // Commands that do not run on a text whose replacement failed.
 constexpr std::string_view kStopOnFailedReplace = "BDEKORSWZ";
-
-char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
-
-std::string upper(std::string_view s) {
-  std::string out;
-  for (char c : s) out += upper(c);
-  return out;
-}
 
 void clear_row(console::Console& con, int row, int from = 0, int to = 79) {
   console::put_text(con, row, from, std::string(static_cast<size_t>(to - from + 1), ' '), console::colour::background);

@@ -11,16 +11,11 @@
 #include "print/messages.h"
 #include "print/print_menus.h"
 #include "print/replace.h"
+#include "print/text_case.h"
 
 namespace print {
 
 namespace {
-
-std::string upper(std::string_view s) {
-  std::string out;
-  for (char c : s) out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
 
 bool queuing(const PrintContext& ctx) {
   return (ctx.st.queue_f == 'N' || ctx.st.queue_f == 'n') && !ctx.queue_pak_running;

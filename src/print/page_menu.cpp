@@ -11,6 +11,7 @@
 #include "print/messages.h"
 #include "print/pak_setup.h"
 #include "print/print_menus.h"
+#include "print/text_case.h"
 #include "report/help_viewer.h"
 
 namespace print {
@@ -19,8 +20,6 @@ namespace {
 
 constexpr int kTwoColumnPages = 15;
 constexpr int kPromptRow = 21, kEnterRow = 22;
-
-char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 
 // The item whose PAK the page set lists: A for set 0, C for set 1.
 size_t source_item(const PrintContext& ctx) { return ctx.st.page_set == 1 ? 2 : 0; }

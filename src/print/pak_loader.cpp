@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "print/text_case.h"
+
 namespace print {
 
 namespace {
@@ -23,7 +25,7 @@ void read_block_numbers(LineReader& r, PakBlock& b) {
 }  // namespace
 
 bool set_pakorder(Pak& pak, char order_f) {
-  switch (std::toupper(static_cast<unsigned char>(order_f))) {
+  switch (upper(order_f)) {
     case 'N':
       return true;
     case 'I':

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "print/text_case.h"
+
 namespace print {
 
 const std::vector<std::string_view> kAcceptedVersions = {"??????", "071387", "091687", "092687", "100787", "110787"};
@@ -61,7 +63,7 @@ Token next_token(std::string_view s, size_t& pos, const LineReader& r) {
     size_t end = pos;
     while (end < s.size() && s[end] != ' ') ++end;
     std::string word(s.substr(pos, end - pos));
-    for (char& ch : word) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    for (char& ch : word) ch = upper(ch);
     for (char ch : word)
       if (!is_hex(ch) && ch != 'X' && ch != 'H') r.fail(ParseCode::syntax_bad);
     unsigned base = 10;
@@ -251,7 +253,7 @@ void LineReader::check_version() {
   PakLine v = read_pak_line(false);
   if (v.type == kEndOfFile) fail(ParseCode::wrong_line_type);
   if (v.type != 'V') fail(ParseCode::need_version);
-  for (char& c : v.text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (char& c : v.text) c = upper(c);
   for (std::string_view ok : kAcceptedVersions)
     if (v.text == ok) return;
   throw ParseFailure{{ParseCode::wrong_version, line_, true}};

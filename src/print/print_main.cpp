@@ -20,6 +20,7 @@
 #include "print/print_menus.h"
 #include "print/print_run.h"
 #include "print/queue_run.h"
+#include "print/text_case.h"
 #include "report/custom_form.h"
 
 namespace print {
@@ -144,7 +145,7 @@ void tamsu_main(PrintContext& ctx, std::vector<std::string> args) {
   console::put_text(con, 10, 27, " SETTING UP PRINT DATA... ", console::colour::background);
 
   const std::string ext = program.settings().report_ext();
-  if (!ext.empty() && (std::toupper(static_cast<unsigned char>(ext.back())) == 'S' || ext.back() == '!'))
+  if (!ext.empty() && (upper(ext.back()) == 'S' || ext.back() == '!'))
     error(ctx, "Report extension " + ext + " would be replaced by its export files");
 
   if (!args.empty()) {

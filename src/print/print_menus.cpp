@@ -11,6 +11,7 @@
 #include "print/messages.h"
 #include "print/page_menu.h"
 #include "print/pak_setup.h"
+#include "print/text_case.h"
 #include "report/help_viewer.h"
 
 namespace print {
@@ -18,9 +19,6 @@ namespace print {
 namespace {
 
 constexpr uint16_t kCtrlE = 5, kCtrlX = 24;
-
-char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
-bool locked(char flag) { return std::islower(static_cast<unsigned char>(flag)) != 0; }
 
 std::string name_at(const std::vector<std::string>& names, int i) {
   return i >= 0 && static_cast<size_t>(i) < names.size() ? names[static_cast<size_t>(i)] : "";

@@ -12,12 +12,11 @@
 #include "print/messages.h"
 #include "print/pak_setup.h"
 #include "print/stateline.h"
+#include "print/text_case.h"
 
 namespace print {
 
 namespace {
-
-char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 
 void push_two_f3(PrintContext& ctx) {
   console::unget_key(ctx.con(), key::F3);

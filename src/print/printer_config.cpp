@@ -2,12 +2,11 @@
 
 #include <cctype>
 
+#include "print/text_case.h"
+
 namespace print {
 
 namespace {
-
-char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
-char lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
 
 void expect_end(LineReader& r) {
   PakLine end = r.read_pak_line(false);

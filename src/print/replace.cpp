@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cstdio>
 
+#include "print/text_case.h"
+
 namespace print {
 
 const std::array<std::string_view, 9> kPhotoTokens = {"PHOTO1",   "PHOTO2",   "PHOTO3",   "PHOTOBG1", "PHOTOBG2",
@@ -38,7 +40,7 @@ bool token_value(std::string_view name, std::string_view after, const ReplaceVal
   else if (name == "MASPATH" || name == "DEFPATH" || name == "DOCPATH" || name == "TEXTPATH" ||
            name == "PAKPATH" || name == "COMPATH" || name == "COPYPATH" || name == "ARCPATH")
     path(std::string(name).c_str());
-  else if (name == "ORDER") out = std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(v.order_f))));
+  else if (name == "ORDER") out = std::string(1, upper(v.order_f));
   else if (name == "TEMP") out = v.temp;
   else if (name == "LTYPE") out = v.ltype;
   else if (name == "INA") out = v.ina;

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cctype>
 
+#include "print/text_case.h"
+
 namespace print {
 
 namespace {
 
 constexpr char kSep = '~';
-
-char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 
 int hex_digit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
