@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 #include "platform/drive_environment.h"
 #include "platform/key_codes.h"
@@ -14,6 +16,28 @@ namespace {
 
 using print_test::run_blocks;
 using print_test::TamsuInstall;
+
+// A printer that runs alignment commands (print mode 2) with `offset` columns
+// of left offset; its carriage return, line feed and stop commands write "\r",
+// "\n" and "!", its start and end commands "<" and ">".
+std::string aligning_pcd(int offset) {
+  return "V 071387\n"
+         "N 1 0 0 0\nN 1 0 0 3\nN 0 0 0 0\nN 0 0 0 0\nN 0 0 0 0\n*\n"
+         "T FINAL\nT 1\nT NOQUEUE\nT NORMAL\nT SPAWN\n*\n"
+         "T Recorder\nT C:\\PRINT\\OUT.TXT\n"
+         "C 60\nC 62\nC\nC\nC 13\nC 10\nC 33\nB\nB\nB\nB\nN 88 " +
+         std::to_string(offset) + " 2 0\n*\n*\nT Text\nT File\nT Printer\nT Laser\n*\n*\nT Sheet\n*\nT Letter\n*\n";
+}
+
+// Types the keys of `script` one at a time, each only when TAMSU waits for a
+// key and none is waiting; `look` sees the screen just before each.
+void type_when_asked(TamsuInstall& install, std::vector<uint16_t> script, std::function<void(size_t)> look = {}) {
+  install.keys->on_read = [&install, script = std::move(script), look = std::move(look), next = size_t{0}](long) mutable {
+    if (install.keys->key_ready() || next == script.size()) return;
+    if (look) look(next);
+    install.keys->push_key(script[next++]);
+  };
+}
 
 TEST(Docommand, BCopiesAFileRawOrAsTextWithItsSwitches) {
   struct Copy {
@@ -148,6 +172,69 @@ TEST(Docommand, PositionFormRefusesAColumnCountOrStepThatCannotWork) {
     });
     EXPECT_NE(install.box_text().find("position_form() Bad values in align command of current PAK"), std::string::npos)
         << b.count << " " << b.step << ": " << install.box_text();
+  }
+}
+
+TEST(Docommand, PTypedWhilePagesPrintAsksAndYesStopsTheJobAtTheNextCommand) {
+  struct Case {
+    uint16_t answer;
+    const char* printed;  // "!" is the stop command
+  };
+  for (const Case& c : {Case{'Y', "P1P2!"}, Case{key::Enter, "P1P2!"}, Case{'N', "P1P2AP3P4"}}) {
+    TamsuInstall install("doc_stop" + std::to_string(c.answer));
+    std::string asked;
+    type_when_asked(install, {c.answer}, [&](size_t) {
+      asked = install.keys->text_at(24, 0, 30) + "|" + install.keys->text_at(24, 35, 21);
+    });
+    const std::string log = run_blocks(
+        install, "T One\nN 1 1 0 0 0\nP 1 0\nP 2 0\nC 65\nP 3 0\n*\nT Two\nN 2 1 0 0 0\nP 4 0\n*\n", '1', 1,
+        [&install](print::PrintContext& x) {
+          print::load_printer(x, 1);
+          auto page = x.hooks.print_form_page;
+          x.hooks.print_form_page = [page, &install](print::PrintContext& y, int n, int extra) {
+            const bool ok = page(y, n, extra);
+            if (n == 2) install.keys->push_keys({'x', 'p'});  // typed while page 2 prints
+            return ok;
+          };
+        },
+        {}, aligning_pcd(0));
+    EXPECT_EQ(log, c.printed) << c.answer;
+    EXPECT_EQ(asked, "Do you want to stop. Y/N <Y> _|STOP PRINTING KEY HIT") << c.answer;
+  }
+}
+
+TEST(Docommand, AlignmentPrintsItsMarksUntilReturn) {
+  struct Case {
+    const char* name;
+    int offset;
+    const char* a_line;  // first column, count, step, marks, second column, ask, line feeds
+    std::vector<uint16_t> keys;
+    std::string printed;
+  };
+  const std::string pattern5 = "\r    X                        Y", pattern9 = "\r        X                    Y",
+                    pattern13 = "\r            X                Y";
+  const std::vector<Case> cases = {
+      {"return_prints_at_once", 0, "A 5 3 4 88 30 89 65 2", {key::Enter}, "\r\n\nB"},
+      {"space_walks_the_positions_and_wraps", 0, "A 5 3 4 88 30 89 65 2", {' ', ' ', ' ', ' ', key::Enter},
+       pattern5 + pattern9 + pattern13 + pattern5 + "\r\n\nB"},
+      {"offset_moves_both_marks", 2, "A 5 3 4 88 30 89 65 1", {' ', key::Enter},
+       "\r      X                        Y\r\nB"},
+      {"second_mark_left_of_the_first_is_left_out", 0, "A 40 1 1 88 30 89 65", {' ', key::Enter},
+       "\r" + std::string(39, ' ') + "X\rB"},
+      {"esc_at_the_prompt_stops", 0, "A 5 3 4 88 30 89 65 2", {key::Esc}, ""},
+      {"esc_at_a_mark_stops", 0, "A 5 3 4 88 30 89 65 2", {' ', key::Esc}, pattern5 + "\r\n\n"},
+  };
+  for (const Case& c : cases) {
+    TamsuInstall install(std::string("doc_align_") + c.name);
+    std::string prompt;
+    type_when_asked(install, c.keys, [&](size_t i) {
+      if (i == 0) prompt = install.keys->text_at(15, 3, 48);
+    });
+    const std::string log =
+        run_blocks(install, std::string("T One\nN 1 1 0 0 0\n") + c.a_line + "\nC 66\n*\n", '1', 1,
+                   [](print::PrintContext& x) { print::load_printer(x, 1); }, {}, aligning_pcd(c.offset));
+    EXPECT_EQ(log, c.printed) << c.name;
+    EXPECT_EQ(prompt, "_ Press RETURN to print or SPACE to align paper.") << c.name;
   }
 }
 

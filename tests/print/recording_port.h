@@ -53,11 +53,12 @@ inline const char* kFourKinds =
     "T Text\nT File\nT Printer\nT Laser\n*\n*\nT Sheet\n*\nT Letter\n*\n";
 
 // Runs the A PAK made of `blocks` on report SMITH with the recording printer
-// (doprint mode -1); returns the record. `setup` may change the context first.
+// (doprint mode -1) and the PCD `pcd`; returns the record. `setup` may change
+// the context first.
 inline std::string run_blocks(TamsuInstall& install, const std::string& blocks, char copies = '1', int config = 1,
                               const std::function<void(print::PrintContext&)>& setup = {},
-                              const print::RunOptions& options = {}) {
-  install.write("PAK/vurl.pcd", kFourKinds);
+                              const print::RunOptions& options = {}, const std::string& pcd = kFourKinds) {
+  install.write("PAK/vurl.pcd", pcd);
   install.write("PAK/1025-A.PAK", "V 071387\nT Test\n" + blocks);
   install.write_report("SMITH");
   std::string log;
