@@ -8,28 +8,13 @@
 #include <string>
 
 #include "filled_report.h"
-#include "form/editor_position.h"
-#include "platform/block.h"
-#include "platform/headless.h"
 #include "platform/process.h"
-#include "report/report_file.h"
+#include "support/written_report.h"
 
 namespace {
 
 bool write_filled_report(const std::string& dir) {
-  platform::Video video;
-  platform::Headless keys(video);
-  auto block = platform::Block::in_memory();
-  console::Console con(keys, block->settings());
-  form::Form form;
-  form::FieldValues values{form};
-  values.allocate_values();
-  bench_support::fill_every_field(form, values);
-  form::EditorPosition position;
-  report::Report r{values, position};
-  platform::DosFs fs;
-  fs.map_drive('C', dir);
-  return report::save_report(r, con, fs, "C:\\DATA\\SMITH.RPT", {false, false}) == report::SaveResult::saved;
+  return test_support::write_report(dir, "SMITH", bench_support::fill_every_field);
 }
 
 }  // namespace

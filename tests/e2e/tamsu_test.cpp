@@ -9,14 +9,10 @@
 #include <sstream>
 
 #include "e2e_fixture.h"
-#include "form/editor_position.h"
 #include "form/field_values.h"
 #include "form/form.h"
-#include "platform/block.h"
-#include "platform/dosfs.h"
-#include "platform/headless.h"
 #include "pty_session.h"
-#include "report/report_file.h"
+#include "support/written_report.h"
 
 namespace {
 
@@ -37,19 +33,9 @@ std::string read_file(const std::filesystem::path& p) {
 
 // Report SMITH in the installation's data directory, blank but for `fields`.
 void write_smith(const E2eInstallation& inst, const std::map<std::string, std::string>& fields = {}) {
-  platform::Video video;
-  platform::Headless keys(video);
-  auto block = platform::Block::in_memory();
-  console::Console con(keys, block->settings());
-  form::Form form;
-  form::FieldValues values{form};
-  values.allocate_values();
-  for (auto& [id, text] : fields) values.set_by_id(id, text);
-  form::EditorPosition position;
-  report::Report r{values, position};
-  platform::DosFs fs;
-  fs.map_drive('C', inst.dir.string());
-  report::save_report(r, con, fs, "C:\\DATA\\SMITH.RPT", {false, false});
+  test_support::write_report(inst.dir, "SMITH", [&fields](const form::Form&, form::FieldValues& values) {
+    for (auto& [id, text] : fields) values.set_by_id(id, text);
+  });
 }
 
 struct Headless {
