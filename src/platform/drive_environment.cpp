@@ -33,6 +33,18 @@ std::string unescaped(std::string_view text) {
   return out;
 }
 
+// Calls `take` with each ';'-separated item of `text`, empty ones included.
+template <typename Take>
+void for_each_item(std::string_view text, Take take) {
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find(';', start);
+    if (end == std::string_view::npos) end = text.size();
+    take(text.substr(start, end - start));
+    start = end + 1;
+  }
+}
+
 }  // namespace
 
 std::string drive_map_text(const std::map<char, std::string>& drives) {
@@ -46,17 +58,12 @@ std::string drive_map_text(const std::map<char, std::string>& drives) {
 
 bool apply_drive_map(DosFs& fs, std::string_view text) {
   char first = 0;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find(';', start);
-    if (end == std::string_view::npos) end = text.size();
-    const std::string_view item = text.substr(start, end - start);
-    start = end + 1;
-    if (item.size() < 3 || item[1] != '=' || !std::isalpha(static_cast<unsigned char>(item[0]))) continue;
+  for_each_item(text, [&](std::string_view item) {
+    if (item.size() < 3 || item[1] != '=' || !std::isalpha(static_cast<unsigned char>(item[0]))) return;
     const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(item[0])));
     fs.map_drive(letter, unescaped(item.substr(2)));
     if (!first) first = letter;
-  }
+  });
   if (first) fs.set_current_drive(fs.drive_mapped('C') ? 'C' : first);
   return first != 0;
 }
@@ -89,16 +96,11 @@ std::string table_text(const std::map<std::string, std::string>& table) {
 
 std::map<std::string, std::string> table_from_text(std::string_view text) {
   std::map<std::string, std::string> out;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find(';', start);
-    if (end == std::string_view::npos) end = text.size();
-    const std::string_view item = text.substr(start, end - start);
-    start = end + 1;
+  for_each_item(text, [&](std::string_view item) {
     const size_t eq = item.find('=');
-    if (eq == std::string_view::npos || eq == 0) continue;
+    if (eq == std::string_view::npos || eq == 0) return;
     out[unescaped(item.substr(0, eq))] = unescaped(item.substr(eq + 1));
-  }
+  });
   return out;
 }
 
