@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "filled_report.h"
 #include "form/form.h"
 #include "form/screen_directory.h"
 #include "platform/block.h"
@@ -40,18 +41,7 @@ int main() {
   form::Form form;
   form::FieldValues values(form);
   values.allocate_values();
-  for (int s = 0; s < form::kFieldCount; ++s) {
-    const form::FieldRecord* f = form.field_by_sequence(s);
-    if (!f) continue;
-    const int t = f->type();
-    if (t == 5 || t == 6 || t == 9) values.set(s, std::string(f->width, '9').substr(0, f->width > 1 ? f->width - 1 : 1));
-    else if (f->width == 1) values.set(s, "X");
-    else {
-      std::string text;
-      while (static_cast<int>(text.size()) < f->width) text += "Word ";
-      values.set(s, text.substr(0, f->width));
-    }
-  }
+  bench_support::fill_every_field(form, values);
   print::MapContext ctx{values, con, 'X'};
   std::string drawings[3] = {"", read_file(std::string(VELDA_BINARY_DIR) + "/data/1025P1.PS"),
                              read_file(std::string(VELDA_BINARY_DIR) + "/data/1025P2.PS")};

@@ -164,6 +164,12 @@ std::optional<std::string> run_file_selector(console::Console& con, const platfo
         const ReportEntry& e = s.entry(s.selected);
         // Another program has it open: VELDA will refuse it unless that one ends first.
         if (e.in_use && !confirm(con, e.name + " is in use. Open it <Y/N>? N")) break;
+        // Still held: VELDA would only refuse it, so say so here and stay.
+        if (e.in_use && report_now_in_use(con.settings, fs, e.name)) {
+          beep(con);
+          put_text(con, kMessageRow, 1, "Report " + e.name + " is in use", colour::message);
+          break;
+        }
         return e.name;
       }
       case key::Ins:

@@ -103,6 +103,16 @@ std::vector<std::string> list_reports(platform::Settings settings, const platfor
   return names;
 }
 
+std::optional<std::string> report_path_of(platform::Settings settings, const platform::DosFs& fs,
+                                          const std::string& name) {
+  return frame::make_path(settings, fs, frame::report_dir_slot(name), frame::report_file_name(name, settings.report_ext()));
+}
+
+bool report_now_in_use(platform::Settings settings, const platform::DosFs& fs, const std::string& name) {
+  auto path = report_path_of(settings, fs, name);
+  return path && report::report_in_use(fs, *path);
+}
+
 std::vector<ReportEntry> read_report_entries(platform::Settings settings, const platform::DosFs& fs) {
   const form::Form form;
   const ShownFields shown;
@@ -110,8 +120,7 @@ std::vector<ReportEntry> read_report_entries(platform::Settings settings, const 
   for (Found& found : find_reports(settings, fs)) {
     ReportEntry e;
     e.name = std::move(found.name);
-    auto path = frame::make_path(settings, fs, frame::report_dir_slot(e.name),
-                                 frame::report_file_name(e.name, settings.report_ext()));
+    auto path = report_path_of(settings, fs, e.name);
     if (!path) {
       e.state = ReportState::unreadable;
       out.push_back(std::move(e));

@@ -36,6 +36,12 @@ std::vector<std::string> list_reports(platform::Settings settings, const platfor
 // field shown. A file that cannot be read is an entry all the same.
 std::vector<ReportEntry> read_report_entries(platform::Settings settings, const platform::DosFs& fs);
 
+// The report file of a base name, by the DEFAULTS rule; and whether another
+// program holds its claim right now.
+std::optional<std::string> report_path_of(platform::Settings settings, const platform::DosFs& fs,
+                                          const std::string& name);
+bool report_now_in_use(platform::Settings settings, const platform::DosFs& fs, const std::string& name);
+
 // DEFAULTS stays first; the rest newest first (name order among equal
 // times) or by name.
 void sort_reports(std::vector<ReportEntry>& entries, ReportOrder order);

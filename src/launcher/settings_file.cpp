@@ -217,7 +217,7 @@ InstallationSettings default_settings(const std::string& install_dir) {
                  {'A', "AVERAGE"},  {'G', "GOOD"},     {'F', "FAIR"}};
   s.flags = {{"backup_on_save", 1},   {"economic_life", 0},        {"carry_forward_mode", 1},
              {"print_layout", 0},     {"insert_mode", 1},          {"autosave_screens", 5},
-             {"upper_case", 0},       {"signed_adjustments", 0},   {"overflow_to_addendum", 0},
+             {"upper_case", 0},       {"signed_adjustments", 0},   {"overflow_to_addendum", 1},
              {"auto_import_addendum", 0}, {"comps_child", 0}};
   s.devices = {{"LPT1", "spool lp"},
                {"PRN", "spool lp"},

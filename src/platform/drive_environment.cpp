@@ -33,18 +33,6 @@ std::string unescaped(std::string_view text) {
   return out;
 }
 
-// Calls `take` with each ';'-separated item of `text`, empty ones included.
-template <typename Take>
-void for_each_item(std::string_view text, Take take) {
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find(';', start);
-    if (end == std::string_view::npos) end = text.size();
-    take(text.substr(start, end - start));
-    start = end + 1;
-  }
-}
-
 }  // namespace
 
 std::string drive_map_text(const std::map<char, std::string>& drives) {
@@ -54,6 +42,18 @@ std::string drive_map_text(const std::map<char, std::string>& drives) {
     out += std::string(1, letter) + "=" + escaped(dir);
   }
   return out;
+}
+
+// Calls fn with each ';'-separated item of the text.
+template <typename Fn>
+void for_each_item(std::string_view text, Fn fn) {
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find(';', start);
+    if (end == std::string_view::npos) end = text.size();
+    fn(text.substr(start, end - start));
+    start = end + 1;
+  }
 }
 
 bool apply_drive_map(DosFs& fs, std::string_view text) {
@@ -98,8 +98,7 @@ std::map<std::string, std::string> table_from_text(std::string_view text) {
   std::map<std::string, std::string> out;
   for_each_item(text, [&](std::string_view item) {
     const size_t eq = item.find('=');
-    if (eq == std::string_view::npos || eq == 0) return;
-    out[unescaped(item.substr(0, eq))] = unescaped(item.substr(eq + 1));
+    if (eq != std::string_view::npos && eq > 0) out[unescaped(item.substr(0, eq))] = unescaped(item.substr(eq + 1));
   });
   return out;
 }

@@ -36,6 +36,19 @@ inline const std::string Enter = "\r", Esc = "\x1b", Insert = "\x1b[2~", F3 = "\
                          Down = "\x1b[B";
 }
 
+// Answers TAMSU's "Do you want to stop" with `answer` until the question is
+// gone: the program throws away keys typed before it asks, so a key that
+// arrives while the question is being drawn may be dropped.
+inline bool answer_stop_question(PtySession& s, const std::string& answer) {
+  if (!s.wait_for("Do you want to stop")) return false;
+  for (int i = 0; i < 20; ++i) {
+    s.send(answer);
+    for (int j = 0; j < 20 && s.contains("Do you want to stop"); ++j) s.pump(50);
+    if (!s.contains("Do you want to stop")) return true;
+  }
+  return false;
+}
+
 // Leaves VELDA without saving, then KEDGE, as a user does; KEDGE ends with 0.
 inline void leave_velda_and_kedge(PtySession& s) {
   s.send(xterm::Esc);

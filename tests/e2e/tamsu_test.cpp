@@ -35,8 +35,8 @@ std::string read_file(const std::filesystem::path& p) {
   return s.str();
 }
 
-// A blank report SMITH in the installation's data directory.
-void write_smith(const E2eInstallation& inst) {
+// Report SMITH in the installation's data directory, blank but for `fields`.
+void write_smith(const E2eInstallation& inst, const std::map<std::string, std::string>& fields = {}) {
   platform::Video video;
   platform::Headless keys(video);
   auto block = platform::Block::in_memory();
@@ -44,6 +44,7 @@ void write_smith(const E2eInstallation& inst) {
   form::Form form;
   form::FieldValues values{form};
   values.allocate_values();
+  for (auto& [id, text] : fields) values.set_by_id(id, text);
   form::EditorPosition position;
   report::Report r{values, position};
   platform::DosFs fs;
@@ -170,8 +171,7 @@ TEST(Tamsu, AnOCommandChainsOutToTheProgramThenTheJResumePrintsTheRest) {
   // The job resumes in the main print menu; F3 and yes leave it.
   ASSERT_TRUE(s.wait_for("MAIN PRINT-MENU", 15000)) << s.screen();
   s.send(xterm::F3);
-  ASSERT_TRUE(s.wait_for("Do you want to stop")) << s.screen();
-  s.send("Y");
+  ASSERT_TRUE(answer_stop_question(s, "Y")) << s.screen();
   ASSERT_TRUE(s.wait_for("A-1-", 15000)) << s.screen();
   EXPECT_EQ(read_file(marker), "ARG\n");
   EXPECT_EQ(read_file(inst.dir / "PRINT" / "LPT1.PRN"), "AB");  // the J resume printed the rest
@@ -208,8 +208,7 @@ TEST(TamsuPrinting, AltPReturnPrintsOnTheDeviceThatDevicesMapsToAFile) {
   const std::filesystem::path out = inst.dir / "PRINT" / "LPT1.PRN";
   for (int i = 0; i < 200 && read_file(out).empty(); ++i) s.pump(50);
   s.send(xterm::F3);
-  ASSERT_TRUE(s.wait_for("Do you want to stop")) << s.screen();
-  s.send("Y");
+  ASSERT_TRUE(answer_stop_question(s, "Y")) << s.screen();
   ASSERT_TRUE(s.wait_for("A-1-", 15000)) << s.screen();
   EXPECT_EQ(read_file(out), "HI\n");
 }
@@ -259,4 +258,49 @@ TEST(TamsuPrinting, AHeadlessQueueOfTwoReportsPrintsBoth) {
   EXPECT_EQ(h.err, "");
   EXPECT_EQ(read_file(inst.dir / "PRINT" / "LPT1.PRN"), "HI\nHI\n");
   EXPECT_EQ(read_file(inst.dir / "DATA" / "PRINT.Q"), "SMITH\nJONES\n");
+}
+
+namespace {
+
+bool on_path(const std::string& program) {
+  return platform::run_shell("command -v " + program + " >/dev/null").exit_code == 0;
+}
+
+}  // namespace
+
+TEST(TamsuPrinting, ThePdfConfigurationMakesAPdfOfTheWholeFilledForm) {
+  if (!on_path("gs") || !on_path("pdftotext") || !on_path("pdftoppm")) GTEST_SKIP() << "gs or poppler-utils missing";
+  E2eInstallation inst;
+  ASSERT_TRUE(inst.ok);
+  write_smith(inst, {{"A-1-1", "F-123"}, {"A-1-2", "JOHN Q BORROWER"}, {"A-1-11", "150000"}});
+  Headless h = run_headless(inst, "--print SMITH --config 4");
+  EXPECT_EQ(h.code, 0) << h.err;
+  EXPECT_EQ(h.err, "");
+  const std::filesystem::path pdf = inst.dir / "PRINT" / "SMITH.PDF";
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  const std::filesystem::path txt = inst.dir / "page1.txt";
+  ASSERT_EQ(platform::run_child({"pdftotext", "-f", "1", "-l", "1", pdf.string(), txt.string()}).exit_code, 0);
+  const std::string page1 = read_file(txt);
+  for (const char* expected : {"JOHN Q BORROWER", "150,000", "Borrower", "Sale Price"})
+    EXPECT_NE(page1.find(expected), std::string::npos) << expected << "\n" << page1;
+  const std::filesystem::path png = inst.dir / "page";
+  ASSERT_EQ(platform::run_child({"pdftoppm", "-r", "30", "-png", pdf.string(), png.string()}).exit_code, 0);
+  int pages = 0;
+  for (auto& e : std::filesystem::directory_iterator(inst.dir))
+    if (e.path().extension() == ".png") ++pages;
+  EXPECT_EQ(pages, 2);
+}
+
+TEST(TamsuPrinting, TheTextProofHoldsThePagesRowsAndAFormFeedAfterEach) {
+  E2eInstallation inst;
+  ASSERT_TRUE(inst.ok);
+  write_smith(inst, {{"A-1-2", "JOHN Q BORROWER"}});
+  Headless h = run_headless(inst, "--print SMITH --pak E");
+  EXPECT_EQ(h.code, 0) << h.err;
+  const std::string proof = read_file(inst.dir / "PRINT" / "PROOF.TXT");
+  EXPECT_NE(proof.find("JOHN Q BORROWER"), std::string::npos);
+  ASSERT_GE(proof.size(), 4u);
+  EXPECT_EQ(proof.substr(proof.size() - 3), "\n\f\n");
+  EXPECT_EQ(proof.find("\r"), std::string::npos);
+  EXPECT_EQ(proof.find(" \n"), std::string::npos) << "rows end without trailing blanks";
 }

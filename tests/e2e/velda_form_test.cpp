@@ -111,12 +111,10 @@ TEST(VeldaForm, AltPOnTheMenuPrintsAndComesBackToTheSameReport) {
   s->send(kF1);
   ASSERT_TRUE(s->wait_for("Please Make a Selection")) << s->screen();
   s->send(kAltP);
-  // TAMSU shows its main menu; F3 and yes hand back, and VELDA opens SMITH
-  // again where it was left.
+  // TAMSU shows its menu; leaving it hands back, and VELDA opens SMITH again where it was left.
   ASSERT_TRUE(s->wait_for("MAIN PRINT-MENU", 15000)) << s->screen();
-  s->send(xterm::F3);
-  ASSERT_TRUE(s->wait_for("Do you want to stop")) << s->screen();
-  s->send("Y");
+  s->send("\x1b");
+  ASSERT_TRUE(answer_stop_question(*s, "\r")) << s->screen();
   ASSERT_TRUE(s->wait_for("A-1-2", 15000)) << s->screen();
   SavedReport saved(inst.dir, "SMITH");
   ASSERT_TRUE(saved.loaded);

@@ -273,7 +273,11 @@ TEST_F(FileSelectorTest, AClaimedReportIsMarkedAndOpensOnlyAfterTheQuestion) {
 
   EXPECT_EQ(run({key::Down, key::Enter, key::Enter, key::Up, key::Enter}), "DEFAULTS");  // Enter is no
   EXPECT_EQ(headless.text_at(23, 0, 79), std::string(79, ' '));
-  EXPECT_EQ(run({key::Down, key::Enter, 'y'}), "SMITH");
+  // Yes while the claim is still held: told so, and the selector stays.
+  headless.push_keys({key::Down, key::Enter, 'y'});
+  EXPECT_THROW(launcher::run_file_selector(con, fs), platform::OutOfKeys);
+  EXPECT_EQ(headless.text_at(23, 1, 22), "Report SMITH is in use");
+  EXPECT_EQ(run({key::Down, key::Enter, 'y', key::Up, key::Enter}), "DEFAULTS");
   other.release();
   EXPECT_EQ(run({key::Down, key::Enter}), "SMITH");  // free again: no question
 }

@@ -180,7 +180,7 @@ TEST(SettingsFile, ValuesReadBackWhole) {
   EXPECT_NE(text.find("dat_path = C:\\DATA\\\n"), std::string::npos);  // plain stays plain
   EXPECT_NE(text.find("report_ext = RPT\n"), std::string::npos);
   EXPECT_NE(text.find("print_layout = 0\n"), std::string::npos);
-  EXPECT_NE(text.find("overflow_to_addendum = 0\n"), std::string::npos);
+  EXPECT_NE(text.find("overflow_to_addendum = 1\n"), std::string::npos);
   EXPECT_EQ(text.rfind("\n["), text.find("\n[commands]"));  // [commands] is the last section
   launcher::InstallationSettings back;
   std::string error;

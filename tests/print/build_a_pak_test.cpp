@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "print/pak_loader.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -90,9 +91,8 @@ std::string read_file(const std::filesystem::path& p) {
 }
 
 TEST(BuildAPak, AFailedWriteLeavesTheOldFileWhole) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "build_a_pak_test";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  test_support::TempDir temp_folder{"build_a_pak_test"};
+  const std::filesystem::path dir = temp_folder.path();
   { std::ofstream(dir / "1025-C.PAK") << "old pak"; }
   platform::DosFs fs;
   fs.map_drive('C', dir.string());
@@ -104,7 +104,6 @@ TEST(BuildAPak, AFailedWriteLeavesTheOldFileWhole) {
   fs.fail_write_after = -1;
   EXPECT_EQ(print::write_custom_pak(fs, "C:\\1025-C.PAK", bytes), std::nullopt);
   EXPECT_EQ(read_file(dir / "1025-C.PAK"), bytes);
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

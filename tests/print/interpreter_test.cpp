@@ -85,3 +85,42 @@ TEST(InterpreterReplace, AFailedReplaceStopsTheJobBeforeTheCommand) {
 }
 
 }  // namespace
+
+namespace {
+
+const char* kQueuePak = "V 071387\nT Queue\nT Queue\nN 1 1 0 0 0\nE &DATPATH&PRINT.Q &FILE&\n*\n";
+
+// Five copies with queuing on: the queue PAK runs once and nothing is printed.
+std::string queue_five(TamsuInstall& install, long fail_write_after) {
+  install.write("PAK/1025-Q.PAK", kQueuePak);
+  install.write("PAK/NOOP.PAK", "V 071387\nT Nothing\nT Nothing\nN 1 1 0 0 0\n: X\n*\n");
+  print::RunOptions headless;
+  headless.headless = true;
+  return print_test::run_blocks(
+      install, "T One\nN 1 1 0 0 0\nC 65\n*\n", '1', 1,
+      [fail_write_after](print::PrintContext& ctx) {
+        ctx.st.queue_f = 'N';
+        ctx.program.fs.fail_write_after = fail_write_after;
+        print::print_item(ctx, '5');
+        ctx.program.fs.fail_write_after = -1;
+        ctx.st.queue_f = 'F';
+        ctx.items[0].path = print::pak_file_path(ctx, "NOOP.PAK");  // run_blocks' own run prints nothing
+      },
+      headless);
+}
+
+}  // namespace
+
+TEST(InterpreterQueue, FiveCopiesAreQueuedOnceWithAQStateline) {
+  TamsuInstall install("interp_queue");
+  EXPECT_EQ(queue_five(install, -1).find('A'), std::string::npos);  // nothing printed
+  EXPECT_EQ(install.read("DATA/PRINT.Q"), "SMITH\n");
+  const std::string report = install.read("DATA/SMITH.RPT");
+  EXPECT_NE(report.find("Q~A5~"), std::string::npos);
+}
+
+TEST(InterpreterQueue, AReportThatCannotBeSavedIsNotQueued) {
+  TamsuInstall install("interp_queue_fail");
+  queue_five(install, 0);
+  EXPECT_FALSE(install.exists("DATA/PRINT.Q"));
+}

@@ -35,6 +35,7 @@ inline const char* kPakA =
 struct TamsuInstall : velda_test::VeldaInstall {
   explicit TamsuInstall(const std::string& tag) : VeldaInstall(tag) {
     std::filesystem::create_directories(root / "PAK");
+    std::filesystem::create_directories(root / "PRINT");  // as kedge init makes it
     settings().set_path(platform::PathSlot::pak, "C:", "\\PAK\\");
     write("PAK/vurl.pcd", kPcd);
     write("PAK/1025-A.PAK", kPakA);
