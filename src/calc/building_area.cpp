@@ -31,12 +31,6 @@ using Shares = std::array<double, 6>;
 int n1_screen() { return form::screen_at('N', 1); }
 Field n1(int index) { return field_on(n1_screen(), index); }
 
-std::string upper(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(console::to_upper(static_cast<unsigned char>(c)));
-  return out;
-}
-
 // Rounded the way a field shows it: formatted and read back.
 double rounded(const CalcContext& ctx, double value, uint8_t format) {
   return console::parse_number(console::format_number(ctx.con, value, kWorkWidth, format, 0), kWorkWidth).value;
@@ -191,7 +185,7 @@ std::string standard_area_code(const AreaCode& code) {
 }
 
 std::string rewritten_area_code(std::string_view typed, int width) {
-  const std::string upper_typed = upper(typed);
+  const std::string upper_typed = console::upper_text(typed);
   std::string standard = standard_area_code(read_area_code(upper_typed));
   // Cut to the field, the standard form would lose a weight or "/T".
   return static_cast<int>(standard.size()) <= width ? standard : upper_typed;
@@ -224,7 +218,7 @@ int area_lines(CalcContext& ctx, int proposed, int key) {
 int category_box_check(CalcContext& ctx, int proposed, int) {
   const int here = ctx.pos.field;
   const Field f = n1(here);
-  const std::string box = upper(field_text(ctx, f));
+  const std::string box = console::upper_text(field_text(ctx, f));
   set_field_text(ctx, f, box);
   const std::string_view mark = console::skip_blanks(box);
   const std::string_view allowed = here == kGlaBox ? "DISL" : "DIS";

@@ -59,8 +59,7 @@ void set_field_from_text(CalcContext& ctx, Field f, std::string_view text, bool 
   if (!text.empty() && (!parsed.valid || keep_as_text)) {
     std::string kept(text);
     console::trim_right(kept);
-    if (ctx.con.settings.upper_case())
-      for (char& c : kept) c = static_cast<char>(console::to_upper(static_cast<unsigned char>(c)));
+    if (ctx.con.settings.upper_case()) kept = console::upper_text(kept);
     if (static_cast<int>(kept.size()) <= width) {
       kept.resize(static_cast<size_t>(width), ' ');
       set_field_text(ctx, f, kept);

@@ -46,11 +46,6 @@ bool ends_work(uint16_t k) {
   }
 }
 
-std::string upper(std::string s) {
-  for (auto& c : s) c = static_cast<char>(console::to_upper(static_cast<unsigned char>(c)));
-  return s;
-}
-
 void install_hooks(VeldaSession& v) {
   console::Console& con = *v.program.con;
   screens::FormHooks& h = v.session.hooks;
@@ -177,7 +172,7 @@ void form_main(Program& program, const std::vector<std::string>& args) {
   if (args.empty()) exit_program(program, 0, "Loading Previous Program...");
   v.report_name = args[0];
   check_report_name(program, v.report_name);
-  const std::string mode = args.size() > 1 ? upper(args[1]) : "";
+  const std::string mode = args.size() > 1 ? console::upper_text(args[1]) : "";
   v.session.screen.report_name = v.report_name;
   if (auto review = make_path(program.settings(), program.fs, platform::PathSlot::dat,
                               screens::review_file_name(v.report_name)))

@@ -1,6 +1,6 @@
 #include "frame/paths.h"
 
-#include <cctype>
+#include "console/text_utils.h"
 
 namespace frame {
 
@@ -30,11 +30,7 @@ std::optional<std::string> make_path(const platform::Settings& settings, const p
 
 bool is_defaults_report(std::string_view name) {
   static constexpr std::string_view kDefaults = "DEFAULTS";
-  name = name.substr(0, 8);
-  if (name.size() != kDefaults.size()) return false;
-  for (size_t i = 0; i < name.size(); ++i)
-    if (std::toupper(static_cast<unsigned char>(name[i])) != kDefaults[i]) return false;
-  return true;
+  return console::upper_text(name.substr(0, 8)) == kDefaults;
 }
 
 platform::PathSlot report_dir_slot(std::string_view name) {
@@ -48,7 +44,7 @@ std::string report_file_name(std::string_view report_name, std::string_view repo
 bool valid_report_name(std::string_view name) {
   if (name.empty() || name.size() > 8) return false;
   for (unsigned char c : name)
-    if (!std::isalnum(c) && c != '_' && c != '-') return false;
+    if (!console::is_letter(c) && !console::is_digit(c) && c != '_' && c != '-') return false;
   return true;
 }
 

@@ -128,7 +128,8 @@ bool confirm(console::Console& con, const std::string& question) {
 
 }  // namespace
 
-std::optional<std::string> run_file_selector(console::Console& con, const platform::DosFs& fs) {
+std::optional<std::string> run_file_selector(console::Console& con, const platform::DosFs& fs,
+                                             std::string_view notice) {
   using namespace console;
   SelectorState s;
   s.all = read_report_entries(con.settings, fs);
@@ -140,6 +141,10 @@ std::optional<std::string> run_file_selector(console::Console& con, const platfo
     frame_stale = false;
     draw_page(con, s);
     set_cursor_shape(con, 15, 0);
+    if (!notice.empty()) {
+      message_line(con, std::string(notice) + "  Press any key.");
+      notice = {};
+    }
     const int count = s.count();
     uint16_t k = get_key(con);
     switch (k) {

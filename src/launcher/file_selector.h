@@ -4,6 +4,7 @@
 // is typed, opens one, or creates a new one by name.
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "console/console.h"
 #include "launcher/report_list.h"
@@ -12,7 +13,9 @@
 namespace launcher {
 
 // Runs the selector on the console; the chosen report name, or nullopt when the
-// user leaves KEDGE.
-std::optional<std::string> run_file_selector(console::Console& con, const platform::DosFs& fs);
+// user leaves KEDGE. A notice (what became of the last program) is shown over
+// the freshly read list until a key is pressed.
+std::optional<std::string> run_file_selector(console::Console& con, const platform::DosFs& fs,
+                                             std::string_view notice = {});
 
 }  // namespace launcher

@@ -42,12 +42,13 @@ class TerminalUi : public LauncherUi {
     return true;
   }
 
-  std::optional<std::string> file_selector(Installation& inst, platform::Block& block) override {
+  std::optional<std::string> file_selector(Installation& inst, platform::Block& block,
+                                           const std::string& notice) override {
     if (!take_back()) return std::nullopt;
     con_->settings = block.settings();
     std::optional<std::string> pick;
     try {
-      pick = run_file_selector(*con_, inst.fs);
+      pick = run_file_selector(*con_, inst.fs, notice);
     } catch (const platform::InputClosed&) {
       return std::nullopt;  // the terminal has gone: KEDGE ends
     }

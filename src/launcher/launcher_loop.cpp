@@ -1,7 +1,6 @@
 #include "launcher/launcher_loop.h"
 
-#include <cctype>
-
+#include "console/text_utils.h"
 #include "frame/launcher_block.h"
 #include "platform/drive_environment.h"
 #include "platform/end_signal.h"
@@ -11,11 +10,6 @@
 namespace launcher {
 
 namespace {
-
-std::string upper(std::string s) {
-  for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
 
 std::string dos_base_name(const std::string& program) {
   size_t cut = program.find_last_of("\\/:");
@@ -42,18 +36,18 @@ LaunchTarget resolve_command(const std::string& command_line, const Installation
   auto words = platform::split_command_line(command_line);
   if (words.empty()) return t;
   t.dos_name = dos_base_name(words[0]);
-  const std::string name = upper(t.dos_name);
+  const std::string name = console::upper_text(t.dos_name);
   std::vector<std::string> args(words.begin() + 1, words.end());
   if (name == "TANDEL.EXE" || name == "KX.EXE") {
     t.kind = LaunchTarget::Kind::file_selector;
     return t;
   }
   std::string host;
-  if (name == upper(settings.form_program_file) || name == "VELDA.EXE") host = bin_dir + "/velda";
-  else if (name == upper(settings.print_program_file) || name == "TAMSU.EXE") host = bin_dir + "/tamsu";
+  if (name == console::upper_text(settings.form_program_file) || name == "VELDA.EXE") host = bin_dir + "/velda";
+  else if (name == console::upper_text(settings.print_program_file) || name == "TAMSU.EXE") host = bin_dir + "/tamsu";
   else if (name == "PRTDX.COM") host = bin_dir + "/docprint";
   for (auto& [dos, mapped] : settings.commands)
-    if (upper(dos) == name) host = mapped;
+    if (console::upper_text(dos) == name) host = mapped;
   if (host.empty() || !platform::is_executable(host)) {
     t.kind = LaunchTarget::Kind::not_installed;
     return t;
@@ -95,9 +89,18 @@ int run_launcher(Installation& inst, const LauncherOptions& options, LauncherUi&
   const std::string selector = file_selector_command(block->settings());
   std::string command = options.report ? form_command(block->settings(), *options.report) : selector;
   int starts = 0;
+  // What became of the last program. When the selector comes next it shows
+  // this over the list read afresh, so a report made meanwhile is listed.
+  std::string notice;
   for (;;) {
-    if (options.max_starts >= 0 && starts >= options.max_starts) return 0;
     LaunchTarget target = resolve_command(command, inst.settings, options.bin_dir);
+    const bool stop = options.max_starts >= 0 && starts >= options.max_starts;
+    const bool to_selector = target.kind == LaunchTarget::Kind::file_selector || target.kind == LaunchTarget::Kind::empty;
+    if (!notice.empty() && (stop || !to_selector)) {
+      ui.message(notice);
+      notice.clear();
+    }
+    if (stop) return 0;
     // A program that dies without writing the slot must not start itself again.
     frame::clear_next_command(block.get());
     block->data()[platform::block_at::program_id] = platform::kProgramId;
@@ -108,7 +111,8 @@ int run_launcher(Installation& inst, const LauncherOptions& options, LauncherUi&
         continue;
       case LaunchTarget::Kind::file_selector: {
         ++starts;
-        auto pick = ui.file_selector(inst, *block);
+        auto pick = ui.file_selector(inst, *block, notice);
+        notice.clear();
         if (!pick) return 0;
         // A report opened from here has no way back to an earlier program.
         frame::write_return_command(block.get(), "");
@@ -135,9 +139,9 @@ int run_launcher(Installation& inst, const LauncherOptions& options, LauncherUi&
     platform::ChildResult result = platform::run_child(target.argv, env, start_there ? *start_dir : inst.dir);
     // A hang-up or termination went on to the program, which kept its work; KEDGE ends too.
     if (platform::pending_end_signal()) return 1;
-    if (!result.started) ui.message("Cannot start " + target.argv[0] + ".");
+    if (!result.started) notice = "Cannot start " + target.argv[0] + ".";
     else if (result.exit_code >= 128)
-      ui.message(target.dos_name + " ended unexpectedly (signal " + std::to_string(result.exit_code - 128) + ").");
+      notice = target.dos_name + " ended unexpectedly (signal " + std::to_string(result.exit_code - 128) + ").";
     command = command_after(block.get(), command, selector);
   }
 }

@@ -28,8 +28,10 @@ LaunchTarget resolve_command(const std::string& command_line, const Installation
 class LauncherUi {
  public:
   virtual ~LauncherUi() = default;
-  // The chosen report name, or nullopt to leave KEDGE.
-  virtual std::optional<std::string> file_selector(Installation& inst, platform::Block& block) = 0;
+  // The chosen report name, or nullopt to leave KEDGE. A notice that is not
+  // empty is shown over the list as it is read now, until a key is pressed.
+  virtual std::optional<std::string> file_selector(Installation& inst, platform::Block& block,
+                                                   const std::string& notice) = 0;
   virtual void message(const std::string& text) = 0;
   // The terminal goes to a child; the UI takes it back when it next shows something.
   virtual void before_child() {}

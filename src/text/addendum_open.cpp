@@ -18,9 +18,7 @@ constexpr size_t kLookBack = 10;
 
 std::string placeholder(const console::Console& con) {
   std::string p(kPlaceholder);
-  if (con.settings.upper_case() != 0)
-    for (char& c : p) c = static_cast<char>(console::to_upper(static_cast<uint8_t>(c)));
-  return p;
+  return con.settings.upper_case() != 0 ? console::upper_text(p) : p;
 }
 
 bool is_placeholder(std::string_view text) {

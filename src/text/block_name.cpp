@@ -17,11 +17,6 @@ constexpr int kPromptRow = 10, kEntryRow = 11, kEntryCol = 29, kEntryWidth = 20;
 constexpr int kListRow = 13, kListCol = 33, kExtCol = 42, kPageSize = 10, kMaxNames = 300;
 constexpr int kListColour = 7, kPromptColour = 3;
 
-std::string upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(console::to_upper(static_cast<uint8_t>(c)));
-  return s;
-}
-
 std::string_view dir_of(std::string_view path) { return path.substr(0, path.rfind('\\') + 1); }
 
 std::string ext_of(std::string_view path) {
@@ -46,7 +41,7 @@ Listing list_names(const platform::DosFs& fs, const std::string& pattern) {
   Listing l;
   for (const platform::FindEntry& f : fs.find(pattern)) {
     if (f.directory || static_cast<int>(l.names.size()) >= kMaxNames) continue;
-    const std::string name = upper(f.name);
+    const std::string name = console::upper_text(f.name);
     const size_t dot = name.find('.');
     const std::string base = name.substr(0, dot);
     if (base.empty() || base == "SCRAP" ||
@@ -101,7 +96,7 @@ std::string block_name(console::Console& con, const platform::DosFs& fs, std::st
   std::string typed;
   std::string answer;
   for (;;) {
-    draw(con, pattern, prompt, list, typed, upper(ext_of(pattern)) != upper(store_ext));
+    draw(con, pattern, prompt, list, typed, console::upper_text(ext_of(pattern)) != console::upper_text(store_ext));
     const uint16_t k = console::get_key(con);
     const int count = static_cast<int>(list.names.size());
     if (k == key::Esc) break;
@@ -122,7 +117,7 @@ std::string block_name(console::Console& con, const platform::DosFs& fs, std::st
       const std::string wanted = store_ext.empty() ? std::string("??D") : store_ext;
       if (is_dir) {
         path += "\\*." + std::string("??D");
-      } else if (ext.empty() || upper(ext).back() != 'D') {
+      } else if (ext.empty() || console::upper_text(ext).back() != 'D') {
         if (!ext.empty()) path.resize(path.size() - ext.size() - 1);
         if (ends_dir) path += '*';
         path += "." + wanted;
@@ -133,7 +128,7 @@ std::string block_name(console::Console& con, const platform::DosFs& fs, std::st
       } else if (t.find('*') != std::string::npos || ends_dir || is_dir) {
         pattern = path;
         list = list_names(fs, pattern);
-      } else if (upper(t) == "SCRAP") {
+      } else if (console::upper_text(t) == "SCRAP") {
         console::beep(con);
       } else if (!t.empty()) {
         answer = path;

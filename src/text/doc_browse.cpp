@@ -45,12 +45,6 @@ std::string format(const char* fmt, int value) {
   return buf;
 }
 
-std::string upper(std::string_view s) {
-  std::string out(s);
-  for (auto& c : out) c = static_cast<char>(console::to_upper(static_cast<unsigned char>(c)));
-  return out;
-}
-
 // Rows of a wrapped field: the first row (or the first entry's two parts),
 // then rows of the continuation width.
 std::vector<int> wrap_rows(const form::WrapLayout& w) {
@@ -247,7 +241,7 @@ struct Browser {
   }
 
   bool matches(const Doc& doc, const std::string& wanted) const {
-    return std::any_of(doc.begin(), doc.end(), [&](const std::string& str) { return upper(str).find(wanted) != std::string::npos; });
+    return std::any_of(doc.begin(), doc.end(), [&](const std::string& str) { return console::upper_text(str).find(wanted) != std::string::npos; });
   }
 
   void find(bool ask) {
@@ -260,7 +254,7 @@ struct Browser {
       search = typed ? typed->substr(0, kFindLength) : std::string();
       if (search.empty()) return;
     }
-    const std::string wanted = upper(search);
+    const std::string wanted = console::upper_text(search);
     int hit = 0;
     {
       Box box(*this, "");

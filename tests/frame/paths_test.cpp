@@ -63,3 +63,14 @@ TEST(ReportNames, OnlyDosBaseNamesAreAccepted) {
   for (const char* bad : {"", "123456789", "../x", "a;b", "A.RPT", "C:X", "a b", "x/y", "x\\y", "\xE9t\xE9"})
     EXPECT_FALSE(frame::valid_report_name(bad)) << bad;
 }
+
+TEST(ReportNames, DefaultsInAnyCaseAndCutToEightCharacters) {
+  struct Case {
+    const char* name;
+    bool defaults;
+  } cases[] = {
+      {"DEFAULTS", true}, {"defaults", true}, {"DeFaUlTs", true}, {"DEFAULTSX", true},
+      {"DEFAULT", false}, {"", false},        {"DEFAULTZ", false}, {"d\x82""faults", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(frame::is_defaults_report(c.name), c.defaults) << c.name;
+}

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -299,6 +300,49 @@ TEST_F(FileSelectorTest, InsOrCtrlNAsksForANewName) {
   EXPECT_EQ(run({key::Enter}), "NEW-X_9T");
   EXPECT_EQ(headless.beeps() - beeps, 1 + 1 + 6);
   EXPECT_EQ(headless.row_text(23), std::string(80, ' '));
+}
+
+TEST_F(FileSelectorTest, ACharacterNotAllowedInANameBeepsAndIsNotTaken) {
+  struct Case {
+    const char* what;
+    uint16_t key;
+  } cases[] = {
+      {"space", ' '},           {"dot", '.'},         {"star", '*'},
+      {"question mark", '?'},   {"backslash", '\\'}, {"slash", '/'},
+      {"colon", ':'},           {"tab", key::Tab},    {"delete", 127},
+      {"CP437 e acute", 0x82},  {"CP437 block", 0xDB}, {"a function key", key::F5},
+      {"an arrow", key::Left},  {"Del", key::Del},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    headless.push_keys({key::Ins});
+    headless.push_text("ab");
+    const int beeps = headless.beeps();
+    headless.push_keys({c.key});
+    headless.push_text("c");
+    EXPECT_THROW(launcher::run_file_selector(con, fs), platform::OutOfKeys);
+    EXPECT_EQ(headless.beeps() - beeps, 1);
+    EXPECT_EQ(headless.text_at(23, 1, 25), "New report name: abc_____");
+  }
+}
+
+TEST_F(FileSelectorTest, ANoticeIsShownOverTheListReadAfresh) {
+  add_reports({"SMITH.RPT", "JONES.RPT"});  // JONES made by the program that then ended
+  const std::string notice = "VELDA.EXE ended unexpectedly (signal 11).";
+  EXPECT_THROW(launcher::run_file_selector(con, fs, notice), platform::OutOfKeys);
+  EXPECT_EQ(headless.text_at(24, 0, 57), notice + "  Press any key.");
+  EXPECT_EQ(headless.attr_at(24, 0), attr(console::colour::message));
+  std::vector<std::string> names = names_shown();
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"DEFAULTS", "JONES", "SMITH"}));
+
+  // The key that takes the notice away does nothing else ('x' would beep in the
+  // list), and the notice is shown once: Enter then opens the first report.
+  const int beeps = headless.beeps();
+  headless.push_keys({'x', key::Enter});
+  EXPECT_EQ(launcher::run_file_selector(con, fs, notice), "DEFAULTS");
+  EXPECT_EQ(headless.beeps(), beeps);
+  EXPECT_EQ(headless.row_text(24).find("unexpectedly"), std::string::npos);
 }
 
 TEST_F(FileSelectorTest, EscInTheNamePromptGoesBackToTheList) {

@@ -26,7 +26,10 @@ struct RecordingUi : launcher::LauncherUi {
   std::vector<std::string> messages;
   int selector_calls = 0;
   std::vector<std::optional<std::string>> picks;
-  std::optional<std::string> file_selector(launcher::Installation&, platform::Block&) override {
+  std::vector<std::string> notices;  // what each call of the selector was to show over its list
+  std::optional<std::string> file_selector(launcher::Installation&, platform::Block&,
+                                           const std::string& notice) override {
+    notices.push_back(notice);
     if (selector_calls >= static_cast<int>(picks.size())) return std::nullopt;
     return picks[static_cast<size_t>(selector_calls++)];
   }
@@ -117,13 +120,29 @@ TEST(LauncherLoop, AProgramThatWritesNothingLeadsToTheSelectorNotALoop) {
   EXPECT_EQ(ui.selector_calls, 1);
 }
 
-TEST(LauncherLoop, AProgramKilledBySignalIsReported) {
+TEST(LauncherLoop, AProgramKilledBySignalIsReportedOverTheSelectorReadAfresh) {
   FakeBin bin;
   bin.script("velda", "kill -SEGV $$");
   RecordingUi ui;
   EXPECT_EQ(run_kedge(bin, ui, std::string("R1")), 0);
-  ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_NE(ui.messages[0].find("ended unexpectedly (signal 11)"), std::string::npos) << ui.messages[0];
+  // The selector comes next: it reads the list first, then shows the notice over it.
+  EXPECT_TRUE(ui.messages.empty());
+  ASSERT_EQ(ui.notices.size(), 1u);
+  EXPECT_NE(ui.notices[0].find("VELDA.EXE ended unexpectedly (signal 11)."), std::string::npos) << ui.notices[0];
+}
+
+TEST(LauncherLoop, ANoticeIsShownOnceAndOnlyBeforeTheNextSelector) {
+  FakeBin bin;
+  auto once = (bin.dir / "once").string();
+  // First start dies; the second (from the selector) ends cleanly.
+  bin.script("velda", "if [ -f " + once + " ]; then exit 0; fi\ntouch " + once + "\nkill -SEGV $$");
+  RecordingUi ui;
+  ui.picks = {std::string("SMITH")};
+  EXPECT_EQ(run_kedge(bin, ui, std::string("R1")), 0);
+  ASSERT_EQ(ui.notices.size(), 2u);
+  EXPECT_NE(ui.notices[0].find("ended unexpectedly"), std::string::npos) << ui.notices[0];
+  EXPECT_EQ(ui.notices[1], "");
+  EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST(LauncherLoop, AWayBackToAMissingProgramLeadsToTheSelectorNotALoop) {
