@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "frame/paths.h"
+#include "platform/dosfs.h"
 #include "print/messages.h"
 #include "report/report_file.h"
 
@@ -20,7 +21,7 @@ std::string dir_text(const PrintContext& ctx, PathSlot slot) {
 // The title and printer match of one PAK, or false when the file is absent.
 bool look_up_item(PrintContext& ctx, PakItem& item, const std::string& path) {
   if (path.empty()) return false;
-  std::optional<std::string> bytes = read_dos_file(ctx, path);
+  std::optional<std::string> bytes = platform::read_whole_file(ctx.program.fs, path);
   if (!bytes) return false;
   Parsed<PakTitle> t = read_pak_title(*bytes, static_cast<int>(ctx.pcd.kinds.size()),
                                       static_cast<int>(ctx.pcd.feeds.size()));
@@ -59,19 +60,6 @@ void find_items(PrintContext& ctx) {
 }
 
 }  // namespace
-
-std::optional<std::string> read_dos_file(const PrintContext& ctx, std::string_view dos_path) {
-  FILE* f = ctx.program.fs.open(dos_path, "rb");
-  if (!f) return std::nullopt;
-  std::string out;
-  char buf[4096];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
-  const bool failed = std::ferror(f) != 0;
-  std::fclose(f);
-  if (failed) return std::nullopt;
-  return out;
-}
 
 std::string pak_file_path(const PrintContext& ctx, std::string_view name) {
   return frame::make_path(ctx.program.settings(), ctx.program.fs, PathSlot::pak, name).value_or("");
@@ -133,7 +121,7 @@ void p_init(PrintContext& ctx) {
     if (Fault f = ctx.hooks.port->close()) error(ctx, *f);
 
   const std::string pcd_path = pak_file_path(ctx, kPcdName);
-  std::optional<std::string> pcd = read_dos_file(ctx, pcd_path);
+  std::optional<std::string> pcd = platform::read_whole_file(ctx.program.fs, pcd_path);
   if (!pcd) error(ctx, "loadpaper() Paper file [" + pcd_path + "] not found");
   Parsed<PcdHeader> header = read_pcd_header(*pcd);
   if (header.error) parse_error(ctx, *header.error, pcd_path);
@@ -148,7 +136,7 @@ void p_init(PrintContext& ctx) {
 void load_pak_file(PrintContext& ctx, const std::string& path) {
   ctx.pak = {};
   ctx.pak_path.clear();
-  std::optional<std::string> bytes = read_dos_file(ctx, path);
+  std::optional<std::string> bytes = platform::read_whole_file(ctx.program.fs, path);
   if (!bytes) error(ctx, "loadpak() PAK file [" + path + "] not found");
   Parsed<Pak> pak = loadpak(*bytes, ctx.st.order_f, static_cast<int>(ctx.pcd.kinds.size()),
                             static_cast<int>(ctx.pcd.feeds.size()));
@@ -160,7 +148,7 @@ void load_pak_file(PrintContext& ctx, const std::string& path) {
 
 void load_printer(PrintContext& ctx, int n) {
   const std::string pcd_path = pak_file_path(ctx, kPcdName);
-  std::optional<std::string> pcd = read_dos_file(ctx, pcd_path);
+  std::optional<std::string> pcd = platform::read_whole_file(ctx.program.fs, pcd_path);
   if (!pcd) error(ctx, "loadpaper() Paper file [" + pcd_path + "] not found");
   ctx.printer = {};
   Parsed<PrinterDef> p = loadpt(*pcd, n, static_cast<int>(ctx.pcd.kinds.size()), static_cast<int>(ctx.pcd.feeds.size()));

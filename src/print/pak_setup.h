@@ -12,8 +12,6 @@ namespace print {
 
 inline constexpr std::string_view kFormBase = "1025";
 
-// The whole file, or nothing when it cannot be read.
-std::optional<std::string> read_dos_file(const PrintContext& ctx, std::string_view dos_path);
 // A file in pak_path; empty when the path does not fit.
 std::string pak_file_path(const PrintContext& ctx, std::string_view name);
 
