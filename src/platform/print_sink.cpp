@@ -11,6 +11,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/safe_writer.h"
+
 extern char** environ;
 
 namespace platform {
@@ -118,22 +120,17 @@ class PdfSink : public PrintSink {
     return true;
   }
   bool close(std::string& why) override {
-    namespace fs = std::filesystem;
-    const fs::path target(target_);
-    std::string temp = (target.parent_path() / ("." + target.filename().string() + "." +
-                                                std::to_string(::getpid()) + ".XXXXXX.saving")).string();
-    const int tfd = ::mkstemps(temp.data(), 7);
-    if (tfd < 0) {
-      why = error_text(errno);
+    // gs writes the safe writer's temporary by name; the writer then puts it in place.
+    SafeWriter out(target_);
+    if (!out.ok()) {
+      why = error_text(out.error());
       return false;
     }
-    ::close(tfd);
     const int null_fd = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
     int in = -1, err = 0;
-    const pid_t pid = spawn_with_pipe(pdf_command(temp), null_fd, in, err);
+    const pid_t pid = spawn_with_pipe(pdf_command(out.temp_path()), null_fd, in, err);
     if (null_fd >= 0) ::close(null_fd);
     if (pid < 0) {
-      ::unlink(temp.c_str());
       why = "gs exited 127";  // as a shell reports a program it cannot find
       return false;
     }
@@ -142,8 +139,7 @@ class PdfSink : public PrintSink {
     ::close(in);
     why = wait_for(pid, "gs");
     if (why.empty() && !written) why = "gs: " + error_text(werr);
-    if (why.empty() && std::rename(temp.c_str(), target_.c_str()) != 0) why = error_text(errno);
-    if (!why.empty()) ::unlink(temp.c_str());
+    if (why.empty() && !out.commit()) why = error_text(out.error());
     return why.empty();
   }
 
