@@ -45,6 +45,8 @@ bool init_installation(const std::string& dir, const std::string& drive_c, std::
       return false;
     }
     inst.settings = default_settings(c_dir);
+    // Alt-M's data service is ours, installed beside KEDGE.
+    inst.settings.commands["ZUN.EXE"] = platform::executable_dir() + "/comps";
     const std::string text = render_settings(inst.settings);
     InstallationSettings back;
     if (!parse_settings(text, ini, back, message)) return false;  // never write what cannot be read

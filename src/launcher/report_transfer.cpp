@@ -3,9 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "form/editor_position.h"
 #include "form/field_values.h"
@@ -139,18 +137,13 @@ int run_export(const Command& c) {
 }
 
 bool read_file(const std::string& path, std::string& out, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = path + ": " + std::strerror(errno);
+  int e = 0;
+  auto bytes = platform::read_host_file(path, e);
+  if (!bytes) {
+    error = path + ": " + std::strerror(e);
     return false;
   }
-  std::ostringstream s;
-  s << in.rdbuf();
-  if (in.bad()) {
-    error = path + ": cannot be read";
-    return false;
-  }
-  out = s.str();
+  out = std::move(*bytes);
   return true;
 }
 

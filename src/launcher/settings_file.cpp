@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "comps/store_location.h"
 #include "launcher/ini_text.h"
 #include "platform/drive_environment.h"
 
@@ -147,6 +148,11 @@ bool on_entry(ParseState& st, const IniEntry& entry) {
     s.text_keys.push_back({name[0], value});
   } else if (section == "commands") {
     s.commands[name] = value;
+  } else if (section == "comps") {
+    if (name != "database") return fail("only database = is known here");
+    const std::string why = comps::database_setting_fault(value);
+    if (!why.empty()) return fail(why);
+    s.comps_database = value;
   } else if (section == "devices") {
     std::string upper_name;
     for (char c : name) upper_name += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -180,7 +186,8 @@ std::string device_value_fault(std::string_view value) {
 
 std::map<std::string, std::string> table_environment(const InstallationSettings& s) {
   return {{platform::kDevicesEnv, platform::table_text(s.devices)},
-          {platform::kCommandsEnv, platform::table_text(s.commands)}};
+          {platform::kCommandsEnv, platform::table_text(s.commands)},
+          {comps::kDatabaseEnv, s.comps_database}};
 }
 
 const std::vector<std::string>& path_names() {
@@ -268,6 +275,10 @@ std::string render_settings(const InstallationSettings& s) {
   for (auto& [name, value] : s.devices) out << name << " = " << ini_value(value) << "\n";
   out << "\n; Further DOS program names that the launcher may run: NAME.EXE = /host/program\n[commands]\n";
   for (auto& [name, host] : s.commands) out << name << " = " << ini_value(host) << "\n";
+  out << "\n; The comparables database of the data service: COMPS.DB in dat_path unless an office\n"
+         "; shares one on a server: database = postgresql://HOST/DATABASE (the password goes into\n"
+         "; the user's ~/.pgpass, never here).\n[comps]\n";
+  if (!s.comps_database.empty()) out << "database = " << ini_value(s.comps_database) << "\n";
   return out.str();
 }
 

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstring>
 #include <algorithm>
 
@@ -239,8 +240,9 @@ std::vector<FindEntry> DosFs::find(std::string_view dos_pattern) const {
   return out;
 }
 
-std::optional<std::string> read_whole_file(const DosFs& fs, std::string_view dos_path) {
-  FILE* f = fs.open(dos_path, "rb");
+namespace {
+
+std::optional<std::string> read_all(FILE* f) {
   if (!f) return std::nullopt;
   std::string out;
   char buf[4096];
@@ -249,6 +251,19 @@ std::optional<std::string> read_whole_file(const DosFs& fs, std::string_view dos
   const bool failed = std::ferror(f) != 0;
   std::fclose(f);
   if (failed) return std::nullopt;
+  return out;
+}
+
+}  // namespace
+
+std::optional<std::string> read_whole_file(const DosFs& fs, std::string_view dos_path) {
+  return read_all(fs.open(dos_path, "rb"));
+}
+
+std::optional<std::string> read_host_file(const std::string& host_path, int& error) {
+  errno = 0;
+  auto out = read_all(std::fopen(host_path.c_str(), "rb"));
+  error = out ? 0 : (errno ? errno : EIO);
   return out;
 }
 
