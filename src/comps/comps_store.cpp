@@ -116,6 +116,12 @@ int ComparablesStore::schema_version() {
 
 void ComparablesStore::upgrade() {
   const Dialect d = db_->dialect();
+  // A current database is only read: opening it waits for no writer.
+  try {
+    if (schema_version() == kSchemaVersion) return;
+  } catch (const StoreError& e) {
+    if (e.kind() == StoreError::Kind::damaged || e.kind() == StoreError::Kind::locked) throw;
+  }
   in_transaction(*this, [&] {
     db_->execute(std::string(schema_version_table(d)));
     bool have_row = false;

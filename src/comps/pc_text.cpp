@@ -7,7 +7,11 @@ namespace comps {
 namespace {
 
 void put(std::string& out, int32_t cp, int* missing) {
-  const int b = cp == '\t' ? ' ' : cp < 0 ? -1 : platform::cp437_from_unicode(static_cast<char32_t>(cp));
+  // Line ends stay for the reader of the text; a tab is a blank.
+  const int b = cp == '\n' || cp == '\r' ? cp
+                : cp == '\t'             ? ' '
+                : cp < 0                 ? -1
+                                         : platform::cp437_from_unicode(static_cast<char32_t>(cp));
   if (b < 0) {
     out += '?';
     if (missing) ++*missing;

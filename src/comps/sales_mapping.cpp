@@ -134,7 +134,11 @@ bool sale_from_row(const std::vector<std::optional<SaleField>>& columns, const s
   std::string compare;
   for (size_t i = 0; i < row.size(); ++i) {
     if (!columns[i]) continue;
-    const std::string_view v = trimmed(row[i]);
+    // A grid field is one line: line ends inside quotes become blanks.
+    std::string one_line = row[i];
+    for (char& c : one_line)
+      if (c == '\n' || c == '\r') c = ' ';
+    const std::string_view v = trimmed(one_line);
     UnitLine& line = r.unit_lines[0];
     switch (*columns[i]) {
       case SaleField::address: r.address = v; break;
