@@ -20,6 +20,8 @@ constexpr int kHeading = 3, kTop = 4, kRows = 16, kLeft = 2;
 constexpr int kHighlight = 10;
 constexpr int kKeysRow = 21, kRangesRow = 22;
 constexpr size_t kFindMax = 30;
+// The detail window over the list, with its shadow.
+constexpr console::Rect kDetail{2, 1, 21, 79};
 // Columns of a result line; one blank between each.
 constexpr size_t kAddress = 19, kCity = 10, kSold = 10, kPrice = 9, kUnits = 5, kGba = 6, kSource = 11;
 
@@ -171,8 +173,9 @@ void detail_line(console::Console& con, int& row, const std::string& label, cons
 
 void draw_detail(console::Console& con, const SaleRecord& s, bool rental) {
   using namespace console;
-  framed_window(con, 2, 2, 77, 21, " Comparable Sale ", colour::frame);
-  int row = 3;
+  framed_window(con, kDetail.left, kDetail.top, kDetail.right - 1, kDetail.bottom - 1, "Comparable Sale",
+                colour::background);
+  int row = kDetail.top + 3;
   std::string place = s.city;
   if (!s.state.empty()) place += (place.empty() ? "" : ", ") + s.state;
   if (!s.zip.empty()) place += (place.empty() ? "" : " ") + s.zip;
@@ -185,14 +188,20 @@ void draw_detail(console::Console& con, const SaleRecord& s, bool rental) {
   for (size_t k = 0; k < s.unit_lines.size(); ++k) {
     const UnitLine& u = s.unit_lines[k];
     if (console::skip_blanks(u.units + u.rooms + u.bedrooms + u.baths).empty()) continue;
-    detail_line(con, row, "Unit line " + std::to_string(k + 1),
-                u.units + " units, " + u.rooms + " rooms, " + u.bedrooms + " bedrooms, " + u.baths + " baths");
+    auto part = [](const std::string& t, const char* what) {
+      const std::string v = cell(t, t.size());
+      const size_t end = v.find_last_not_of(' ');
+      return end == std::string::npos ? std::string() : v.substr(0, end + 1) + what;
+    };
+    std::string line = part(u.units, " units ") + part(u.rooms, " rooms ") + part(u.bedrooms, " bedrooms ") +
+                       part(u.baths, " baths");
+    detail_line(con, row, "Unit line " + std::to_string(k + 1), line);
   }
   for (const std::string& c : s.compare) detail_line(con, row, "Compare", c);
   detail_line(con, row, "GBA", s.gba);
   detail_line(con, row, "Gross Monthly Rent", s.gross_rent);
   detail_line(con, row, "Source", s.source);
-  put_text(con, 20, 4,
+  put_text(con, kDetail.bottom - 2, 4,
            std::string("1 2 3 Post into ") + (rental ? "rental " : "") + "comparable #1, #2 or #3   Esc Back", 1);
 }
 
@@ -200,8 +209,7 @@ void draw_detail(console::Console& con, const SaleRecord& s, bool rental) {
 bool show_detail(DataService& ds, const SaleRecord& sale, int& posted) {
   using namespace console;
   console::Console& con = ds.con;
-  const Rect area{2, 2, 22, 79};
-  save_window(con, area);
+  save_window(con, kDetail);
   bool done = false;
   bool any = false;
   while (!done) {
@@ -229,7 +237,7 @@ bool show_detail(DataService& ds, const SaleRecord& sale, int& posted) {
     }
     if (!holder->empty()) {
       set_cursor_shape(con, 6, 7);
-      const std::string question = "Comparable #" + std::to_string(n) + " holds " + cell(*holder, 19) + ". Replace it <Y/N>? N";
+      const std::string question = "Comparable #" + std::to_string(n) + " holds " + holder->substr(0, 30) + ". Replace it <Y/N>? N";
       const uint16_t a = ask_yes_no(con, kMessageRow, 1, question, colour::prompt, false, {key::Esc});
       clear_cells(con, kMessageRow, 0, 80);
       if (a != kYes) continue;
@@ -241,7 +249,7 @@ bool show_detail(DataService& ds, const SaleRecord& sale, int& posted) {
                           "  Press any key.");
     done = out.status == PostStatus::posted;
   }
-  restore_window(con, area);
+  restore_window(con, kDetail);
   return any;
 }
 
