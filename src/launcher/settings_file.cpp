@@ -273,12 +273,13 @@ std::string render_settings(const InstallationSettings& s) {
          "; pdf PATH (each job's PostScript made a PDF by gs; %R is the report's name).\n"
          "; A PATH is a DOS path through the drive map, or an absolute host path.\n[devices]\n";
   for (auto& [name, value] : s.devices) out << name << " = " << ini_value(value) << "\n";
-  out << "\n; Further DOS program names that the launcher may run: NAME.EXE = /host/program\n[commands]\n";
-  for (auto& [name, host] : s.commands) out << name << " = " << ini_value(host) << "\n";
+  // [commands] stays the last section: entries are added at the end of the file.
   out << "\n; The comparables database of the data service: COMPS.DB in dat_path unless an office\n"
          "; shares one on a server: database = postgresql://HOST/DATABASE (the password goes into\n"
          "; the user's ~/.pgpass, never here).\n[comps]\n";
   if (!s.comps_database.empty()) out << "database = " << ini_value(s.comps_database) << "\n";
+  out << "\n; Further DOS program names that the launcher may run: NAME.EXE = /host/program\n[commands]\n";
+  for (auto& [name, host] : s.commands) out << name << " = " << ini_value(host) << "\n";
   return out.str();
 }
 

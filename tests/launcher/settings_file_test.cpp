@@ -266,3 +266,31 @@ TEST(Installation, InitRefusesAFolderThatCannotBeWrittenDown) {
   EXPECT_NE(message.find("line end"), std::string::npos) << message;
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "KEDGE.INI"));
 }
+
+TEST(SettingsFile, TheCompsDatabaseIsAFileOrAServerAddress) {
+  struct Case {
+    const char* value;
+    const char* error;  // empty: taken
+  } cases[] = {
+      {"postgresql://db.office/comps", ""},
+      {"postgres:///comps?host=/run/postgresql", ""},
+      {"/home/me/COMPS.DB", "F line 4: [comps] database: must be empty (COMPS.DB in dat_path) or a server address"},
+  };
+  for (const Case& c : cases) {
+    launcher::InstallationSettings s;
+    std::string error;
+    const std::string text = "[drives]\nC = /x\n[comps]\ndatabase = " + std::string(c.value) + "\n";
+    EXPECT_EQ(launcher::parse_settings(text, "F", s, error), std::string(c.error).empty()) << c.value;
+    EXPECT_EQ(error.substr(0, std::string(c.error).size()), c.error);
+    if (!error.empty()) continue;
+    EXPECT_EQ(s.comps_database, c.value);
+    EXPECT_EQ(launcher::table_environment(s).at("KEDGE_COMPS_DATABASE"), c.value);
+    launcher::InstallationSettings back;
+    ASSERT_TRUE(launcher::parse_settings(launcher::render_settings(s), "F", back, error)) << error;
+    EXPECT_EQ(back.comps_database, c.value);
+  }
+  launcher::InstallationSettings s;
+  std::string error;
+  EXPECT_FALSE(launcher::parse_settings("[drives]\nC = /x\n[comps]\nfile = X\n", "F", s, error));
+  EXPECT_EQ(error, "F line 4: [comps] file: only database = is known here");
+}
