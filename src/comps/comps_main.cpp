@@ -30,15 +30,19 @@ std::unique_ptr<ComparablesStore> open_or_end(frame::Program& p, const StoreLoca
       return open_store(where);
     } catch (const StoreError& e) {
       if (e.kind() != StoreError::Kind::damaged || where.dos_path.empty()) frame::exit_program(p, 1, e.what());
+      // The damage is named first; the file is moved only when the user says so.
+      console::clear_cells(con, console::kMessageRow - 1, 0, 80);
+      console::put_text(con, console::kMessageRow - 1, 1, std::string(e.what()).substr(0, 78), console::colour::message);
       console::set_cursor_shape(con, 6, 7);
-      const std::string question = std::string(e.what()).substr(0, 50) + "; keep it as COMPS.BAD <Y/N>? N";
-      const uint16_t a = console::ask_yes_no(con, console::kMessageRow, 1, question, console::colour::prompt, false);
+      const uint16_t a = console::ask_yes_no(con, console::kMessageRow, 1,
+                                             "Keep it as COMPS.BAD and start a new one <Y/N>? N",
+                                             console::colour::prompt, false);
+      console::clear_cells(con, console::kMessageRow - 1, 0, 80);
       console::clear_cells(con, console::kMessageRow, 0, 80);
       if (a != console::kYes) frame::exit_program(p, 1, "COMPS.DB was left as it is; nothing was posted.");
       const std::string kept = keep_damaged_database(p.fs, where);
       if (kept.empty()) frame::exit_program(p, 1, "COMPS.DB could not be moved aside; nothing was posted.");
-      console::message_line(con, std::string(e.what()).substr(0, 40) + "; it was kept as " + kept +
-                                     " and a new one started.  Press any key.");
+      console::message_line(con, where.dos_path + " was kept as " + kept + " and a new one started.  Press any key.");
     }
   }
 }

@@ -24,12 +24,17 @@ StoreError::Kind kind_of(int code) {
 SqliteDatabase::SqliteDatabase(const std::string& host_path, const std::string& shown, int busy_ms) : shown_(shown) {
   const int rc = sqlite3_open_v2(host_path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                                  nullptr);
-  if (rc != SQLITE_OK) fail(rc, "cannot be opened");
-  sqlite3_extended_result_codes(db_, 1);
-  sqlite3_busy_timeout(db_, busy_ms);
-  // A damaged or foreign file shows itself at the first read.
-  execute("PRAGMA journal_mode=WAL");
-  execute("PRAGMA synchronous=NORMAL");
+  try {
+    if (rc != SQLITE_OK) fail(rc, "cannot be opened");
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, busy_ms);
+    // A damaged or foreign file shows itself at the first read.
+    execute("PRAGMA journal_mode=WAL");
+    execute("PRAGMA synchronous=NORMAL");
+  } catch (...) {
+    sqlite3_close_v2(db_);  // no destructor runs for a constructor that throws
+    throw;
+  }
 }
 
 SqliteDatabase::~SqliteDatabase() {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "comps/comps_store.h"
 #include "comps/sqlite_database.h"
@@ -15,11 +16,25 @@
 
 namespace comps_test {
 
+// The headless keyboard that keeps the screen as it was at each wait for a key.
+class RecordingKeys : public platform::Headless {
+ public:
+  using Headless::Headless;
+  std::vector<std::vector<std::string>> seen;
+
+  uint16_t read_key() override {
+    std::vector<std::string> rows;
+    for (int r = 0; r < platform::kRows; ++r) rows.push_back(row_text(r));
+    seen.push_back(std::move(rows));
+    return Headless::read_key();
+  }
+};
+
 struct CompsInstall {
   test_support::TempDir folder{"comps"};
   std::filesystem::path root = folder.path();
   platform::DosFs fs;
-  test_support::HeadlessConsole<> console;
+  test_support::HeadlessConsole<RecordingKeys> console;
 
   CompsInstall() {
     std::filesystem::create_directories(root / "DATA");
