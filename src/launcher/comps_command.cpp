@@ -69,16 +69,16 @@ bool read_mapping(const std::string& path, comps::SalesMapping& mapping, std::st
     error = path + ": " + std::strerror(e);
     return false;
   }
-  std::string why;
+  std::string why, refused;
   const int line = parse_ini(*text, [&](const IniEntry& entry) {
     if (entry.section != "columns") {
-      why = "the mapping belongs in a [columns] section";
+      refused = "the mapping belongs in a [columns] section";
       return false;
     }
-    return mapping.add(entry.name, entry.value, why);
+    return mapping.add(entry.name, entry.value, refused);
   }, why);
   if (line > 0) {
-    error = path + " line " + std::to_string(line) + ": " + why;
+    error = path + " line " + std::to_string(line) + ": " + (refused.empty() ? why : refused);
     return false;
   }
   return true;
