@@ -139,6 +139,11 @@ int run_launcher(Installation& inst, const LauncherOptions& options, LauncherUi&
     platform::ChildResult result = platform::run_child(target.argv, env, start_there ? *start_dir : inst.dir);
     // A hang-up or termination went on to the program, which kept its work; KEDGE ends too.
     if (platform::pending_end_signal()) return 1;
+    // Only the program was asked to end: it kept its work, and KEDGE ends the same way.
+    if (result.end_signal) {
+      platform::note_end_signal(result.end_signal);
+      return 1;
+    }
     if (!result.started) notice = "Cannot start " + target.argv[0] + ".";
     else if (result.exit_code >= 128)
       notice = target.dos_name + " ended unexpectedly (signal " + std::to_string(result.exit_code - 128) + ").";

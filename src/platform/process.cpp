@@ -96,6 +96,8 @@ ChildResult spawn(const std::vector<std::string>& argv, const std::map<std::stri
   if (n > 0) return result;  // exec failed
   result.started = true;
   result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  if (WIFSIGNALED(status) && (WTERMSIG(status) == SIGHUP || WTERMSIG(status) == SIGTERM))
+    result.end_signal = WTERMSIG(status);
   return result;
 }
 

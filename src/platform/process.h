@@ -11,6 +11,7 @@ namespace platform {
 struct ChildResult {
   bool started = false;  // false: the program could not be run at all
   int exit_code = -1;    // exit status, or 128 + signal
+  int end_signal = 0;    // SIGHUP or SIGTERM when one of them ended it: asked to end, not a crash
 };
 
 // Runs argv[0] (a path, or a name looked up on PATH) with extra environment
