@@ -246,6 +246,21 @@ TEST(TamsuPrinting, AHeadlessQueueOfTwoReportsPrintsBoth) {
   EXPECT_EQ(read_file(inst.dir / "DATA" / "PRINT.Q"), "SMITH\nJONES\n");
 }
 
+TEST(TamsuPrinting, HeadlessQueuingSavesTheQueueEntryAndExits0) {
+  E2eInstallation inst;
+  ASSERT_TRUE(inst.ok);
+  write_smith(inst);
+  std::string pcd = read_file(inst.dir / "PAK" / "vurl.pcd");
+  const size_t at = pcd.find("T NOQUEUE");
+  ASSERT_NE(at, std::string::npos);
+  write_file(inst.dir / "PAK" / "vurl.pcd", pcd.replace(at, 9, "T QUEUE"));
+  Headless h = run_headless(inst, "--print SMITH --copies 2");
+  EXPECT_EQ(h.code, 0) << h.err;
+  EXPECT_EQ(h.err, "");
+  EXPECT_EQ(read_file(inst.dir / "DATA" / "PRINT.Q"), "SMITH\n");
+  EXPECT_NE(read_file(inst.dir / "DATA" / "SMITH.RPT").find("Q~A2~"), std::string::npos);
+}
+
 namespace {
 
 bool on_path(const std::string& program) {
