@@ -9,7 +9,7 @@
 #include "form/editor_position.h"
 #include "form/field_values.h"
 #include "form/form.h"
-#include "launcher/report_json.h"
+#include "transfer/report_json.h"
 #include "report/report_file.h"
 
 namespace {
