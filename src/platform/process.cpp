@@ -12,46 +12,11 @@
 #include <cerrno>
 #include <cstdlib>
 
+extern char** environ;
+
 namespace platform {
 
 namespace {
-
-// The child that a hang-up or termination is passed on to.
-volatile sig_atomic_t g_child = 0;
-
-void pass_on(int sig) {
-  note_end_signal(sig);
-  if (g_child > 0) kill(static_cast<pid_t>(g_child), sig);
-}
-
-// While a child runs, SIGHUP and SIGTERM go on to it; the caller learns of
-// them through pending_end_signal() once the child has ended.
-class PassOnEndSignals {
- public:
-  PassOnEndSignals() {
-    for (size_t i = 0; i < 2; ++i) {
-      struct sigaction action{};
-      action.sa_handler = pass_on;
-      sigemptyset(&action.sa_mask);
-      installed_[i] = sigaction(kSignals[i], nullptr, &previous_[i]) == 0 && previous_[i].sa_handler != SIG_IGN &&
-                      sigaction(kSignals[i], &action, nullptr) == 0;
-    }
-  }
-  ~PassOnEndSignals() {
-    g_child = 0;
-    for (size_t i = 0; i < 2; ++i)
-      if (installed_[i]) sigaction(kSignals[i], &previous_[i], nullptr);
-  }
-  void child_started(pid_t pid) {
-    g_child = pid;
-    if (const int sig = pending_end_signal()) kill(pid, sig);  // came before the child was known
-  }
-
- private:
-  static constexpr int kSignals[2] = {SIGHUP, SIGTERM};
-  struct sigaction previous_[2] {};
-  bool installed_[2] = {};
-};
 
 ChildResult spawn(const std::vector<std::string>& argv, const std::map<std::string, std::string>& extra_env,
                   const std::string& working_dir) {
@@ -111,6 +76,22 @@ ChildResult run_child(const std::vector<std::string>& argv, const std::map<std::
 ChildResult run_shell(const std::string& command_line, const std::map<std::string, std::string>& extra_env,
                       const std::string& working_dir) {
   return spawn({"/bin/sh", "-c", command_line}, extra_env, working_dir);
+}
+
+int exec_self(const std::vector<std::string>& argv, const std::map<std::string, std::string>& extra_env) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) {
+    const std::string entry(*e);
+    if (!extra_env.count(entry.substr(0, entry.find('=')))) env.push_back(entry);
+  }
+  for (const auto& [k, v] : extra_env) env.push_back(k + "=" + v);
+  std::vector<char*> envp, args;
+  for (auto& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  for (auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  execve("/proc/self/exe", args.data(), envp.data());
+  return errno;
 }
 
 std::vector<std::string> split_command_line(const std::string& line) {
