@@ -329,39 +329,43 @@ std::vector<std::string> leftovers(const std::filesystem::path& dir, std::initia
 
 }  // namespace
 
-// A headless run terminated while gs makes its PDF: gs is ended too, and no
-// block, export file, PDF temporary or gs temporary is left; the old PDF stays.
-TEST(TamsuPrinting, HeadlessTamsuEndedBySigtermWhileGsRunsLeavesNothingBehind) {
-  E2eInstallation inst;
-  ASSERT_TRUE(inst.ok);
-  write_smith(inst);
-  write_file(inst.dir / "PAK" / "1025-A.PAK", kHelloPak);
-  write_file(inst.dir / "PRINT" / "SMITH.PDF", "old pdf");
-  test_support::TempDir bin{"fake_gs"}, tmp{"tamsu_tmp"};
-  const std::filesystem::path ready = bin.path() / "ready";
-  // A gs that leaves a temporary of its own, says it runs, and waits to be ended.
-  write_file(bin.path() / "gs", "#!/bin/sh\n: > \"$TMPDIR/gs_fake\"\n: > '" + ready.string() + "'\nexec sleep 60\n");
-  std::filesystem::permissions(bin.path() / "gs", std::filesystem::perms::owner_all);
-  const pid_t pid = fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    setenv("PATH", (bin.str() + ":" + std::getenv("PATH")).c_str(), 1);
-    setenv("TMPDIR", tmp.str().c_str(), 1);
-    const int null_fd = open("/dev/null", O_RDWR);
-    dup2(null_fd, 0);
-    dup2(null_fd, 2);
-    const std::string program = inst.program("tamsu"), dir = inst.dir.string();
-    execl(program.c_str(), "tamsu", "--install", dir.c_str(), "--print", "SMITH", "--config", "4",
-          static_cast<char*>(nullptr));
-    _exit(127);
+// A headless run hung up on or terminated while gs makes its PDF: gs is ended
+// too, and no block, export file, PDF temporary or gs temporary is left; the
+// old PDF stays.
+TEST(TamsuPrinting, HeadlessTamsuEndedBySigtermOrSighupWhileGsRunsLeavesNothingBehind) {
+  for (const int sig : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(sig);
+    E2eInstallation inst;
+    ASSERT_TRUE(inst.ok);
+    write_smith(inst);
+    write_file(inst.dir / "PAK" / "1025-A.PAK", kHelloPak);
+    write_file(inst.dir / "PRINT" / "SMITH.PDF", "old pdf");
+    test_support::TempDir bin{"fake_gs"}, tmp{"tamsu_tmp"};
+    const std::filesystem::path ready = bin.path() / "ready";
+    // A gs that leaves a temporary of its own, says it runs, and waits to be ended.
+    write_file(bin.path() / "gs", "#!/bin/sh\n: > \"$TMPDIR/gs_fake\"\n: > '" + ready.string() + "'\nexec sleep 60\n");
+    std::filesystem::permissions(bin.path() / "gs", std::filesystem::perms::owner_all);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      setenv("PATH", (bin.str() + ":" + std::getenv("PATH")).c_str(), 1);
+      setenv("TMPDIR", tmp.str().c_str(), 1);
+      const int null_fd = open("/dev/null", O_RDWR);
+      dup2(null_fd, 0);
+      dup2(null_fd, 2);
+      const std::string program = inst.program("tamsu"), dir = inst.dir.string();
+      execl(program.c_str(), "tamsu", "--install", dir.c_str(), "--print", "SMITH", "--config", "4",
+            static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    ASSERT_TRUE(test_support::wait_for([&] { return std::filesystem::exists(ready); }));
+    EXPECT_TRUE(std::filesystem::exists(inst.dir / "DATA" / "SMITH.RPS")) << "the export file is there while it prints";
+    kill(pid, sig);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << status;
+    EXPECT_EQ(leftovers(inst.dir, {"SMITH.RPS"}), std::vector<std::string>{});
+    EXPECT_EQ(leftovers(tmp.path(), {""}), std::vector<std::string>{});
+    EXPECT_EQ(read_file(inst.dir / "PRINT" / "SMITH.PDF"), "old pdf");
   }
-  ASSERT_TRUE(test_support::wait_for([&] { return std::filesystem::exists(ready); }));
-  EXPECT_TRUE(std::filesystem::exists(inst.dir / "DATA" / "SMITH.RPS")) << "the export file is there while it prints";
-  kill(pid, SIGTERM);
-  int status = 0;
-  ASSERT_EQ(waitpid(pid, &status, 0), pid);
-  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
-  EXPECT_EQ(leftovers(inst.dir, {"SMITH.RPS"}), std::vector<std::string>{});
-  EXPECT_EQ(leftovers(tmp.path(), {""}), std::vector<std::string>{});
-  EXPECT_EQ(read_file(inst.dir / "PRINT" / "SMITH.PDF"), "old pdf");
 }
