@@ -50,6 +50,7 @@ class ShapeCheck : public nlohmann::json_sax<Json> {
 
   // A value is done: the next one is the next element, or comes after a key.
   bool value() {
+    if (++values_ > kMaxJsonValues) return refuse("more than " + std::to_string(kMaxJsonValues) + " values");
     if (levels_.empty()) return true;
     Level& l = levels_.back();
     if (l.object)
@@ -87,6 +88,7 @@ class ShapeCheck : public nlohmann::json_sax<Json> {
 
   std::string& error_;
   std::vector<Level> levels_;
+  size_t values_ = 0;
 };
 
 }  // namespace

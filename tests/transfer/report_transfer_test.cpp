@@ -273,6 +273,8 @@ TEST_F(ReportTransfer, MalformedJsonShapesAreRefusalsNamingTheKey) {
   values.allocate_values();
   const std::string good = Json::parse(launcher::report_to_json(rep)).dump();
   const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  std::string many_zeros;
+  for (int i = 0; i < 65536; ++i) many_zeros += ",0";
   std::string sixteen_deep = "(file)";
   for (int i = 0; i < 16; ++i) sixteen_deep += "[0]";
   struct Case {
@@ -287,6 +289,8 @@ TEST_F(ReportTransfer, MalformedJsonShapesAreRefusalsNamingTheKey) {
        "addendum.1[0][0][0][0][0][0][0][0][0][0][0][0][0][0]: nested deeper than 16 levels"},
       {"key twice", "{\"version\":5," + good.substr(1), "version: given twice"},
       {"field twice", R"({"fields":{"A-1-2":"a","A-1-2":"b"}})", "fields.A-1-2: given twice"},
+      {"too many values", "{\"x\":[0" + many_zeros + "]}",
+       "x[65536]: more than 65536 values"},
       {"too large", std::string(launcher::kMaxImportBytes + 1, ' '),
        "(file): larger than 16 MiB, more than any report's export"},
   };
