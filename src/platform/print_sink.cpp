@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "platform/end_signal.h"
+#include "platform/process.h"
 #include "platform/safe_writer.h"
 
 extern char** environ;
@@ -133,9 +134,7 @@ struct GsTempDir {
       return;
     }
     dir = pattern;
-    for (char** e = environ; *e; ++e)
-      if (std::strncmp(*e, "TMPDIR=", 7) != 0) env.emplace_back(*e);
-    env.push_back("TMPDIR=" + dir);
+    env = environment_with({{"TMPDIR", dir}});
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
   }

@@ -78,13 +78,18 @@ ChildResult run_shell(const std::string& command_line, const std::map<std::strin
   return spawn({"/bin/sh", "-c", command_line}, extra_env, working_dir);
 }
 
-int exec_self(const std::vector<std::string>& argv, const std::map<std::string, std::string>& extra_env) {
+std::vector<std::string> environment_with(const std::map<std::string, std::string>& changes) {
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) {
     const std::string entry(*e);
-    if (!extra_env.count(entry.substr(0, entry.find('=')))) env.push_back(entry);
+    if (!changes.count(entry.substr(0, entry.find('=')))) env.push_back(entry);
   }
-  for (const auto& [k, v] : extra_env) env.push_back(k + "=" + v);
+  for (const auto& [k, v] : changes) env.push_back(k + "=" + v);
+  return env;
+}
+
+int exec_self(const std::vector<std::string>& argv, const std::map<std::string, std::string>& extra_env) {
+  std::vector<std::string> env = environment_with(extra_env);
   std::vector<char*> envp, args;
   for (auto& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);

@@ -23,6 +23,10 @@ ChildResult run_child(const std::vector<std::string>& argv, const std::map<std::
 ChildResult run_shell(const std::string& command_line, const std::map<std::string, std::string>& extra_env = {},
                       const std::string& working_dir = {});
 
+// This program's environment as "NAME=value" texts, with `changes` in place of
+// (or beside) the variables of the same names.
+std::vector<std::string> environment_with(const std::map<std::string, std::string>& changes);
+
 // Starts this program's own executable afresh in place of the running one (the
 // same process, its descriptors kept), with argv and the environment changed by
 // extra_env. Returns the errno only when that cannot be done.
