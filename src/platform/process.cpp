@@ -116,6 +116,8 @@ std::vector<std::string> split_command_line(const std::string& line) {
 
 bool is_executable(const std::string& path) { return access(path.c_str(), X_OK) == 0; }
 
+int process_id() { return static_cast<int>(getpid()); }
+
 std::string executable_dir() {
   char buf[PATH_MAX];
   ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);

@@ -36,6 +36,8 @@ int exec_self(const std::vector<std::string>& argv, const std::map<std::string, 
 std::vector<std::string> split_command_line(const std::string& line);
 // True when the file exists and may be run.
 bool is_executable(const std::string& path);
+// This process's id.
+int process_id();
 // Directory of the running executable.
 std::string executable_dir();
 

@@ -32,13 +32,16 @@ bool is_queue_name(const std::string& name) {
   return name.find('.') != std::string::npos && !name.empty() && std::toupper(static_cast<unsigned char>(name.back())) == 'Q';
 }
 
-// Set, to the block's place, only in the run that the set-up below starts:
-// a KEDGE_BLOCK inherited from elsewhere (a shell under KEDGE) is not ours.
+// Set only for the run that the set-up below starts in this same process: a
+// block inherited from elsewhere (a shell under KEDGE, a program that TAMSU
+// started) is not this run's.
 constexpr const char* kOwnBlockEnv = "TAMSU_HEADLESS_BLOCK";
 
+std::string own_block_mark(const std::string& where) { return std::to_string(platform::process_id()) + ":" + where; }
+
 bool started_on_own_block() {
-  const auto own = platform::environment_text(kOwnBlockEnv);
-  return own && own == platform::environment_text(platform::kBlockEnv);
+  const auto where = platform::environment_text(platform::kBlockEnv);
+  return where && platform::environment_text(kOwnBlockEnv) == own_block_mark(*where);
 }
 
 }  // namespace
@@ -131,7 +134,7 @@ int headless_print_main(const std::vector<std::string>& args) {
         return 1;
       }
     }
-    made->env[kOwnBlockEnv] = made->env[platform::kBlockEnv];
+    made->env[kOwnBlockEnv] = own_block_mark(made->env[platform::kBlockEnv]);
     std::vector<std::string> argv{"tamsu"};
     argv.insert(argv.end(), args.begin(), args.end());
     const int e = platform::exec_self(argv, made->env);

@@ -50,9 +50,9 @@ struct Headless {
   std::string err;
 };
 
-Headless run_headless(const E2eInstallation& inst, const std::string& options) {
+Headless run_headless(const E2eInstallation& inst, const std::string& options, const std::string& env = "") {
   const std::filesystem::path err = inst.dir / "stderr.txt";
-  auto r = platform::run_shell(inst.program("tamsu") + " --install '" + inst.dir.string() + "' " + options +
+  auto r = platform::run_shell(env + " " + inst.program("tamsu") + " --install '" + inst.dir.string() + "' " + options +
                                " 2>'" + err.string() + "' </dev/null");
   return {r.exit_code, read_file(err)};
 }
@@ -236,6 +236,21 @@ TEST(TamsuPrinting, AnUnmappedDeviceIsAnOpenError) {
   Headless h = run_headless(inst, "--print SMITH");
   EXPECT_EQ(h.code, 1);
   EXPECT_EQ(h.err, "ERROR: prtopen() open error: LPT1 is not mapped in [devices] of KEDGE.INI.\n");
+}
+
+// A block named by the environment it inherits (from KEDGE, or from a TAMSU
+// that started it) is not its own: it prints on the block of --install DIR.
+TEST(Tamsu, HeadlessTamsuUnderAnotherProgramsBlockMakesItsOwn) {
+  E2eInstallation inst;
+  ASSERT_TRUE(inst.ok);
+  write_smith(inst);
+  write_file(inst.dir / "PAK" / "1025-A.PAK", kHelloPak);
+  for (const char* inherited :
+       {"KEDGE_BLOCK=/proc/self/fd/0", "KEDGE_BLOCK=/proc/self/fd/0 TAMSU_HEADLESS_BLOCK=1:/proc/self/fd/0"}) {
+    Headless h = run_headless(inst, "--print SMITH --out '" + (inst.dir / "out.txt").string() + "'", inherited);
+    EXPECT_EQ(h.code, 0) << inherited << "\n" << h.err;
+    EXPECT_EQ(read_file(inst.dir / "out.txt"), "HI\n") << inherited;
+  }
 }
 
 TEST(TamsuPrinting, AHeadlessQueueOfTwoReportsPrintsBoth) {
