@@ -18,12 +18,28 @@ namespace platform {
 
 namespace {
 
+// What exec takes: the arguments and the environment as a list, the caller's
+// own environment left as it is.
+struct ExecLists {
+  std::vector<std::string> env;
+  std::vector<char*> envp, args;
+  ExecLists(const std::vector<std::string>& argv, const std::map<std::string, std::string>& extra_env)
+      : env(environment_with(extra_env)) {
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    for (auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+  }
+};
+
 ChildResult spawn(const std::vector<std::string>& argv, const std::map<std::string, std::string>& extra_env,
                   const std::string& working_dir) {
   ChildResult result;
   if (argv.empty()) return result;
   int status_pipe[2];
   if (pipe2(status_pipe, O_CLOEXEC) != 0) return result;
+  // Made before the fork: the child only executes.
+  ExecLists lists(argv, extra_env);
   PassOnEndSignals pass_on_end;
   pid_t pid = fork();
   if (pid < 0) {
@@ -34,16 +50,12 @@ ChildResult spawn(const std::vector<std::string>& argv, const std::map<std::stri
   if (pid == 0) {
     signal(SIGINT, SIG_DFL);
     signal(SIGQUIT, SIG_DFL);
-    for (auto& [k, v] : extra_env) setenv(k.c_str(), v.c_str(), 1);
     if (!working_dir.empty() && chdir(working_dir.c_str()) != 0) {
       int e = errno;
       (void)!write(status_pipe[1], &e, sizeof e);
       _exit(127);
     }
-    std::vector<char*> args;
-    for (auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    execvp(args[0], args.data());
+    execvpe(lists.args[0], lists.args.data(), lists.envp.data());
     int e = errno;
     (void)!write(status_pipe[1], &e, sizeof e);
     _exit(127);
@@ -89,13 +101,8 @@ std::vector<std::string> environment_with(const std::map<std::string, std::strin
 }
 
 int exec_self(const std::vector<std::string>& argv, const std::map<std::string, std::string>& extra_env) {
-  std::vector<std::string> env = environment_with(extra_env);
-  std::vector<char*> envp, args;
-  for (auto& e : env) envp.push_back(e.data());
-  envp.push_back(nullptr);
-  for (auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-  execve("/proc/self/exe", args.data(), envp.data());
+  ExecLists lists(argv, extra_env);
+  execve("/proc/self/exe", lists.args.data(), lists.envp.data());
   return errno;
 }
 
