@@ -1,6 +1,6 @@
 // The data service at ZUN.EXE: the comparables database behind Alt-M.
 #include "comps/comps_main.h"
-#include "frame/terminal_factory.h"
+#include "runtime/terminal_factory.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);

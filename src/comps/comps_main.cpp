@@ -10,9 +10,9 @@
 #include "console/status_rows.h"
 #include "console/windows.h"
 #include "console/yes_no.h"
-#include "frame/launcher_block.h"
-#include "frame/paths.h"
-#include "frame/program_start.h"
+#include "runtime/launcher_block.h"
+#include "runtime/paths.h"
+#include "runtime/program_start.h"
 #include "platform/clock.h"
 
 namespace comps {

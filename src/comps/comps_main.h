@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/program.h"
+#include "runtime/program.h"
 
 namespace comps {
 

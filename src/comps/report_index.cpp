@@ -3,8 +3,8 @@
 #include "comps/grid_column.h"
 #include "comps/sales_import.h"
 #include "form/form.h"
-#include "frame/paths.h"
-#include "frame/report_files.h"
+#include "runtime/paths.h"
+#include "runtime/report_files.h"
 #include "report/report_reader.h"
 
 namespace comps {

@@ -2,30 +2,19 @@
 
 #include "comps/postgres_database.h"
 #include "comps/sqlite_database.h"
-#include "frame/paths.h"
+#include "runtime/paths.h"
+#include "platform/drive_environment.h"
 #include "platform/host_environment.h"
 #include "report/report_file.h"
+#include "runtime/settings_file.h"
 
 namespace comps {
-
-namespace {
-
-bool is_server(const std::string& v) {
-  return v.rfind("postgresql://", 0) == 0 || v.rfind("postgres://", 0) == 0;
-}
-
-}  // namespace
-
-std::string database_setting_fault(const std::string& value) {
-  if (value.empty() || is_server(value)) return {};
-  return "must be empty (COMPS.DB in dat_path) or a server address postgresql://HOST/DATABASE";
-}
 
 std::optional<StoreLocation> store_location(const platform::Settings& settings, const platform::DosFs& fs,
                                             const std::string& database_setting, std::string& error) {
   StoreLocation where;
   if (!database_setting.empty()) {
-    if (const std::string fault = database_setting_fault(database_setting); !fault.empty()) {
+    if (const std::string fault = launcher::comps_database_fault(database_setting); !fault.empty()) {
       error = "[comps] database " + fault;
       return std::nullopt;
     }
@@ -43,7 +32,7 @@ std::optional<StoreLocation> store_location(const platform::Settings& settings, 
   return where;
 }
 
-std::string database_setting_from_environment() { return platform::environment_text(kDatabaseEnv).value_or(""); }
+std::string database_setting_from_environment() { return platform::environment_text(platform::kCompsDatabaseEnv).value_or(""); }
 
 std::unique_ptr<ComparablesStore> open_store(const StoreLocation& where) {
   std::unique_ptr<SqlDatabase> db;

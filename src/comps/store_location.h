@@ -12,17 +12,12 @@
 namespace comps {
 
 inline constexpr const char* kDatabaseFileName = "COMPS.DB";
-// How KEDGE hands the [comps] database setting to the programs it starts.
-inline constexpr const char* kDatabaseEnv = "KEDGE_COMPS_DATABASE";
 
 struct StoreLocation {
   std::string server;     // connection string; empty for the file
   std::string dos_path;   // of COMPS.DB
   std::string host_path;
 };
-
-// Why a [comps] database value cannot be used, empty when it can.
-std::string database_setting_fault(const std::string& value);
 
 // nullopt with a message when dat_path has no room for the file name or the
 // setting is not a server address.

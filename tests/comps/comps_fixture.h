@@ -8,7 +8,7 @@
 
 #include "comps/comps_store.h"
 #include "comps/sqlite_database.h"
-#include "frame/program.h"
+#include "runtime/program.h"
 #include "platform/block.h"
 #include "platform/dosfs.h"
 #include "support/headless_console.h"

@@ -7,15 +7,15 @@
 
 #include <fstream>
 
-#include "frame/launcher_block.h"
-#include "frame/velda_install.h"
+#include "runtime/launcher_block.h"
+#include "runtime/program_install.h"
 #include "platform/key_codes.h"
 #include "support/file_bytes.h"
 #include "support/written_report.h"
 
 namespace {
 
-using velda_test::VeldaInstall;
+using VeldaInstall = velda_test::ProgramInstall;
 
 int run_comps(VeldaInstall& f, const std::vector<std::string>& args) { return f.run(comps::comps_main, args); }
 
