@@ -29,13 +29,7 @@ struct Loaded {
 };
 
 const char* why_unreadable(report::LoadResult r, int error) {
-  if (r == report::LoadResult::unreadable && error) return std::strerror(error);
-  switch (r) {
-    case report::LoadResult::missing: return "no such report";
-    case report::LoadResult::foreign: return "not a report of this form";
-    case report::LoadResult::old_version: return "a version that cannot be converted";
-    default: return "damaged";
-  }
+  return r == report::LoadResult::unreadable && error ? std::strerror(error) : report::load_failure_text(r);
 }
 
 // A text as the field keeps it after typing: cut to its width, a number

@@ -16,16 +16,6 @@ int sequence_of_id(std::string_view id) {
   return ref ? form::sequence_of(*ref) : -1;
 }
 
-const char* why_unreadable(report::LoadResult r) {
-  switch (r) {
-    case report::LoadResult::missing: return "no such report";
-    case report::LoadResult::unreadable: return "cannot be read";
-    case report::LoadResult::foreign: return "not a report of this form";
-    case report::LoadResult::old_version: return "a version that cannot be converted";
-    default: return "damaged";
-  }
-}
-
 // The sales of a report's market grid: the subject (column 1, with the city,
 // state and zip of A-1) and the comparables, empty columns left out.
 std::optional<std::vector<SaleRecord>> read_sales(const form::Form& form, const platform::DosFs& fs,
@@ -34,7 +24,7 @@ std::optional<std::vector<SaleRecord>> read_sales(const form::Form& form, const 
   const int grid_start = form::table_start(form::kGridTable);
   const report::ReportPeek peek = report::peek_report(form, fs, path, grid_start + form::table_size(form::kGridTable));
   if (peek.result != report::LoadResult::loaded) {
-    why = why_unreadable(peek.result);
+    why = report::load_failure_text(peek.result);
     return std::nullopt;
   }
   auto at = [&](int seq) {

@@ -91,16 +91,6 @@ std::optional<Place> place_of(const Command& c, const std::string& name, std::st
   return p;
 }
 
-const char* load_failure(report::LoadResult r) {
-  switch (r) {
-    case report::LoadResult::missing: return "no such report";
-    case report::LoadResult::unreadable: return "cannot be read";
-    case report::LoadResult::foreign: return "not a report of this form";
-    case report::LoadResult::old_version: return "a version that cannot be converted";
-    default: return "damaged";
-  }
-}
-
 struct Loaded {
   form::Form form;
   form::FieldValues values{form};
@@ -116,7 +106,7 @@ int run_export(const Command& c) {
   auto loaded = std::make_unique<Loaded>();
   report::LoadResult got = report::load_report(loaded->report, place->inst.fs, place->path);
   if (got != report::LoadResult::loaded) {
-    std::string why = load_failure(got);
+    std::string why = report::load_failure_text(got);
     if (loaded->report.load_error) why += std::string(" (") + std::strerror(loaded->report.load_error) + ")";
     return fail(name + ": " + why);
   }
