@@ -52,8 +52,9 @@ struct ServiceState {
     page = store.search(query, kRows, first);
     page_first = first;
   }
-  void requery(ComparablesStore& store) {
-    matching = store.count(query);
+  // `known` is the count when the caller has just taken it.
+  void requery(ComparablesStore& store, std::optional<int64_t> known = std::nullopt) {
+    matching = known ? *known : store.count(query);
     selected = 0;
     page_first = -1;
     fetch(store);
@@ -347,7 +348,7 @@ ServiceResult run_data_service(DataService& ds, std::string_view notice) {
           break;
         }
         s.query = narrowed;
-        s.requery(ds.store);
+        s.requery(ds.store, found);
         frame_stale = true;
       }
     }

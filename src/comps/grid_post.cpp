@@ -120,8 +120,9 @@ PostOutcome post_sale(console::Console& con, const platform::DosFs& fs, const Po
   }
   // The report opens again where the user left it.
   l.position = kept;
+  // A report changed outside VELDA always keeps the file it was as its backup.
   report::SaveOptions options;
-  options.backup = con.settings.backup_on_save() != 0;
+  options.backup = true;
   const platform::Settings& s = con.settings;
   if (report::write_report(l.report, fs, t.path, s.report_ext(), options) != report::SaveResult::saved) {
     out.message = "Report " + t.report + " was not written: " +

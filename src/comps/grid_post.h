@@ -1,7 +1,7 @@
 #pragma once
 // Posting a comparable into a report's grid: the claim, the column's fields,
 // the grid's calculations on that column, and the save through the one
-// report writer (with its backup).
+// report writer, the previous file kept as the backup.
 #include <optional>
 #include <string>
 

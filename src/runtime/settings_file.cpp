@@ -170,8 +170,16 @@ bool on_entry(ParseState& st, const IniEntry& entry) {
 }  // namespace
 
 std::string comps_database_fault(std::string_view value) {
-  if (value.empty() || value.rfind("postgresql://", 0) == 0 || value.rfind("postgres://", 0) == 0) return {};
-  return "must be empty (COMPS.DB in dat_path) or a server address postgresql://HOST/DATABASE";
+  if (value.empty()) return {};
+  const size_t scheme = value.rfind("postgresql://", 0) == 0 ? 13 : value.rfind("postgres://", 0) == 0 ? 11 : 0;
+  if (scheme == 0) return "must be empty (COMPS.DB in dat_path) or a server address postgresql://HOST/DATABASE";
+  // A settings file is read by every program and copied around: no password in it.
+  const std::string_view authority = value.substr(scheme, value.find_first_of("/?", scheme) - scheme);
+  const size_t at = authority.rfind('@');
+  const bool password = (at != std::string_view::npos && authority.substr(0, at).find(':') != std::string_view::npos) ||
+                        value.find("password=") != std::string_view::npos;
+  if (password) return "holds a password; put it in ~/.pgpass instead";
+  return {};
 }
 
 const std::vector<std::string>& device_names() {

@@ -22,7 +22,9 @@ class StoreTest : public ::testing::TestWithParam<comps::Dialect> {
     if (GetParam() == comps::Dialect::postgresql) {
       std::string why;
       auto* server = comps_test::PostgresServer::shared(why);
-      if (!server) GTEST_SKIP() << "PostgreSQL half skipped: " << why;
+      if (!server && !comps_test::PostgresServer::installed()) GTEST_SKIP() << "PostgreSQL half skipped: " << why;
+      // Installed but not started is a fault of its own, never a skip.
+      ASSERT_NE(server, nullptr) << why;
       conninfo_ = server->fresh_database();
     }
   }

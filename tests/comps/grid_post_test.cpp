@@ -37,7 +37,6 @@ comps::PostTarget target(char section, int comparable) {
 
 TEST(GridPost, PostsIntoTheColumnAndRecomputesItsUnitPrices) {
   CompsInstall in;
-  in.settings().byte(platform::setting_at::backup_on_save) = 1;
   ASSERT_TRUE(test_support::write_report(in.root, "SMITH", [](const form::Form&, form::FieldValues& v) {
     v.set_by_id("J-1-67", "7 Old Comp Rd");
     v.set_by_id("J-1-76", "9");  // a unit line the new sale does not have
@@ -64,7 +63,7 @@ TEST(GridPost, PostsIntoTheColumnAndRecomputesItsUnitPrices) {
       {"I-1-34", "3 Other Column"},
   };
   for (const Case& c : cases) EXPECT_EQ(trimmed(r.value(c.id)), c.text) << c.id;
-  // The old file became the backup.
+  // The old file became the backup, whatever backup_on_save says.
   EXPECT_TRUE(std::filesystem::exists(in.root / "DATA" / "SMITH.RPK"));
 }
 

@@ -38,6 +38,8 @@ std::unique_ptr<PostgresServer>& instance() {
 
 }  // namespace
 
+bool PostgresServer::installed() { return !server_bin().empty(); }
+
 PostgresServer* PostgresServer::shared(std::string& why) {
   static bool tried = false;
   static std::string failure;

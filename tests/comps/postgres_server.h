@@ -16,6 +16,8 @@ class PostgresServer {
   // The server of this test program, started on first use; nullptr with the
   // reason in `why` when the server programs are not installed or it fails.
   static PostgresServer* shared(std::string& why);
+  // Whether the server programs are installed at all (else that half is skipped).
+  static bool installed();
   ~PostgresServer();
 
   // A connection string for libpq to a new empty database of its own.

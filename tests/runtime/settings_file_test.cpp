@@ -274,7 +274,10 @@ TEST(SettingsFile, TheCompsDatabaseIsAFileOrAServerAddress) {
   } cases[] = {
       {"postgresql://db.office/comps", ""},
       {"postgres:///comps?host=/run/postgresql", ""},
+      {"postgresql://ann@db.office:5432/comps", ""},
       {"/home/me/COMPS.DB", "F line 4: [comps] database: must be empty (COMPS.DB in dat_path) or a server address"},
+      {"postgresql://ann:secret@db.office/comps", "F line 4: [comps] database: holds a password; put it in ~/.pgpass"},
+      {"postgresql://db.office/comps?password=secret", "F line 4: [comps] database: holds a password"},
   };
   for (const Case& c : cases) {
     launcher::InstallationSettings s;
