@@ -114,6 +114,10 @@ std::string_view schema_version_table(Dialect) {
   return "CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)";
 }
 
+std::string_view schema_lock(Dialect d) {
+  return d == Dialect::postgresql ? "SELECT pg_advisory_xact_lock(1025022)" : "";
+}
+
 std::string_view statement_name(Statement s) {
   static constexpr std::array<std::string_view, kStatementCount> kNames = {
       "read_version", "write_version", "indexed_time", "mark_indexed", "delete_report", "insert_sale",

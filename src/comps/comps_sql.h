@@ -18,6 +18,10 @@ std::span<const std::string_view> sale_columns();
 std::span<const std::string_view> schema_step(Dialect d, int to);
 // The statements that read or make the version table.
 std::string_view schema_version_table(Dialect d);
+// Taken first in the upgrade's transaction, so that two programs opening a
+// new database at once make it one after the other; empty when the
+// transaction itself does that (SQLite's BEGIN IMMEDIATE).
+std::string_view schema_lock(Dialect d);
 
 enum class Statement {
   read_version,

@@ -123,6 +123,7 @@ void ComparablesStore::upgrade() {
     if (e.kind() == StoreError::Kind::damaged || e.kind() == StoreError::Kind::locked) throw;
   }
   in_transaction(*this, [&] {
+    if (!schema_lock(d).empty()) db_->execute(std::string(schema_lock(d)));
     db_->execute(std::string(schema_version_table(d)));
     bool have_row = false;
     int version = 0;

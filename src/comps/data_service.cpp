@@ -226,6 +226,7 @@ bool show_detail(DataService& ds, const SaleRecord& sale, int& posted) {
     auto column = comparable_column(ds.section, n);
     if (!column) {
       beep(con);
+      message_line(con, "Only the market grid (H-K) and the rental grid (F) take comparables.  Press any key.");
       continue;
     }
     const PostTarget target{ds.report, ds.report_path, *column};

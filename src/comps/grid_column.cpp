@@ -100,7 +100,7 @@ std::vector<std::pair<int, std::string>> column_texts(const GridColumn& c, const
          {kRentSurvey, s.sale_date},
          {kRentUnits, s.units_total ? std::to_string(*s.units_total) : std::string()},
          {kRentVacant, ""},
-         {kRentYearBuilt, s.year_built}};
+         {kRentYearBuilt, grid_year(s.year_built)}};
   for (size_t k = 0; k < s.compare.size(); ++k) out.emplace_back(kRentDescription + static_cast<int>(k), s.compare[k]);
   // Each unit line: its rooms text; size and rent are the rental's own.
   for (size_t k = 0; k < s.unit_lines.size(); ++k) {

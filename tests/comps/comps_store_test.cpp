@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "comps/comps_sql.h"
 #include "comps/postgres_database.h"
 #include "comps_fixture.h"
@@ -155,6 +157,28 @@ TEST_P(StoreTest, AnOlderSchemaIsUpgradedKeepingItsSales) {
   } catch (const comps::StoreError& e) {
     EXPECT_NE(std::string(e.what()).find("newer version (99)"), std::string::npos) << e.what();
   }
+}
+
+TEST_P(StoreTest, ProgramsOpeningANewDatabaseAtOnceAllGetIt) {
+  constexpr int kPrograms = 4;
+  std::vector<std::unique_ptr<comps::SqlDatabase>> connections;
+  for (int i = 0; i < kPrograms; ++i) connections.push_back(connect());
+  std::vector<std::string> failures(kPrograms);
+  std::vector<std::thread> threads;
+  for (int i = 0; i < kPrograms; ++i)
+    threads.emplace_back([&, i] {
+      try {
+        ComparablesStore store(std::move(connections[static_cast<size_t>(i)]));
+        store.add_sale(sale("Sale " + std::to_string(i), "", "1", ""));
+      } catch (const std::exception& e) {
+        failures[static_cast<size_t>(i)] = e.what();
+      }
+    });
+  for (auto& t : threads) t.join();
+  EXPECT_EQ(failures, std::vector<std::string>(kPrograms));
+  auto store = open();
+  EXPECT_EQ(store->count_all(), kPrograms);
+  EXPECT_EQ(store->schema_version(), comps::kSchemaVersion);
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, StoreTest, ::testing::Values(comps::Dialect::sqlite, comps::Dialect::postgresql),

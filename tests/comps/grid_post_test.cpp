@@ -79,6 +79,7 @@ TEST(GridPost, OnTheRentalGridItPostsTheRentalFields) {
   EXPECT_EQ(trimmed(r.value("F-1-1")), "12 Elm St");
   EXPECT_EQ(trimmed(r.value("F-1-2")), "Springfield, IL");
   EXPECT_EQ(trimmed(r.value("F-1-5")), "4");
+  EXPECT_EQ(trimmed(r.value("F-1-7")), "72");
   EXPECT_EQ(trimmed(r.value("F-1-11")), "5 2 1");
   EXPECT_EQ(trimmed(r.value("F-1-36")), "");  // comparable #2 untouched
 }
