@@ -98,13 +98,20 @@ PostgresServer::~PostgresServer() {
   as_server_user({bin_ + "/pg_ctl", "-D", folder_.str() + "/data", "-w", "-s", "-m", "immediate", "stop"}, why);
 }
 
-std::string PostgresServer::fresh_database() {
-  const std::string base = "host=" + folder_.str() + " user=comps";
+std::string PostgresServer::new_database() {
   const std::string name = "comps_" + std::to_string(++databases_);
-  PGconn* c = PQconnectdb((base + " dbname=postgres").c_str());
+  PGconn* c = PQconnectdb(("host=" + folder_.str() + " user=comps dbname=postgres").c_str());
   PQclear(PQexec(c, ("CREATE DATABASE " + name).c_str()));
   PQfinish(c);
-  return base + " dbname=" + name;
+  return name;
+}
+
+std::string PostgresServer::fresh_database() {
+  return "host=" + folder_.str() + " user=comps dbname=" + new_database();
+}
+
+std::string PostgresServer::fresh_database_url() {
+  return "postgresql:///" + new_database() + "?host=" + folder_.str() + "&user=comps";
 }
 
 }  // namespace comps_test

@@ -22,10 +22,13 @@ class PostgresServer {
 
   // A connection string for libpq to a new empty database of its own.
   std::string fresh_database();
+  // The same as a postgresql:// address, as KEDGE.INI names a server.
+  std::string fresh_database_url();
 
  private:
   PostgresServer() = default;
   bool start(std::string& why);
+  std::string new_database();  // its name
   bool as_server_user(const std::vector<std::string>& argv, std::string& why);
 
   test_support::TempDir folder_{"comps_pg"};

@@ -5,7 +5,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "comps/postgres_server.h"
 #include "e2e_fixture.h"
+#include "pty_session.h"
 #include "support/file_bytes.h"
 #include "support/written_report.h"
 
@@ -93,4 +95,43 @@ TEST(KedgeComps, ADamagedDatabaseIsNamedAndLeftAsItIs) {
   EXPECT_EQ(r.code, 1);
   EXPECT_EQ(r.err, "kedge: C:\\DATA\\COMPS.DB is damaged: file is not a database; nothing was changed\n");
   EXPECT_EQ(test_support::file_bytes(db.string()), std::string(2048, 'z'));
+}
+
+TEST(KedgeComps, AnOfficeDatabaseOnPostgresqlServesImportAndTheDataService) {
+  std::string why;
+  auto* server = comps_test::PostgresServer::shared(why);
+  if (!server && !comps_test::PostgresServer::installed()) GTEST_SKIP() << "PostgreSQL skipped: " << why;
+  ASSERT_NE(server, nullptr) << why;
+  E2eInstallation inst;
+  ASSERT_TRUE(inst.ok);
+  const auto ini = inst.dir / "KEDGE.INI";
+  std::string settings = test_support::file_bytes(ini.string());
+  const size_t at = settings.find("[comps]\n");
+  ASSERT_NE(at, std::string::npos);
+  settings.insert(at + 8, "database = " + server->fresh_database_url() + "\n");
+  write_file(ini, settings);
+  const auto csv = inst.dir / "office.csv";
+  write_file(csv, "Address,City,Sale Price,Sale Date\n12 Elm St,Springfield,240000,6/14/2024\n"
+                  "40 Oak Rd,Shelbyville,310000,2023-01-05\n");
+  Ran r = kedge_comps(inst, "import " + install(inst) + " '" + csv.string() + "'");
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out, "2 imported, 0 refused\n");
+  EXPECT_FALSE(std::filesystem::exists(inst.dir / "DATA" / "COMPS.DB"));
+
+  // The data service of a report lists them from the server.
+  PtySession s({inst.program("kedge"), "--install", inst.dir.string(), "SMITH"}, inst.env(), inst.dir.string());
+  ASSERT_TRUE(s.wait_for("A-1-1")) << s.screen();
+  s.send("\x1bOP");
+  ASSERT_TRUE(s.wait_for("Please Make a Selection")) << s.screen();
+  s.send("I");
+  ASSERT_TRUE(s.wait_for("MARKET DATA ANALYSIS")) << s.screen();
+  s.send("\x1bm");
+  ASSERT_TRUE(s.wait_for("Import Market Grid Data from Data Service? Y")) << s.screen();
+  s.send("y");
+  ASSERT_TRUE(s.wait_for("2 of 2", 15000)) << s.screen();
+  EXPECT_TRUE(s.contains("40 Oak Rd")) << s.screen();
+  s.send(xterm::Esc);
+  ASSERT_TRUE(s.wait_for("MARKET DATA ANALYSIS", 15000)) << s.screen();
+  leave_velda_and_kedge(s);
+  EXPECT_FALSE(std::filesystem::exists(inst.dir / "DATA" / "COMPS.DB"));
 }
