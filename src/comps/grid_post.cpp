@@ -15,18 +15,11 @@
 #include "platform/key_codes.h"
 #include "report/report_claim.h"
 #include "report/report_file.h"
+#include "report/standalone_report.h"
 
 namespace comps {
 
 namespace {
-
-// The report in memory while a sale is posted.
-struct Loaded {
-  form::Form form;
-  form::FieldValues values{form};
-  form::EditorPosition position;
-  report::Report report{values, position};
-};
 
 const char* why_unreadable(report::LoadResult r, int error) {
   return r == report::LoadResult::unreadable && error ? std::strerror(error) : report::load_failure_text(r);
@@ -47,8 +40,8 @@ std::string field_text(console::Console& con, const form::FieldRecord& f, std::s
   return text;
 }
 
-std::optional<std::unique_ptr<Loaded>> load(const platform::DosFs& fs, const PostTarget& t, std::string& why) {
-  auto loaded = std::make_unique<Loaded>();
+std::optional<std::unique_ptr<report::StandaloneReport>> load(const platform::DosFs& fs, const PostTarget& t, std::string& why) {
+  auto loaded = std::make_unique<report::StandaloneReport>();
   loaded->values.allocate_values();
   const report::LoadResult r = report::load_report(loaded->report, fs, t.path);
   if (r != report::LoadResult::loaded) {
@@ -95,7 +88,7 @@ PostOutcome post_sale(console::Console& con, const platform::DosFs& fs, const Po
     out.message = why;
     return out;
   }
-  Loaded& l = **loaded;
+  report::StandaloneReport& l = **loaded;
   // The grid's handlers run as VELDA runs them when the user leaves each
   // field of the column, with nothing drawn.
   calc::CalcContext ctx(con, l.form, l.values, l.position);

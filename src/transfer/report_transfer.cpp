@@ -18,6 +18,7 @@
 #include "platform/safe_writer.h"
 #include "report/report_claim.h"
 #include "report/report_reader.h"
+#include "report/standalone_report.h"
 
 namespace launcher {
 
@@ -91,19 +92,12 @@ std::optional<Place> place_of(const Command& c, const std::string& name, std::st
   return p;
 }
 
-struct Loaded {
-  form::Form form;
-  form::FieldValues values{form};
-  form::EditorPosition position;
-  report::Report report{values, position};
-};
-
 int run_export(const Command& c) {
   const std::string& name = c.operands[0];
   std::string error;
   auto place = place_of(c, name, error);
   if (!place) return fail(error);
-  auto loaded = std::make_unique<Loaded>();
+  auto loaded = std::make_unique<report::StandaloneReport>();
   report::LoadResult got = report::load_report(loaded->report, place->inst.fs, place->path);
   if (got != report::LoadResult::loaded) {
     std::string why = report::load_failure_text(got);
@@ -164,7 +158,7 @@ int run_import(const Command& c) {
   if (!place) return fail(error);
   std::string json;
   if (!read_file(in, json, error)) return fail(error);
-  auto loaded = std::make_unique<Loaded>();
+  auto loaded = std::make_unique<report::StandaloneReport>();
   std::string addendum;
   if (!report_from_json(json, loaded->report, error, &addendum))
     return fail(in + ": " + error + "; nothing was written");
