@@ -23,7 +23,7 @@ constexpr size_t kFindMax = 30;
 // The detail window over the list, with its shadow.
 constexpr console::Rect kDetail{2, 1, 21, 79};
 // Columns of a result line; one blank between each.
-constexpr size_t kAddress = 19, kCity = 10, kSold = 10, kPrice = 9, kUnits = 5, kGba = 6, kSource = 11;
+constexpr size_t kAddress = 18, kCity = 10, kSold = 10, kPrice = 9, kUnits = 4, kGba = 6, kSource = 13;
 
 // Control bytes would move the cursor or reach the terminal: they show as blanks.
 std::string cell(std::string_view text, size_t width, bool right = false) {
@@ -259,7 +259,7 @@ bool show_detail(DataService& ds, const SaleRecord& sale, int& posted) {
 
 std::string sale_list_heading() {
   std::string h = cell("Address", kAddress) + " " + cell("City", kCity) + " " + cell("Sold", kSold) + " " +
-                  cell("Price", kPrice, true) + " " + cell("Units", kUnits, true) + " " + cell("GBA", kGba, true) +
+                  cell("Price", kPrice, true) + " " + cell("Unts", kUnits, true) + " " + cell("GBA", kGba, true) +
                   " " + cell("Source", kSource);
   return h;
 }
@@ -267,9 +267,12 @@ std::string sale_list_heading() {
 std::string sale_line(const SaleRecord& s) {
   const std::string sold = s.sale_day.empty() ? s.sale_date : grid_date(s.sale_day);
   const std::string price = s.price_value ? grouped(*s.price_value) : s.price;
+  // "SALES.CSV line 17" as "SALES.CSV:17", so that the line fits.
+  std::string source = s.source;
+  if (const size_t at = source.rfind(" line "); at != std::string::npos) source.replace(at, 6, ":");
   return cell(s.address, kAddress) + " " + cell(s.city, kCity) + " " + cell(sold, kSold) + " " +
          cell(price, kPrice, true) + " " + cell(amount(s.units_total), kUnits, true) + " " +
-         cell(amount(s.gba_value), kGba, true) + " " + cell(s.source, kSource);
+         cell(amount(s.gba_value), kGba, true) + " " + cell(source, kSource);
 }
 
 ServiceResult run_data_service(DataService& ds, std::string_view notice) {

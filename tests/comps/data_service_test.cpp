@@ -55,8 +55,10 @@ TEST_F(DataServiceTest, ListsNewestFirstAndTypingNarrows) {
   // e l m, then x matches nothing: refused with a beep.
   run({'e', 'l', 'm', 'x', key::Backspace, key::Esc, 'o', key::Esc, key::Esc});
   EXPECT_NE(row(0, 2).find(" 3 of 3 "), std::string::npos) << row(0, 2);
-  EXPECT_EQ(row(0, 3).substr(2, 40), "Address             City       Sold     ");
-  EXPECT_EQ(row(0, 4).substr(2, 64), "12 Elm St           Springfiel 06/14/2024   240,000     4  4,000");
+  EXPECT_EQ(row(0, 3).substr(2, 76),
+            "Address            City       Sold           Price Unts    GBA Source       ");
+  EXPECT_EQ(row(0, 4).substr(2, 76),
+            "12 Elm St          Springfiel 06/14/2024   240,000    4  4,000 test         ");
   EXPECT_EQ(row(0, 5).substr(2, 8), "7 Oak Rd");
   EXPECT_EQ(row(0, 6).substr(2, 14), "40 Elmwood Ave");
   EXPECT_NE(row(3, 2).find(" 2 of 3 "), std::string::npos) << row(3, 2);
@@ -99,6 +101,29 @@ TEST_F(DataServiceTest, PostsIntoAColumnAfterAskingToReplaceIt) {
   test_support::SavedReport r(in.root, "SMITH");
   EXPECT_EQ(r.value("J-1-67").substr(0, 13), "5 Old Comp Ln");
   EXPECT_EQ(r.value("K-1-100").substr(0, 9), "12 Elm St");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SaleLine, TheSourceFitsItsColumn) {
+  struct Case {
+    const char* source;
+    const char* shown;
+  } cases[] = {
+      {"SALES.CSV line 17", "SALES.CSV:17 "},
+      {"SMITH comp 2", "SMITH comp 2 "},
+      {"SMITH subject", "SMITH subject"},
+      {"a-very-long-export-name.csv line 1", "a-very-long-e"},
+  };
+  for (const Case& c : cases) {
+    comps::SaleRecord s = comps_test::sale("1 A St", "", "1", "");
+    s.source = c.source;
+    const std::string line = comps::sale_line(s);
+    ASSERT_EQ(line.size(), static_cast<size_t>(comps::kSaleLineWidth));
+    EXPECT_EQ(line.substr(line.size() - 13), c.shown);
+  }
 }
 
 }  // namespace
