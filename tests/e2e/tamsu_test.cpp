@@ -150,17 +150,17 @@ TEST(Tamsu, AnOCommandChainsOutToTheProgramThenTheJResumePrintsTheRest) {
   PtySession& s = *p;
   ASSERT_TRUE(s.wait_for("MAIN PRINT-MENU", 15000)) << s.screen();
   s.send("\r");
-  for (int i = 0; i < 300 && !std::filesystem::exists(marker); ++i) s.pump(50);
-  ASSERT_TRUE(std::filesystem::exists(marker)) << s.screen();
-  s.pump(500);
-  if (s.contains("KEDGE - Select a Report")) GTEST_SKIP() << "KEDGE does not follow return_command yet";
+  ASSERT_TRUE(s.pump_until([&] { return std::filesystem::exists(marker); }, 15000)) << s.screen();
+  // The J resume prints the rest before the main print menu comes back.
+  const std::filesystem::path printed = inst.dir / "PRINT" / "LPT1.PRN";
+  ASSERT_TRUE(s.pump_until([&] { return read_file(printed) == "AB"; }, 15000)) << read_file(printed) << s.screen();
   // The job resumes in the main print menu; F3 and yes leave it.
   ASSERT_TRUE(s.wait_for("MAIN PRINT-MENU", 15000)) << s.screen();
   s.send(xterm::F3);
   ASSERT_TRUE(answer_stop_question(s, "Y")) << s.screen();
   ASSERT_TRUE(s.wait_for("A-1-", 15000)) << s.screen();
   EXPECT_EQ(read_file(marker), "ARG\n");
-  EXPECT_EQ(read_file(inst.dir / "PRINT" / "LPT1.PRN"), "AB");  // the J resume printed the rest
+  EXPECT_EQ(read_file(printed), "AB");
 }
 
 namespace {
@@ -192,7 +192,7 @@ TEST(TamsuPrinting, AltPReturnPrintsOnTheDeviceThatDevicesMapsToAFile) {
   EXPECT_TRUE(s.contains("When LASER printer ready, press RETURN to process selected PAK.")) << s.screen();
   s.send("\r");
   const std::filesystem::path out = inst.dir / "PRINT" / "LPT1.PRN";
-  for (int i = 0; i < 200 && read_file(out).empty(); ++i) s.pump(50);
+  ASSERT_TRUE(s.pump_until([&] { return !read_file(out).empty(); })) << s.screen();
   s.send(xterm::F3);
   ASSERT_TRUE(answer_stop_question(s, "Y")) << s.screen();
   ASSERT_TRUE(s.wait_for("A-1-", 15000)) << s.screen();
