@@ -1,7 +1,6 @@
 #include "print/print_run.h"
 
 #include <cctype>
-#include <cstdlib>
 
 #include "console/keyboard.h"
 #include "console/screen_output.h"
@@ -58,7 +57,7 @@ void push_stateline_keys(PrintContext& ctx, const std::string& s) {
 void load_stateline(PrintContext& ctx, const std::string& s) {
   if (ctx.st.trace) warning(ctx, "--SL " + s);
   if (Fault f = get_stateline_data(s, ctx.pcd.configs_in_use, ctx.st)) error(ctx, *f);
-  if (std::getenv("PRINT_QJX")) {
+  if (ctx.program.host.print_trace) {
     ctx.st.trace = true;
     ctx.st.diag_mode = true;
     unlock_settings(ctx.st);
@@ -110,7 +109,7 @@ void print_report(PrintContext& ctx, const std::vector<std::string>& args) {
     load_printer(ctx, ctx.pcd.config(n).printer);
   }
   if (!st.stateline.empty()) st.stateline[0] = upper(st.stateline[0]);
-  if (std::getenv(kDiagnosticEnv)) {
+  if (ctx.program.host.print_diagnostics) {
     st.diag_mode = true;
     unlock_settings(st);
   }
