@@ -14,6 +14,7 @@
 #include "form/form.h"
 #include "frame/program.h"
 #include "print/pak_loader.h"
+#include "print/print_dialogue.h"
 #include "print/print_state.h"
 #include "print/printer_config.h"
 #include "print/printer_port.h"
@@ -66,6 +67,7 @@ struct PrintContext {
   PrintState st;
   RunOptions options;
   PrintHooks hooks;
+  PrintDialogue dialogue;
 
   // The report of the current print run.
   form::Form form;
