@@ -275,7 +275,7 @@ void queue_job(PrintContext& ctx, const std::string& path) {
         saved = true;
         break;
       }
-      if (ctx.options.headless || !ctx.dialogue.retry_write(ctx.report_path)) break;
+      if (!ctx.dialogue.retry_write(ctx.report_path)) break;
     }
     if (!saved) {
       // A queue entry for a report that is not on the disk would print stale data.
