@@ -57,16 +57,6 @@ struct ScriptedDialogue {
   }
 };
 
-// The PCD of docommand's alignment tests: print mode 2, "\r", "\n" and "!" for
-// carriage return, line feed and the stop command.
-const char* kAligningPcd =
-    "V 071387\n"
-    "N 1 0 0 0\nN 1 0 0 3\nN 0 0 0 0\nN 0 0 0 0\nN 0 0 0 0\n*\n"
-    "T FINAL\nT 1\nT NOQUEUE\nT NORMAL\nT SPAWN\n*\n"
-    "T Recorder\nT C:\\PRINT\\OUT.TXT\n"
-    "C 60\nC 62\nC\nC\nC 13\nC 10\nC 33\nB\nB\nB\nB\nN 88 0 2 0\n*\n*\nT Text\nT File\nT Printer\nT Laser\n*\n*\n"
-    "T Sheet\n*\nT Letter\n*\n";
-
 std::string run_scripted(TamsuInstall& install, ScriptedDialogue& dialogue, const std::string& blocks,
                          const std::function<void(print::PrintContext&)>& more = {}) {
   print::RunOptions headless;
@@ -78,7 +68,7 @@ std::string run_scripted(TamsuInstall& install, ScriptedDialogue& dialogue, cons
         print::load_printer(ctx, 1);
         if (more) more(ctx);
       },
-      headless, kAligningPcd);
+      headless, print_test::aligning_pcd(0));
 }
 
 TEST(PrintDialogue, AlignmentAsksThroughTheHookAndReadsItsKeysThere) {
