@@ -1,0 +1,63 @@
+#include "tamsu/menus/dialogues.h"
+
+#include <string>
+
+#include "console/keyboard.h"
+#include "console/screen_output.h"
+#include "platform/key_codes.h"
+#include "tamsu/menus/messages.h"
+#include "tamsu/print_context.h"
+
+namespace print {
+
+void install_screen_dialogue(PrintContext& ctx) {
+  PrintDialogue& d = ctx.dialogue;
+  console::Console& con = ctx.con();
+  d.show = [&con](int row, int col, std::string_view text, int colour) { console::put_text(con, row, col, text, colour); };
+  d.clear = [&con](int row, int from, int to) {
+    console::put_text(con, row, from, std::string(static_cast<size_t>(to - from + 1), ' '), console::colour::background);
+  };
+  d.place_cursor = [&con](int row, int col) { console::set_cursor(con, row, col); };
+  d.hold = [&con](int seconds) { console::pause(con, seconds); };
+  d.key = [&con] { return console::get_key(con); };
+  d.beep = [&con] { console::beep(con); };
+  d.retry_write = [&con](std::string_view file) {
+    console::put_text(con, 23, 0, "Error writing " + std::string(file) + ":  A=Abort/R=Retry \b", console::colour::message);
+    const uint16_t k = console::get_key_in(con, "AR\r", true);
+    console::put_text(con, 23, 0, std::string(80, ' '), console::colour::background);
+    return k != 'A';
+  };
+  d.stop_asked = [&ctx, &con] {
+    if (!con.backend.key_ready()) return false;
+    bool asked = false;
+    while (con.backend.key_ready()) {
+      const uint16_t k = con.backend.read_key();
+      if (k == 'P' || k == 'p') asked = true;
+    }
+    if (!asked) return false;
+    console::put_text(con, 24, 35, "STOP PRINTING KEY HIT", console::colour::message);
+    console::beep(con);
+    const bool yes = ask_stop(ctx);
+    console::put_text(con, 24, 35, std::string(21, ' '), console::colour::background);
+    return yes;
+  };
+  d.leave_terminal = [&con] { con.backend.suspend(); };
+  d.take_terminal = [&con] { con.backend.resume(); };
+}
+
+void install_headless_dialogue(PrintContext& ctx) {
+  PrintDialogue& d = ctx.dialogue;
+  d.show = [](int, int, std::string_view, int) {};
+  d.clear = [](int, int, int) {};
+  d.place_cursor = [](int, int) {};
+  d.hold = [](int) {};
+  // Keys pushed from a stateline are still the run's answers.
+  d.key = [&ctx] { return ctx.con().top < 0 ? uint16_t{key::Enter} : console::get_key(ctx.con()); };
+  d.beep = [] {};
+  d.retry_write = [](std::string_view) { return false; };
+  d.stop_asked = [] { return false; };
+  d.leave_terminal = [] {};
+  d.take_terminal = [] {};
+}
+
+}  // namespace print
