@@ -15,6 +15,7 @@
 #include "platform/key_codes.h"
 #include "platform/program_exit.h"
 #include "tamsu/menus/diagnostics.h"
+#include "tamsu/menus/dialogues.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ class Messages : public ::testing::Test {
     keys = backend.get();
     program = std::make_unique<frame::Program>(std::move(backend));
     ctx = std::make_unique<print::PrintContext>(*program);
+    print::install_screen_dialogue(*ctx);
     keys->on_read = [this](long) { screens.push_back(keys->dump()); };
   }
   std::string row(size_t screen, int r) const { return screens.at(screen).substr(static_cast<size_t>(r) * 81, 80); }

@@ -11,7 +11,6 @@
 #include "tamsu/interpreter/chain_out.h"
 #include "tamsu/menus/messages.h"
 #include "tamsu/output/output_devices.h"
-#include "tamsu/menus/print_menus.h"
 #include "tamsu/interpreter/replace.h"
 #include "tamsu/pak/text_case.h"
 
@@ -107,7 +106,7 @@ void change_device(PrintContext& ctx, std::string_view text) {
   ctx.st.dev_command = ctx.st.cur_command;
   port_open(ctx);
   if (ctx.device_override.empty()) run_slot(ctx, start_cmd);
-  show_top_line(ctx);
+  ctx.dialogue.show_printer();
 }
 
 void append_line(PrintContext& ctx, std::string_view text) {
@@ -248,7 +247,7 @@ uint16_t alignment(PrintContext& ctx, std::string_view bytes) {
     run_slot(ctx, cr_cmd);
     run_slot(ctx, lf_cmd, line_feeds);
   }
-  restore_copy_status(ctx);
+  ctx.dialogue.show_copies();
   ctx.st.align_prompt = false;
   return k;
 }

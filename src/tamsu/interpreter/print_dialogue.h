@@ -1,31 +1,44 @@
 #pragma once
-// How the PAK interpreter and the device commands talk to the user, so that
-// neither holds a console: the menus install the screen dialogue, a headless
-// run the one without a screen or keyboard (menus/dialogues.h).
+// How the PAK interpreter, the device commands and the PAK readers talk to the
+// user, so that none of them holds a console. As constructed it is the
+// dialogue of a run without screen or keyboard: nothing is shown, a message is
+// a line on stderr, a key is RETURN and a question takes its safe answer. The
+// menus install the screen dialogue (menus/dialogues.h).
 #include <cstdint>
+#include <cstdio>
 #include <functional>
+#include <string>
 #include <string_view>
+
+#include "platform/key_codes.h"
 
 namespace print {
 
+enum class MessageKind { warning, error, info };
+
 struct PrintDialogue {
   // Text at row, col in colour `colour` of the table; a blank stretch of a row.
-  std::function<void(int row, int col, std::string_view text, int colour)> show;
-  std::function<void(int row, int from, int to)> clear;
-  std::function<void(int row, int col)> place_cursor;
+  std::function<void(int row, int col, std::string_view text, int colour)> show = [](int, int, std::string_view, int) {};
+  std::function<void(int row, int from, int to)> clear = [](int, int, int) {};
+  std::function<void(int row, int col)> place_cursor = [](int, int) {};
   // Leaves what is shown there for `seconds`.
-  std::function<void(int seconds)> hold;
-  // The next key of a dialogue; RETURN when there is no keyboard.
-  std::function<uint16_t()> key;
-  std::function<void()> beep;
-  // The Abort/Retry question after the report could not be written: true for
-  // retry. Without a keyboard: abort.
-  std::function<bool(std::string_view file)> retry_write;
+  std::function<void(int seconds)> hold = [](int) {};
+  // The next key of a dialogue.
+  std::function<uint16_t()> key = [] { return uint16_t{key::Enter}; };
+  std::function<void()> beep = [] {};
+  // A message box with its whole text ("WARNING: ...."), closed by the user.
+  std::function<void(MessageKind, const std::string& text)> message = [](MessageKind, const std::string& text) {
+    std::fprintf(stderr, "%s\n", text.c_str());
+  };
+  // The Abort/Retry question after the report could not be written: true for retry.
+  std::function<bool(std::string_view file)> retry_write = [](std::string_view) { return false; };
   // Looks at the keys typed while printing, without waiting: true when P is
   // among them and the user then says that printing is to stop.
-  std::function<bool()> stop_asked;
+  std::function<bool()> stop_asked = [] { return false; };
+  // The menu's printer line after a device change; its copies count after an alignment.
+  std::function<void()> show_printer = [] {}, show_copies = [] {};
   // Around a program that uses the terminal itself.
-  std::function<void()> leave_terminal, take_terminal;
+  std::function<void()> leave_terminal = [] {}, take_terminal = [] {};
 };
 
 }  // namespace print

@@ -6,6 +6,7 @@
 #include "console/screen_output.h"
 #include "platform/key_codes.h"
 #include "tamsu/menus/messages.h"
+#include "tamsu/menus/print_menus.h"
 #include "tamsu/print_context.h"
 
 namespace print {
@@ -41,23 +42,17 @@ void install_screen_dialogue(PrintContext& ctx) {
     console::put_text(con, 24, 35, std::string(21, ' '), console::colour::background);
     return yes;
   };
+  d.message = [&ctx](MessageKind kind, const std::string& text) { show_message_box(ctx, kind, text); };
+  d.show_printer = [&ctx] { show_top_line(ctx); };
+  d.show_copies = [&ctx] { restore_copy_status(ctx); };
   d.leave_terminal = [&con] { con.backend.suspend(); };
   d.take_terminal = [&con] { con.backend.resume(); };
 }
 
 void install_headless_dialogue(PrintContext& ctx) {
-  PrintDialogue& d = ctx.dialogue;
-  d.show = [](int, int, std::string_view, int) {};
-  d.clear = [](int, int, int) {};
-  d.place_cursor = [](int, int) {};
-  d.hold = [](int) {};
+  ctx.dialogue = PrintDialogue{};
   // Keys pushed from a stateline are still the run's answers.
-  d.key = [&ctx] { return ctx.con().top < 0 ? uint16_t{key::Enter} : console::get_key(ctx.con()); };
-  d.beep = [] {};
-  d.retry_write = [](std::string_view) { return false; };
-  d.stop_asked = [] { return false; };
-  d.leave_terminal = [] {};
-  d.take_terminal = [] {};
+  ctx.dialogue.key = [&ctx] { return ctx.con().top < 0 ? uint16_t{key::Enter} : console::get_key(ctx.con()); };
 }
 
 }  // namespace print

@@ -6,8 +6,8 @@ struct PrintContext;
 
 // The dialogue on TAMSU's screen and keyboard.
 void install_screen_dialogue(PrintContext& ctx);
-// No screen, no keyboard: nothing is shown, a dialogue takes a pushed key or
-// RETURN, a question takes its safe answer.
+// No screen, no keyboard: as PrintDialogue is made, but a dialogue takes the
+// keys a stateline pushed first.
 void install_headless_dialogue(PrintContext& ctx);
 
 }  // namespace print

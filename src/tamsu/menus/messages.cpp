@@ -40,12 +40,13 @@ void drop_typed_keys(console::Console& con) {
 }
 
 void show_box(PrintContext& ctx, MessageKind kind, std::string_view message) {
+  ctx.dialogue.message(kind, message_text(kind, message));
+}
+
+}  // namespace
+
+void show_message_box(PrintContext& ctx, MessageKind kind, const std::string& text) {
   const Kind& k = kind_of(kind);
-  const std::string text = message_text(kind, message);
-  if (ctx.options.headless) {
-    std::fprintf(stderr, "%s\n", text.c_str());
-    return;
-  }
   console::Console& con = ctx.con();
   const console::Cursor cursor = console::read_cursor(con);
   const std::vector<std::string> lines = wrap_message(text);
@@ -70,8 +71,6 @@ void show_box(PrintContext& ctx, MessageKind kind, std::string_view message) {
   console::restore_window(con, box);
   console::set_cursor(con, cursor.row, cursor.col);
 }
-
-}  // namespace
 
 std::string message_text(MessageKind kind, std::string_view message) {
   std::string text = kind_of(kind).prefix;

@@ -10,8 +10,6 @@
 
 namespace print {
 
-enum class MessageKind { warning, error, info };
-
 inline constexpr size_t kMessageMax = 300;
 inline constexpr int kBoxWidth = 68;
 
@@ -20,6 +18,11 @@ std::string message_text(MessageKind kind, std::string_view message);
 // The lines of a box: at most 68 characters, broken at the last blank.
 std::vector<std::string> wrap_message(std::string_view text);
 
+// The box of `text` (message_text's) on the screen, until RETURN; the screen
+// dialogue's message.
+void show_message_box(PrintContext& ctx, MessageKind kind, const std::string& text);
+
+// Through the dialogue: a box on the screen, a line on stderr without one.
 void warning(PrintContext& ctx, std::string_view message);
 void info(PrintContext& ctx, std::string_view message);
 // Shows the box, then ends TAMSU (exit code 0; 1 without a keyboard).
