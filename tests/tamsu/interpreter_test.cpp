@@ -7,6 +7,7 @@
 #include "tamsu/pak/pak_setup.h"
 #include "tamsu/menus/print_menus.h"
 #include "recording_port.h"
+#include "report/report_claim.h"
 #include "scripted_dialogue.h"
 #include "tamsu_install.h"
 
@@ -138,4 +139,15 @@ TEST(InterpreterQueue, AReportThatCannotBeSavedIsNotQueued) {
   TamsuInstall install("interp_queue_fail");
   queue_five(install, 0);
   EXPECT_FALSE(install.exists("DATA/PRINT.Q"));
+}
+
+TEST(InterpreterQueue, AReportHeldByAnotherProgramIsNeitherSavedOverNorQueued) {
+  TamsuInstall install("interp_queue_held");
+  install.write_report("SMITH");
+  const std::string before = install.read("DATA/SMITH.RPT");
+  report::ReportClaim velda;
+  ASSERT_EQ(velda.take(install.fs, "C:\\DATA\\SMITH.RPT"), report::ClaimResult::held);
+  queue_five(install, -1);
+  EXPECT_FALSE(install.exists("DATA/PRINT.Q"));
+  EXPECT_EQ(install.read("DATA/SMITH.RPT"), before);
 }

@@ -7,6 +7,7 @@
 #include "tamsu/interpreter/docommand.h"
 #include "tamsu/menus/messages.h"
 #include "tamsu/pak/pak_setup.h"
+#include "tamsu/queue/queue_save.h"
 #include "tamsu/interpreter/print_run.h"
 #include "tamsu/interpreter/replace.h"
 #include "tamsu/queue/stateline.h"
@@ -267,17 +268,7 @@ void queue_job(PrintContext& ctx, const std::string& path) {
   if (queue_pak.empty() || !ctx.program.fs.exists(queue_pak)) {
     warning(ctx, "Q PAK not found ......... will continue");
   } else {
-    ctx.report.print_state = st.stateline;
-    bool saved = false;
-    for (;;) {
-      if (report::write_report(ctx.report, ctx.program.fs, ctx.report_path, ctx.program.settings().report_ext()) ==
-          report::SaveResult::saved) {
-        saved = true;
-        break;
-      }
-      if (!ctx.dialogue.retry_write(ctx.report_path)) break;
-    }
-    if (!saved) {
+    if (!save_queued_report(ctx)) {
       // A queue entry for a report that is not on the disk would print stale data.
       warning(ctx, "Report not saved - not queued");
       ctx.nothing_failed = false;

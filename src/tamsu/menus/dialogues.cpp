@@ -5,6 +5,7 @@
 #include "console/keyboard.h"
 #include "console/screen_output.h"
 #include "platform/key_codes.h"
+#include "report/save_retry.h"
 #include "tamsu/menus/messages.h"
 #include "tamsu/menus/print_menus.h"
 #include "tamsu/print_context.h"
@@ -22,12 +23,7 @@ void install_screen_dialogue(PrintContext& ctx) {
   d.hold = [&con](int seconds) { console::pause(con, seconds); };
   d.key = [&con] { return console::get_key(con); };
   d.beep = [&con] { console::beep(con); };
-  d.retry_write = [&con](std::string_view file) {
-    console::put_text(con, 23, 0, "Error writing " + std::string(file) + ":  A=Abort/R=Retry \b", console::colour::message);
-    const uint16_t k = console::get_key_in(con, "AR\r", true);
-    console::put_text(con, 23, 0, std::string(80, ' '), console::colour::background);
-    return k != 'A';
-  };
+  d.retry_write = [&con](std::string_view file) { return report::ask_retry(con, std::string(file)); };
   d.stop_asked = [&ctx, &con] {
     if (!con.backend.key_ready()) return false;
     bool asked = false;
