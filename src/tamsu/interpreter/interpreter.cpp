@@ -69,7 +69,8 @@ class Run {
   void show_title(const PakBlock& b) {
     if (!titles_ || ctx_.options.headless) return;
     ctx_.dialogue.clear(row_, col_, 75);
-    if (75 - col_ > 0) ctx_.dialogue.show(row_, col_, std::string_view(b.title).substr(0, static_cast<size_t>(75 - col_)), 1);
+    const int room = 75 - col_;
+    if (room > 0) ctx_.dialogue.show(row_, col_, std::string_view(b.title).substr(0, static_cast<size_t>(room)), 1);
   }
 
   void enter_block(const PakBlock& b) {

@@ -18,7 +18,8 @@ enum class MessageKind { warning, error, info };
 
 struct PrintDialogue {
   // Text at row, col in colour `colour` of the table; a blank stretch of a row.
-  std::function<void(int row, int col, std::string_view text, int colour)> show = [](int, int, std::string_view, int) {};
+  using ShowText = std::function<void(int row, int col, std::string_view text, int colour)>;
+  ShowText show = [](int, int, std::string_view, int) {};
   std::function<void(int row, int from, int to)> clear = [](int, int, int) {};
   std::function<void(int row, int col)> place_cursor = [](int, int) {};
   // Leaves what is shown there for `seconds`.

@@ -15,9 +15,12 @@ namespace print {
 void install_screen_dialogue(PrintContext& ctx) {
   PrintDialogue& d = ctx.dialogue;
   console::Console& con = ctx.con();
-  d.show = [&con](int row, int col, std::string_view text, int colour) { console::put_text(con, row, col, text, colour); };
+  d.show = [&con](int row, int col, std::string_view text, int colour) {
+    console::put_text(con, row, col, text, colour);
+  };
   d.clear = [&con](int row, int from, int to) {
-    console::put_text(con, row, from, std::string(static_cast<size_t>(to - from + 1), ' '), console::colour::background);
+    const std::string blanks(static_cast<size_t>(to - from + 1), ' ');
+    console::put_text(con, row, from, blanks, console::colour::background);
   };
   d.place_cursor = [&con](int row, int col) { console::set_cursor(con, row, col); };
   d.hold = [&con](int seconds) { console::pause(con, seconds); };
