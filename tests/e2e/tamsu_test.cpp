@@ -255,7 +255,8 @@ bool on_path(const std::string& program) {
 }  // namespace
 
 TEST(TamsuPrinting, ThePdfConfigurationMakesAPdfOfTheWholeFilledForm) {
-  if (!on_path("gs") || !on_path("pdftotext") || !on_path("pdftoppm")) GTEST_SKIP() << "gs or poppler-utils missing";
+  // Both are declared dependencies (scripts/packages.txt, scripts/test_packages.txt).
+  for (const char* program : {"gs", "pdftotext", "pdftoppm"}) ASSERT_TRUE(on_path(program)) << program << " is missing";
   E2eInstallation inst;
   ASSERT_TRUE(inst.ok);
   write_smith(inst, {{"A-1-1", "F-123"}, {"A-1-2", "JOHN Q BORROWER"}, {"A-1-11", "150000"}});
