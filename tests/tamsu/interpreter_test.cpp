@@ -135,19 +135,19 @@ TEST(InterpreterQueue, FiveCopiesAreQueuedOnceWithAQStateline) {
   EXPECT_NE(report.find("Q~A5~"), std::string::npos);
 }
 
+// The disk refuses the write, or another program holds the report: the report
+// on the disk stays as it was and nothing is queued.
 TEST(InterpreterQueue, AReportThatCannotBeSavedIsNotQueued) {
-  TamsuInstall install("interp_queue_fail");
-  queue_five(install, 0);
-  EXPECT_FALSE(install.exists("DATA/PRINT.Q"));
-}
-
-TEST(InterpreterQueue, AReportHeldByAnotherProgramIsNeitherSavedOverNorQueued) {
-  TamsuInstall install("interp_queue_held");
-  install.write_report("SMITH");
-  const std::string before = install.read("DATA/SMITH.RPT");
-  report::ReportClaim velda;
-  ASSERT_EQ(velda.take(install.fs, "C:\\DATA\\SMITH.RPT"), report::ClaimResult::held);
-  queue_five(install, -1);
-  EXPECT_FALSE(install.exists("DATA/PRINT.Q"));
-  EXPECT_EQ(install.read("DATA/SMITH.RPT"), before);
+  for (const bool held : {false, true}) {
+    TamsuInstall install(std::string("interp_queue_fail") + (held ? "_held" : ""));
+    install.write_report("SMITH");
+    report::ReportClaim velda;
+    if (held) {
+      ASSERT_EQ(velda.take(install.fs, "C:\\DATA\\SMITH.RPT"), report::ClaimResult::held);
+    }
+    const std::string before = install.read("DATA/SMITH.RPT");
+    queue_five(install, held ? -1 : 0);
+    EXPECT_FALSE(install.exists("DATA/PRINT.Q")) << held;
+    EXPECT_EQ(install.read("DATA/SMITH.RPT"), before) << held;
+  }
 }
