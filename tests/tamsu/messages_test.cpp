@@ -114,6 +114,7 @@ TEST_F(Messages, HitReturnWaitsForReturn) {
 
 TEST_F(Messages, WithoutAKeyboardAMenuReadsItsPushedKeysThenF3) {
   ctx->options.headless = true;
+  print::install_headless_dialogue(*ctx);
   console::push_keys(ctx->con(), {'B', '2'});
   EXPECT_EQ(print::menu_key(*ctx), 'B');
   EXPECT_EQ(print::menu_key(*ctx), '2');
@@ -158,6 +159,7 @@ TEST_F(Messages, CtrlDShowsTheConfigurationsTheItemsAndThePrinter) {
   ctx->printer.commands[print::lf_cmd] = {"C\n", 0, 0};
   // Without a keyboard the dump screens are text on stderr.
   ctx->options.headless = true;
+  print::install_headless_dialogue(*ctx);
   testing::internal::CaptureStderr();
   EXPECT_TRUE(print::diagnostic_key(*ctx, 4));
   const std::string out = testing::internal::GetCapturedStderr();

@@ -31,6 +31,19 @@ struct PrintDialogue {
   std::function<void(MessageKind, const std::string& text)> message = [](MessageKind, const std::string& text) {
     std::fprintf(stderr, "%s\n", text.c_str());
   };
+  // A listing written as text from the cursor on (a version list, a dump); "\a" beeps.
+  std::function<void(std::string_view text)> listing = [](std::string_view text) {
+    for (char c : text)
+      if (c != '\a') std::fputc(c, stderr);
+  };
+  // "* Hit RETURN *" and the wait for it.
+  std::function<void()> hit_return = [] {};
+  std::function<void()> clear_screen = [] {};
+  // The menus' keyboard: keys they read before typed ones (a stateline's, the
+  // F3s that end a resumed run), one key in front of them, none left over.
+  std::function<void(std::string_view keys)> push_keys = [](std::string_view) {};
+  std::function<void(uint16_t key)> push_first = [](uint16_t) {};
+  std::function<void()> drop_pushed_keys = [] {};
   // The Abort/Retry question after the report could not be written: true for retry.
   std::function<bool(std::string_view file)> retry_write = [](std::string_view) { return false; };
   // Looks at the keys typed while printing, without waiting: true when P is

@@ -4,6 +4,7 @@
 
 #include "console/keyboard.h"
 #include "console/screen_output.h"
+#include "console/windows.h"
 #include "platform/key_codes.h"
 #include "report/save_retry.h"
 #include "tamsu/menus/messages.h"
@@ -11,6 +12,18 @@
 #include "tamsu/print_context.h"
 
 namespace print {
+
+namespace {
+
+// With or without a screen, the menus read the keys pushed for them.
+void install_pushed_keys(PrintContext& ctx) {
+  console::Console& con = ctx.con();
+  ctx.dialogue.push_keys = [&con](std::string_view keys) { console::push_text(con, keys); };
+  ctx.dialogue.push_first = [&con](uint16_t k) { console::unget_key(con, k); };
+  ctx.dialogue.drop_pushed_keys = [&con] { console::clear_pushed_keys(con); };
+}
+
+}  // namespace
 
 void install_screen_dialogue(PrintContext& ctx) {
   PrintDialogue& d = ctx.dialogue;
@@ -42,6 +55,10 @@ void install_screen_dialogue(PrintContext& ctx) {
     return yes;
   };
   d.message = [&ctx](MessageKind kind, const std::string& text) { show_message_box(ctx, kind, text); };
+  d.listing = [&ctx](std::string_view text) { print_text_on_screen(ctx, text); };
+  d.hit_return = [&ctx] { hit_return_on_screen(ctx); };
+  d.clear_screen = [&con] { console::clear_screen(con, console::colour::background); };
+  install_pushed_keys(ctx);
   d.show_printer = [&ctx] { show_top_line(ctx); };
   d.show_copies = [&ctx] { restore_copy_status(ctx); };
   d.leave_terminal = [&con] { con.backend.suspend(); };
@@ -50,6 +67,7 @@ void install_screen_dialogue(PrintContext& ctx) {
 
 void install_headless_dialogue(PrintContext& ctx) {
   ctx.dialogue = PrintDialogue{};
+  install_pushed_keys(ctx);
   // Keys pushed from a stateline are still the run's answers.
   ctx.dialogue.key = [&ctx] { return ctx.con().top < 0 ? uint16_t{key::Enter} : console::get_key(ctx.con()); };
 }

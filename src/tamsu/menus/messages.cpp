@@ -112,7 +112,7 @@ void error(PrintContext& ctx, std::string_view message) {
 
 void parse_error(PrintContext& ctx, const ParseError& e, std::string_view file) {
   if (e.show_versions) {
-    if (!ctx.options.headless) console::clear_screen(ctx.con(), console::colour::background);
+    ctx.dialogue.clear_screen();
     std::string list = "Print version: " + std::string(kPrintVersion) +
                        "\n\nPAK/PCD files. Version numbers that will work:\n";
     for (std::string_view v : kAcceptedVersions) list += "    " + std::string(v) + "\n";
@@ -148,8 +148,9 @@ bool ask_stop(PrintContext& ctx) {
   return yes;
 }
 
-void hit_return(PrintContext& ctx) {
-  if (ctx.options.headless) return;
+void hit_return(PrintContext& ctx) { ctx.dialogue.hit_return(); }
+
+void hit_return_on_screen(PrintContext& ctx) {
   console::Console& con = ctx.con();
   constexpr std::string_view text = "* Hit RETURN *";
   console::put_text(con, 24, 65, text, 10);
@@ -165,12 +166,9 @@ uint16_t menu_key(PrintContext& ctx) {
   return console::get_key(con);
 }
 
-void print_text(PrintContext& ctx, std::string_view text) {
-  if (ctx.options.headless) {
-    for (char c : text)
-      if (c != '\a') std::fputc(c, stderr);
-    return;
-  }
+void print_text(PrintContext& ctx, std::string_view text) { ctx.dialogue.listing(text); }
+
+void print_text_on_screen(PrintContext& ctx, std::string_view text) {
   console::Console& con = ctx.con();
   console::Cursor at = console::get_logical_cursor(con);
   for (char c : text) {

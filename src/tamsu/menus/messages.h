@@ -36,15 +36,19 @@ void info(PrintContext& ctx, std::string_view message);
 
 // "Do you want to stop. Y/N <Y> _": true for yes.
 bool ask_stop(PrintContext& ctx);
-// "* Hit RETURN *".
+// "* Hit RETURN *", through the dialogue.
 void hit_return(PrintContext& ctx);
+// The screen dialogue's: the question on line 24 and the wait for RETURN.
+void hit_return_on_screen(PrintContext& ctx);
 
 // The next key of a menu: a pushed key first; without a keyboard, F3 when
 // nothing is pushed, so that every menu ends.
 uint16_t menu_key(PrintContext& ctx);
 
-// Screen listings that the program prints as text (the version list, dumps):
-// on the screen from the cursor on, or on stderr without a keyboard.
+// Screen listings that the program prints as text (the version list, dumps),
+// through the dialogue: on the screen from the cursor on, or on stderr.
 void print_text(PrintContext& ctx, std::string_view text);
+// The screen dialogue's listing.
+void print_text_on_screen(PrintContext& ctx, std::string_view text);
 
 }  // namespace print
