@@ -142,4 +142,20 @@ TEST(IncludeRules, ABrokenRuleIsNamedWithItsFileAndLine) {
             "text/c.cpp:1: system header outside platform/\n");
 }
 
+// TAMSU's interpreter, PAK readers and queue talk to the user only through
+// the print dialogue; the menus own the console.
+TEST(IncludeRules, TamsusInterpreterAndReadersHaveNoConsoleInside) {
+  std::vector<std::string> found;
+  for (const char* sub : {"tamsu/interpreter", "tamsu/pak", "tamsu/queue"}) {
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(src_dir()) / sub)) {
+      std::ifstream in(entry.path());
+      std::string line;
+      for (int number = 1; std::getline(in, line); ++number)
+        if (line.find("console/") != std::string::npos || line.find("console::") != std::string::npos)
+          found.push_back(fs::relative(entry.path(), src_dir()).generic_string() + ":" + std::to_string(number));
+    }
+  }
+  EXPECT_TRUE(found.empty()) << joined(found);
+}
+
 }  // namespace
