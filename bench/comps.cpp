@@ -35,10 +35,10 @@ std::string sales_export() {
   out << "Address,City,State,Zip,Sale Price,Sale Date,Year Built,Units,GBA,Rooms,Bedrooms,Baths,Gross Rent\n";
   for (int i = 0; i < kSales; ++i) {
     const int street = i % 100;
-    out << (i % 997 + 1) << ' ' << (street == 0 ? std::string("Zephyr") : "Street" + std::to_string(street))
-        << " Lane," << kCities[i % 4] << ",IL,6270" << i % 10 << ",\"$" << 150 + i % 400 << ",000\","
-        << 1 + i % 12 << '/' << 1 + i % 28 << '/' << 2015 + i % 10 << ',' << 1950 + i % 70 << ',' << 2 + i % 4
-        << ",\"" << 2 + i % 5 << ",400\"," << 4 + i % 3 << ',' << 2 << ',' << 1 << ',' << 1800 + i % 900 << '\n';
+    out << (i % 997 + 1) << ' ' << (street == 0 ? std::string("Zephyr") : "Street" + std::to_string(street)) << " Lane,"
+        << kCities[i % 4] << ",IL,6270" << i % 10 << ",\"$" << 150 + i % 400 << ",000\"," << 1 + i % 12 << '/'
+        << 1 + i % 28 << '/' << 2015 + i % 10 << ',' << 1950 + i % 70 << ',' << 2 + i % 4 << ",\"" << 2 + i % 5
+        << ",400\"," << 4 + i % 3 << ',' << 2 << ',' << 1 << ',' << 1800 + i % 900 << '\n';
   }
   return out.str();
 }
@@ -95,7 +95,8 @@ void BM_Import100k(benchmark::State& state) {
   }
   // The same rows as INSERT statements, in one transaction, into a new database of the same schema.
   const std::string dump = (f.dir / "rows.sql").string();
-  platform::run_shell("sqlite3 '" + f.db("COMPS0.DB") + "' '.mode insert sales' 'SELECT * FROM sales' > '" + dump + "'");
+  platform::run_shell("sqlite3 '" + f.db("COMPS0.DB") + "' '.mode insert sales' 'SELECT * FROM sales' > '" + dump +
+                      "'");
   std::ifstream in(dump);
   std::stringstream rows;
   rows << in.rdbuf();

@@ -10,10 +10,10 @@
 #include "console/status_rows.h"
 #include "console/windows.h"
 #include "console/yes_no.h"
+#include "platform/clock.h"
 #include "runtime/launcher_block.h"
 #include "runtime/paths.h"
 #include "runtime/program_start.h"
-#include "platform/clock.h"
 
 namespace comps {
 
@@ -32,11 +32,12 @@ std::unique_ptr<ComparablesStore> open_or_end(frame::Program& p, const StoreLoca
       if (e.kind() != StoreError::Kind::damaged || where.dos_path.empty()) frame::exit_program(p, 1, e.what());
       // The damage is named first; the file is moved only when the user says so.
       console::clear_cells(con, console::kMessageRow - 1, 0, 80);
-      console::put_text(con, console::kMessageRow - 1, 1, std::string(e.what()).substr(0, 78), console::colour::message);
+      console::put_text(con, console::kMessageRow - 1, 1, std::string(e.what()).substr(0, 78),
+                        console::colour::message);
       console::set_cursor_shape(con, 6, 7);
-      const uint16_t a = console::ask_yes_no(con, console::kMessageRow, 1,
-                                             "Keep it as COMPS.BAD and start a new one <Y/N>? N",
-                                             console::colour::prompt, false);
+      const uint16_t a =
+          console::ask_yes_no(con, console::kMessageRow, 1, "Keep it as COMPS.BAD and start a new one <Y/N>? N",
+                              console::colour::prompt, false);
       console::clear_cells(con, console::kMessageRow - 1, 0, 80);
       console::clear_cells(con, console::kMessageRow, 0, 80);
       if (a != console::kYes) frame::exit_program(p, 1, "COMPS.DB was left as it is; nothing was posted.");
@@ -52,8 +53,9 @@ std::string bring_up_to_date(frame::Program& p, ComparablesStore& store) {
   console::Console& con = *p.con;
   int64_t last_drawn = -1;
   auto progress = [&](int done, int total) {
-    const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                            std::chrono::steady_clock::now().time_since_epoch()).count();
+    const int64_t now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
     if (total < 50 || (done != total && now - last_drawn < 100)) return;
     last_drawn = now;
     console::clear_cells(con, 12, 0, 80);
@@ -84,7 +86,8 @@ void comps_main(frame::Program& p, const std::vector<std::string>& args) {
   frame::check_report_name(p, report);
   const char section = args.size() > 1 && args[1].size() == 1 ? static_cast<char>(std::toupper(args[1][0])) : 'H';
   const platform::Settings s = p.settings();
-  auto path = frame::make_path(s, p.fs, frame::report_dir_slot(report), frame::report_file_name(report, s.report_ext()));
+  auto path =
+      frame::make_path(s, p.fs, frame::report_dir_slot(report), frame::report_file_name(report, s.report_ext()));
   if (!path) frame::exit_program(p, 1, "Report " + report + ": the name does not fit its path");
   std::string error;
   auto where = store_location(s, p.fs, database_setting_from_environment(), error);

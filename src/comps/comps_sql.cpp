@@ -7,12 +7,11 @@ namespace comps {
 namespace {
 
 constexpr std::string_view kColumns[] = {
-    "id",          "report",      "col",         "source",      "added",       "address",     "proximity",
-    "price",       "sale_date",   "year_built",  "u1_units",    "u1_rooms",    "u1_bedrooms", "u1_baths",
-    "u2_units",    "u2_rooms",    "u2_bedrooms", "u2_baths",    "u3_units",    "u3_rooms",    "u3_bedrooms",
-    "u3_baths",    "u4_units",    "u4_rooms",    "u4_bedrooms", "u4_baths",    "compare1",    "compare2",
-    "compare3",    "gba",         "gross_rent",  "city",        "state",       "zip",         "price_value",
-    "sale_day",    "units_total", "gba_value",
+    "id",          "report",     "col",         "source",   "added",       "address",   "proximity",  "price",
+    "sale_date",   "year_built", "u1_units",    "u1_rooms", "u1_bedrooms", "u1_baths",  "u2_units",   "u2_rooms",
+    "u2_bedrooms", "u2_baths",   "u3_units",    "u3_rooms", "u3_bedrooms", "u3_baths",  "u4_units",   "u4_rooms",
+    "u4_bedrooms", "u4_baths",   "compare1",    "compare2", "compare3",    "gba",       "gross_rent", "city",
+    "state",       "zip",        "price_value", "sale_day", "units_total", "gba_value",
 };
 
 // Version 1 kept the grid's texts only. Its table is made as then, so that a
@@ -97,7 +96,9 @@ std::string words_clause(Dialect d) {
                               : "search @@ to_tsquery('simple', ?)";
 }
 
-bool word_byte(unsigned char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c >= 0x80; }
+bool word_byte(unsigned char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c >= 0x80;
+}
 
 }  // namespace
 
@@ -105,8 +106,10 @@ std::span<const std::string_view> sale_columns() { return kColumns; }
 
 std::span<const std::string_view> schema_step(Dialect d, int to) {
   const bool lite = d == Dialect::sqlite;
-  if (to == 1) return lite ? std::span<const std::string_view>(kSqliteV1) : std::span<const std::string_view>(kPostgresV1);
-  if (to == 2) return lite ? std::span<const std::string_view>(kSqliteV2) : std::span<const std::string_view>(kPostgresV2);
+  if (to == 1)
+    return lite ? std::span<const std::string_view>(kSqliteV1) : std::span<const std::string_view>(kPostgresV1);
+  if (to == 2)
+    return lite ? std::span<const std::string_view>(kSqliteV2) : std::span<const std::string_view>(kPostgresV2);
   return {};
 }
 
@@ -120,9 +123,9 @@ std::string_view schema_lock(Dialect d) {
 
 std::string_view statement_name(Statement s) {
   static constexpr std::array<std::string_view, kStatementCount> kNames = {
-      "read_version", "write_version", "indexed_time", "mark_indexed", "delete_report", "insert_sale",
-      "find_sale",    "search_words",  "search_all",   "count_words",  "count_all",     "count_sales",
-      "begin_work",   "commit_work",   "rollback_work"};
+      "read_version", "write_version", "indexed_time", "mark_indexed", "delete_report",
+      "insert_sale",  "find_sale",     "search_words", "search_all",   "count_words",
+      "count_all",    "count_sales",   "begin_work",   "commit_work",  "rollback_work"};
   return kNames[static_cast<size_t>(s)];
 }
 
@@ -136,7 +139,8 @@ std::string statement_text(Dialect d, Statement s) {
     case Statement::mark_indexed:
       return "INSERT INTO indexed_reports (report, modified) VALUES (?, CAST(? AS BIGINT)) "
              "ON CONFLICT (report) DO UPDATE SET modified = excluded.modified";
-    case Statement::delete_report: return "DELETE FROM sales WHERE report = ? AND (CAST(? AS INTEGER) IS NULL OR col = CAST(? AS INTEGER))";
+    case Statement::delete_report:
+      return "DELETE FROM sales WHERE report = ? AND (CAST(? AS INTEGER) IS NULL OR col = CAST(? AS INTEGER))";
     case Statement::insert_sale:
       return "INSERT INTO sales (" + column_list(1) + ") VALUES (" + placeholders(std::size(kColumns) - 1) +
              ") RETURNING id";
@@ -166,8 +170,10 @@ std::string text_query(Dialect d, std::string_view words) {
     while (end < words.size() && word_byte(static_cast<unsigned char>(words[end]))) ++end;
     const std::string word(words.substr(i, end - i));
     // The word holds letters and digits only, so the quotes cannot be closed early.
-    if (d == Dialect::sqlite) out += (out.empty() ? "" : " AND ") + ("\"" + word + "\"*");
-    else out += (out.empty() ? "" : " & ") + ("'" + word + "':*");
+    if (d == Dialect::sqlite)
+      out += (out.empty() ? "" : " AND ") + ("\"" + word + "\"*");
+    else
+      out += (out.empty() ? "" : " & ") + ("'" + word + "':*");
     i = end;
   }
   return out;

@@ -157,7 +157,8 @@ void ComparablesStore::replace_report(const std::string& report, std::optional<i
   const SqlValue col = column ? SqlValue::of(std::optional<int64_t>(*column)) : SqlValue::null();
   run(Statement::delete_report, {SqlValue::of(utf8_from_pc(report)), col, col});
   for (const SaleRecord& s : sales) add_sale(s);
-  if (!column) run(Statement::mark_indexed, {SqlValue::of(utf8_from_pc(report)), SqlValue::of(std::optional<int64_t>(modified))});
+  if (!column)
+    run(Statement::mark_indexed, {SqlValue::of(utf8_from_pc(report)), SqlValue::of(std::optional<int64_t>(modified))});
 }
 
 int64_t ComparablesStore::add_sale(const SaleRecord& sale) {

@@ -14,7 +14,7 @@
 namespace comps {
 
 struct SearchQuery {
-  std::string words;  // of address, city or the compare lines; PC characters
+  std::string words;               // of address, city or the compare lines; PC characters
   std::string date_from, date_to;  // YYYY-MM-DD, empty for none
   std::optional<int64_t> price_min, price_max, units_min, units_max, gba_min, gba_max;
 };

@@ -135,7 +135,8 @@ bool ask_ranges(DataService& ds, SearchQuery& q) {
     std::function<bool(std::string_view)> take;
   };
   std::vector<Bound> bounds = {
-      {"Sold from (6/14/2024):", grid_date(q.date_from), [&](std::string_view t) { return read_day(t, edited.date_from); }},
+      {"Sold from (6/14/2024):", grid_date(q.date_from),
+       [&](std::string_view t) { return read_day(t, edited.date_from); }},
       {"Sold to:", grid_date(q.date_to), [&](std::string_view t) { return read_day(t, edited.date_to); }},
       {"Price from:", amount(q.price_min), [&](std::string_view t) { return read_bound(t, edited.price_min); }},
       {"Price to:", amount(q.price_max), [&](std::string_view t) { return read_bound(t, edited.price_max); }},
@@ -194,8 +195,8 @@ void draw_detail(console::Console& con, const SaleRecord& s, bool rental) {
       const size_t end = v.find_last_not_of(' ');
       return end == std::string::npos ? std::string() : v.substr(0, end + 1) + what;
     };
-    std::string line = part(u.units, " units ") + part(u.rooms, " rooms ") + part(u.bedrooms, " bedrooms ") +
-                       part(u.baths, " baths");
+    std::string line =
+        part(u.units, " units ") + part(u.rooms, " rooms ") + part(u.bedrooms, " bedrooms ") + part(u.baths, " baths");
     detail_line(con, row, "Unit line " + std::to_string(k + 1), line);
   }
   for (const std::string& c : s.compare) detail_line(con, row, "Compare", c);
@@ -239,14 +240,17 @@ bool show_detail(DataService& ds, const SaleRecord& sale, int& posted) {
     }
     if (!holder->empty()) {
       set_cursor_shape(con, 6, 7);
-      const std::string question = "Comparable #" + std::to_string(n) + " holds " + holder->substr(0, 30) + ". Replace it <Y/N>? N";
+      const std::string question =
+          "Comparable #" + std::to_string(n) + " holds " + holder->substr(0, 30) + ". Replace it <Y/N>? N";
       const uint16_t a = ask_yes_no(con, kMessageRow, 1, question, colour::prompt, false, {key::Esc});
       clear_cells(con, kMessageRow, 0, 80);
       if (a != kYes) continue;
     }
     const PostOutcome out = post_sale(con, ds.fs, target, sale);
-    if (out.status != PostStatus::posted) beep(con);
-    else ++posted, any = true;
+    if (out.status != PostStatus::posted)
+      beep(con);
+    else
+      ++posted, any = true;
     message_line(con, out.message + (out.status == PostStatus::posted ? ". F3 returns to the report." : "") +
                           "  Press any key.");
     done = out.status == PostStatus::posted;
@@ -259,8 +263,8 @@ bool show_detail(DataService& ds, const SaleRecord& sale, int& posted) {
 
 std::string sale_list_heading() {
   std::string h = cell("Address", kAddress) + " " + cell("City", kCity) + " " + cell("Sold", kSold) + " " +
-                  cell("Price", kPrice, true) + " " + cell("Unts", kUnits, true) + " " + cell("GBA", kGba, true) +
-                  " " + cell("Source", kSource);
+                  cell("Price", kPrice, true) + " " + cell("Unts", kUnits, true) + " " + cell("GBA", kGba, true) + " " +
+                  cell("Source", kSource);
   return h;
 }
 
@@ -316,9 +320,7 @@ ServiceResult run_data_service(DataService& ds, std::string_view notice) {
         if (ask_ranges(ds, s.query)) s.requery(ds.store);
         frame_stale = true;
         break;
-      case key::F3:
-        result.end = ServiceEnd::done;
-        return result;
+      case key::F3: result.end = ServiceEnd::done; return result;
       case key::Backspace:
         if (s.query.words.empty()) {
           beep(ds.con);

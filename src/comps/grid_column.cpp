@@ -8,18 +8,19 @@ namespace comps {
 namespace {
 
 // Market grid fields of a column (the unit lines start at 8, 12, 16, 20).
-constexpr int kAddress = 0, kProximity = 1, kPrice = calc::kGridPrice, kUnfurnished = 3, kFurnished = 4,
-              kSaleDate = 5, kYearBuilt = 6, kVacancies = calc::kGridVacancies, kCompare = 24,
-              kGba = calc::kGridGba, kRent = calc::kGridRent;
+constexpr int kAddress = 0, kProximity = 1, kPrice = calc::kGridPrice, kUnfurnished = 3, kFurnished = 4, kSaleDate = 5,
+              kYearBuilt = 6, kVacancies = calc::kGridVacancies, kCompare = 24, kGba = calc::kGridGba,
+              kRent = calc::kGridRent;
 
 // Rental grid fields of a column: four unit lines of five fields from 10.
-constexpr int kRentAddress = 0, kRentAddress2 = 1, kRentProximity = 2, kRentSurvey = 3, kRentUnits = 4,
-              kRentVacant = 5, kRentYearBuilt = 6, kRentDescription = 7, kRentLines = 10, kRentLineSize = 5,
-              kRentUtilities = 30, kRentColumnSize = 35;
+constexpr int kRentAddress = 0, kRentAddress2 = 1, kRentProximity = 2, kRentSurvey = 3, kRentUnits = 4, kRentVacant = 5,
+              kRentYearBuilt = 6, kRentDescription = 7, kRentLines = 10, kRentLineSize = 5, kRentUtilities = 30,
+              kRentColumnSize = 35;
 
 std::optional<GridColumn> grid_column_at(const calc::GridPage& g, int column) {
   if (column < 1 || column > 4) return std::nullopt;
-  GridColumn c{&g, column, g.column_start[static_cast<size_t>(column - 1)], g.column_start[static_cast<size_t>(column)]};
+  GridColumn c{&g, column, g.column_start[static_cast<size_t>(column - 1)],
+               g.column_start[static_cast<size_t>(column)]};
   if (c.first == c.end) return std::nullopt;
   return c;
 }
@@ -37,9 +38,7 @@ std::string rooms_text(const UnitLine& u) {
 }
 
 // The grid's year field follows a printed "19": the last two digits of a year.
-std::string grid_year(const std::string& year) {
-  return year.size() == 4 ? year.substr(2) : year;
-}
+std::string grid_year(const std::string& year) { return year.size() == 4 ? year.substr(2) : year; }
 
 std::string second_address_line(const SaleRecord& s) {
   std::string line = s.city;
@@ -57,7 +56,8 @@ int GridColumn::screen() const {
 std::optional<GridColumn> comparable_column(char section, int comparable) {
   if (comparable < 1 || comparable > 3) return std::nullopt;
   if (section == 'F') return grid_column_at(grid_page(calc::kRentalGrid), comparable + 1);
-  if (form::in_sections(form::kGridSections, section)) return grid_column_at(grid_page(calc::kSalesGrid), comparable + 1);
+  if (form::in_sections(form::kGridSections, section))
+    return grid_column_at(grid_page(calc::kSalesGrid), comparable + 1);
   return std::nullopt;
 }
 
@@ -83,8 +83,14 @@ SaleRecord sale_from_market_column(const std::function<std::string(int)>& value)
 std::vector<std::pair<int, std::string>> column_texts(const GridColumn& c, const SaleRecord& s) {
   std::vector<std::pair<int, std::string>> out;
   if (!c.rental()) {
-    out = {{kAddress, s.address}, {kProximity, s.proximity}, {kPrice, s.price},         {kUnfurnished, ""},
-           {kFurnished, ""},      {kSaleDate, s.sale_date},  {kYearBuilt, grid_year(s.year_built)}, {kVacancies, ""}};
+    out = {{kAddress, s.address},
+           {kProximity, s.proximity},
+           {kPrice, s.price},
+           {kUnfurnished, ""},
+           {kFurnished, ""},
+           {kSaleDate, s.sale_date},
+           {kYearBuilt, grid_year(s.year_built)},
+           {kVacancies, ""}};
     for (size_t k = 0; k < s.unit_lines.size(); ++k) {
       const int at = calc::kGridUnits[k];
       const UnitLine& u = s.unit_lines[k];

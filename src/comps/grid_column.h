@@ -16,7 +16,7 @@ namespace comps {
 // H-K the market grid) and grid column 2-4 of comparable 1-3.
 struct GridColumn {
   const calc::GridPage* grid = nullptr;
-  int column = 0;  // 1-4
+  int column = 0;          // 1-4
   int first = 0, end = 0;  // fields of the column in the grid's table
   bool rental() const { return grid && grid->grid == calc::kRentalGrid; }
   int screen() const;  // the screen that shows the column

@@ -40,7 +40,8 @@ std::string field_text(console::Console& con, const form::FieldRecord& f, std::s
   return text;
 }
 
-std::optional<std::unique_ptr<report::StandaloneReport>> load(const platform::DosFs& fs, const PostTarget& t, std::string& why) {
+std::optional<std::unique_ptr<report::StandaloneReport>> load(const platform::DosFs& fs, const PostTarget& t,
+                                                              std::string& why) {
   auto loaded = std::make_unique<report::StandaloneReport>();
   loaded->values.allocate_values();
   const report::LoadResult r = report::load_report(loaded->report, fs, t.path);
@@ -118,8 +119,9 @@ PostOutcome post_sale(console::Console& con, const platform::DosFs& fs, const Po
   options.backup = true;
   const platform::Settings& s = con.settings;
   if (report::write_report(l.report, fs, t.path, s.report_ext(), options) != report::SaveResult::saved) {
-    out.message = "Report " + t.report + " was not written: " +
-                  std::strerror(l.report.save_error ? l.report.save_error : EIO) + "; it is as it was";
+    out.message = "Report " + t.report +
+                  " was not written: " + std::strerror(l.report.save_error ? l.report.save_error : EIO) +
+                  "; it is as it was";
     return out;
   }
   out.status = PostStatus::posted;

@@ -3,9 +3,9 @@
 #include "comps/grid_column.h"
 #include "comps/sales_import.h"
 #include "form/form.h"
+#include "report/report_reader.h"
 #include "runtime/paths.h"
 #include "runtime/report_files.h"
-#include "report/report_reader.h"
 
 namespace comps {
 
@@ -116,8 +116,8 @@ bool add_report(ComparablesStore& store, const platform::Settings& settings, con
     return false;
   }
   in_transaction(store, [&] { store.replace_report(name, column, *modified, *sales); });
-  message = name + ": " + grouped(static_cast<int64_t>(sales->size())) + " sale" + (sales->size() > 1 ? "s" : "") +
-            " stored";
+  message =
+      name + ": " + grouped(static_cast<int64_t>(sales->size())) + " sale" + (sales->size() > 1 ? "s" : "") + " stored";
   return true;
 }
 

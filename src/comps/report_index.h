@@ -15,9 +15,9 @@
 namespace comps {
 
 struct RefreshResult {
-  int reports = 0;    // found in dat_path
-  int indexed = 0;    // read and stored now
-  int sales = 0;      // stored from them
+  int reports = 0;                   // found in dat_path
+  int indexed = 0;                   // read and stored now
+  int sales = 0;                     // stored from them
   std::vector<std::string> skipped;  // "NAME: why" of a report that cannot be read
 };
 

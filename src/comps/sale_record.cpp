@@ -82,8 +82,10 @@ std::string parse_sale_date(std::string_view text) {
       ++i;
       const size_t year_at = i;
       m = first, d = second, y = number_at(t, i, 4);
-      if (i - year_at == 2) y += y < 70 ? 2000 : 1900;
-      else if (i - year_at != 4) return {};
+      if (i - year_at == 2)
+        y += y < 70 ? 2000 : 1900;
+      else if (i - year_at != 4)
+        return {};
     }
   } else {
     return {};

@@ -27,12 +27,13 @@ ImportSummary import_sales(ComparablesStore& store, std::string_view bytes, cons
   ImportSummary s;
   s.latin1 = !is_utf8(bytes);
   // One choice for the whole file: an export is written in one encoding.
-  const std::string text = s.latin1 ? pc_from_latin1(bytes, &s.replaced_characters)
-                                    : pc_from_utf8(bytes, &s.replaced_characters);
+  const std::string text =
+      s.latin1 ? pc_from_latin1(bytes, &s.replaced_characters) : pc_from_utf8(bytes, &s.replaced_characters);
   CsvReader reader(text);
   std::string error;
   auto header = reader.next(error);
-  if (!header || !error.empty()) throw std::invalid_argument(file_name + ": no header line" + (error.empty() ? "" : ": " + error));
+  if (!header || !error.empty())
+    throw std::invalid_argument(file_name + ": no header line" + (error.empty() ? "" : ": " + error));
   const auto columns = mapping.columns(header->fields);
   bool has_address = false;
   for (const auto& c : columns) has_address = has_address || c == SaleField::address;

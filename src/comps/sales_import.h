@@ -15,8 +15,8 @@ namespace comps {
 struct ImportSummary {
   int imported = 0;
   std::vector<std::pair<int, std::string>> refused;  // line and reason
-  int replaced_characters = 0;  // characters the PC set lacks, stored as "?"
-  bool latin1 = false;          // the file was not UTF-8
+  int replaced_characters = 0;                       // characters the PC set lacks, stored as "?"
+  bool latin1 = false;                               // the file was not UTF-8
 };
 
 // Reads the export's bytes; `file_name` names it in each sale's source.

@@ -11,32 +11,53 @@ namespace comps {
 namespace {
 
 constexpr std::pair<std::string_view, SaleField> kFieldNames[] = {
-    {"address", SaleField::address},     {"city", SaleField::city},
-    {"state", SaleField::state},         {"zip", SaleField::zip},
-    {"proximity", SaleField::proximity}, {"sale_price", SaleField::price},
-    {"sale_date", SaleField::sale_date}, {"year_built", SaleField::year_built},
-    {"units", SaleField::units},         {"rooms", SaleField::rooms},
-    {"bedrooms", SaleField::bedrooms},   {"baths", SaleField::baths},
-    {"gba", SaleField::gba},             {"gross_rent", SaleField::gross_rent},
+    {"address", SaleField::address},
+    {"city", SaleField::city},
+    {"state", SaleField::state},
+    {"zip", SaleField::zip},
+    {"proximity", SaleField::proximity},
+    {"sale_price", SaleField::price},
+    {"sale_date", SaleField::sale_date},
+    {"year_built", SaleField::year_built},
+    {"units", SaleField::units},
+    {"rooms", SaleField::rooms},
+    {"bedrooms", SaleField::bedrooms},
+    {"baths", SaleField::baths},
+    {"gba", SaleField::gba},
+    {"gross_rent", SaleField::gross_rent},
     {"compare", SaleField::compare},
 };
 
 // The names that sales exports give their columns.
 constexpr std::pair<std::string_view, SaleField> kDefaultHeaders[] = {
-    {"Address", SaleField::address},          {"Street Address", SaleField::address},
-    {"City", SaleField::city},                {"State", SaleField::state},
-    {"Zip", SaleField::zip},                  {"Zip Code", SaleField::zip},
-    {"Postal Code", SaleField::zip},          {"Proximity", SaleField::proximity},
-    {"Sale Price", SaleField::price},         {"Sold Price", SaleField::price},
-    {"Close Price", SaleField::price},        {"Sale Date", SaleField::sale_date},
-    {"Sold Date", SaleField::sale_date},      {"Close Date", SaleField::sale_date},
-    {"Year Built", SaleField::year_built},    {"Units", SaleField::units},
-    {"Number of Units", SaleField::units},    {"GBA", SaleField::gba},
-    {"Gross Building Area", SaleField::gba},  {"Rooms", SaleField::rooms},
-    {"Total Rooms", SaleField::rooms},        {"Bedrooms", SaleField::bedrooms},
-    {"Beds", SaleField::bedrooms},            {"Baths", SaleField::baths},
-    {"Bathrooms", SaleField::baths},          {"Gross Rent", SaleField::gross_rent},
-    {"Gross Monthly Rent", SaleField::gross_rent}, {"Remarks", SaleField::compare},
+    {"Address", SaleField::address},
+    {"Street Address", SaleField::address},
+    {"City", SaleField::city},
+    {"State", SaleField::state},
+    {"Zip", SaleField::zip},
+    {"Zip Code", SaleField::zip},
+    {"Postal Code", SaleField::zip},
+    {"Proximity", SaleField::proximity},
+    {"Sale Price", SaleField::price},
+    {"Sold Price", SaleField::price},
+    {"Close Price", SaleField::price},
+    {"Sale Date", SaleField::sale_date},
+    {"Sold Date", SaleField::sale_date},
+    {"Close Date", SaleField::sale_date},
+    {"Year Built", SaleField::year_built},
+    {"Units", SaleField::units},
+    {"Number of Units", SaleField::units},
+    {"GBA", SaleField::gba},
+    {"Gross Building Area", SaleField::gba},
+    {"Rooms", SaleField::rooms},
+    {"Total Rooms", SaleField::rooms},
+    {"Bedrooms", SaleField::bedrooms},
+    {"Beds", SaleField::bedrooms},
+    {"Baths", SaleField::baths},
+    {"Bathrooms", SaleField::baths},
+    {"Gross Rent", SaleField::gross_rent},
+    {"Gross Monthly Rent", SaleField::gross_rent},
+    {"Remarks", SaleField::compare},
 };
 
 std::string folded(std::string_view name) {
@@ -69,9 +90,12 @@ bool read_number_text(std::string_view value, std::string_view what, std::string
   if (value.empty()) return true;
   size_t digits = 0, dots = 0;
   for (char c : value) {
-    if (c >= '0' && c <= '9') ++digits;
-    else if (c == '.') ++dots;
-    else digits = 0, dots = 2;
+    if (c >= '0' && c <= '9')
+      ++digits;
+    else if (c == '.')
+      ++dots;
+    else
+      digits = 0, dots = 2;
   }
   if (digits == 0 || dots > 1) {
     why = std::string(what) + " \"" + std::string(value) + "\" is no number";

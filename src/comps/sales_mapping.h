@@ -14,8 +14,21 @@
 namespace comps {
 
 enum class SaleField {
-  address, city, state, zip, proximity, price, sale_date, year_built,
-  units, rooms, bedrooms, baths, gba, gross_rent, compare,
+  address,
+  city,
+  state,
+  zip,
+  proximity,
+  price,
+  sale_date,
+  year_built,
+  units,
+  rooms,
+  bedrooms,
+  baths,
+  gba,
+  gross_rent,
+  compare,
 };
 
 // The field a mapping file names: "address", "sale_price" ...; nullopt when none.

@@ -28,9 +28,7 @@ struct SqlValue {
   std::optional<std::string> text;
   static SqlValue null() { return {}; }
   static SqlValue of(std::string t) { return {std::move(t)}; }
-  static SqlValue of(std::optional<int64_t> n) {
-    return n ? SqlValue{std::to_string(*n)} : SqlValue{};
-  }
+  static SqlValue of(std::optional<int64_t> n) { return n ? SqlValue{std::to_string(*n)} : SqlValue{}; }
 };
 using SqlRow = std::vector<std::optional<std::string>>;
 

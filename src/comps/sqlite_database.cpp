@@ -22,8 +22,8 @@ StoreError::Kind kind_of(int code) {
 }  // namespace
 
 SqliteDatabase::SqliteDatabase(const std::string& host_path, const std::string& shown, int busy_ms) : shown_(shown) {
-  const int rc = sqlite3_open_v2(host_path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                                 nullptr);
+  const int rc = sqlite3_open_v2(host_path.c_str(), &db_,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   try {
     if (rc != SQLITE_OK) fail(rc, "cannot be opened");
     sqlite3_extended_result_codes(db_, 1);
@@ -46,8 +46,7 @@ void SqliteDatabase::fail(int code, const std::string& doing) {
   const std::string why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
   const StoreError::Kind kind = kind_of(code);
   if (kind == StoreError::Kind::damaged) throw StoreError(kind, shown_ + " is damaged: " + why);
-  if (kind == StoreError::Kind::locked)
-    throw StoreError(kind, shown_ + " is locked by another program: " + why);
+  if (kind == StoreError::Kind::locked) throw StoreError(kind, shown_ + " is locked by another program: " + why);
   throw StoreError(kind, shown_ + " " + doing + ": " + why);
 }
 
@@ -61,8 +60,8 @@ void SqliteDatabase::execute(const std::string& sql) {
 void SqliteDatabase::prepare(const std::string& name, const std::string& sql) {
   if (statements_.count(name)) return;
   sqlite3_stmt* st = nullptr;
-  const int rc = sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &st,
-                                    nullptr);
+  const int rc =
+      sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &st, nullptr);
   if (rc != SQLITE_OK) fail(rc, "cannot be used");
   statements_[name] = st;
 }

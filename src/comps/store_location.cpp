@@ -2,10 +2,10 @@
 
 #include "comps/postgres_database.h"
 #include "comps/sqlite_database.h"
-#include "runtime/paths.h"
 #include "platform/drive_environment.h"
 #include "platform/host_environment.h"
 #include "report/report_file.h"
+#include "runtime/paths.h"
 #include "runtime/settings_file.h"
 
 namespace comps {
@@ -32,12 +32,16 @@ std::optional<StoreLocation> store_location(const platform::Settings& settings, 
   return where;
 }
 
-std::string database_setting_from_environment() { return platform::environment_text(platform::kCompsDatabaseEnv).value_or(""); }
+std::string database_setting_from_environment() {
+  return platform::environment_text(platform::kCompsDatabaseEnv).value_or("");
+}
 
 std::unique_ptr<ComparablesStore> open_store(const StoreLocation& where) {
   std::unique_ptr<SqlDatabase> db;
-  if (!where.server.empty()) db = std::make_unique<PostgresDatabase>(where.server);
-  else db = std::make_unique<SqliteDatabase>(where.host_path, where.dos_path);
+  if (!where.server.empty())
+    db = std::make_unique<PostgresDatabase>(where.server);
+  else
+    db = std::make_unique<SqliteDatabase>(where.host_path, where.dos_path);
   return std::make_unique<ComparablesStore>(std::move(db));
 }
 

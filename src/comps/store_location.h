@@ -14,8 +14,8 @@ namespace comps {
 inline constexpr const char* kDatabaseFileName = "COMPS.DB";
 
 struct StoreLocation {
-  std::string server;     // connection string; empty for the file
-  std::string dos_path;   // of COMPS.DB
+  std::string server;    // connection string; empty for the file
+  std::string dos_path;  // of COMPS.DB
   std::string host_path;
 };
 

@@ -7,9 +7,9 @@
 #include "comps/report_index.h"
 #include "comps/sales_import.h"
 #include "comps/store_location.h"
+#include "platform/clock.h"
 #include "runtime/ini_text.h"
 #include "runtime/installation.h"
-#include "platform/clock.h"
 
 namespace launcher {
 
@@ -70,13 +70,16 @@ bool read_mapping(const std::string& path, comps::SalesMapping& mapping, std::st
     return false;
   }
   std::string why, refused;
-  const int line = parse_ini(*text, [&](const IniEntry& entry) {
-    if (entry.section != "columns") {
-      refused = "the mapping belongs in a [columns] section";
-      return false;
-    }
-    return mapping.add(entry.name, entry.value, refused);
-  }, why);
+  const int line = parse_ini(
+      *text,
+      [&](const IniEntry& entry) {
+        if (entry.section != "columns") {
+          refused = "the mapping belongs in a [columns] section";
+          return false;
+        }
+        return mapping.add(entry.name, entry.value, refused);
+      },
+      why);
   if (line > 0) {
     error = path + " line " + std::to_string(line) + ": " + (refused.empty() ? why : refused);
     return false;
@@ -115,7 +118,8 @@ int run(const Command& c, Installation& inst, platform::Settings settings, comps
   const std::string name = slash == std::string::npos ? file : file.substr(slash + 1);
   try {
     const comps::ImportSummary s = comps::import_sales(store, *bytes, name, mapping, now);
-    for (auto& [line, why] : s.refused) std::fprintf(stderr, "kedge: %s line %d: %s\n", name.c_str(), line, why.c_str());
+    for (auto& [line, why] : s.refused)
+      std::fprintf(stderr, "kedge: %s line %d: %s\n", name.c_str(), line, why.c_str());
     std::printf("%s\n", comps::import_summary_text(s).c_str());
   } catch (const std::invalid_argument& bad) {
     return fail(std::string(bad.what()) + "; nothing was imported");

@@ -11,7 +11,7 @@
 namespace frame {
 
 struct ReportFile {
-  std::string name;  // base name, upper case
+  std::string name;      // base name, upper case
   int64_t modified = 0;  // file time in nanoseconds
 };
 

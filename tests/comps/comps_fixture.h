@@ -8,9 +8,9 @@
 
 #include "comps/comps_store.h"
 #include "comps/sqlite_database.h"
-#include "runtime/program.h"
 #include "platform/block.h"
 #include "platform/dosfs.h"
+#include "runtime/program.h"
 #include "support/headless_console.h"
 #include "support/temp_dir.h"
 

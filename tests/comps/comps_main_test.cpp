@@ -7,9 +7,9 @@
 
 #include <fstream>
 
+#include "platform/key_codes.h"
 #include "runtime/launcher_block.h"
 #include "runtime/program_install.h"
-#include "platform/key_codes.h"
 #include "support/file_bytes.h"
 #include "support/written_report.h"
 
@@ -54,8 +54,10 @@ TEST(CompsMain, ADamagedDatabaseIsMovedAsideOnlyWhenTheUserSaysSo) {
     EXPECT_NE(question.find("C:\\DATA\\COMPS.DB is damaged: file is not a database"), std::string::npos) << question;
     EXPECT_NE(question.find("Keep it as COMPS.BAD and start a new one <Y/N>? N"), std::string::npos) << question;
     EXPECT_EQ(std::filesystem::exists(f.root / "DATA" / "COMPS.BAD"), c.kept_aside);
-    if (c.kept_aside) EXPECT_EQ(test_support::file_bytes((f.root / "DATA" / "COMPS.BAD").string()), std::string(4096, 'x'));
-    else EXPECT_EQ(test_support::file_bytes(db.string()), std::string(4096, 'x'));
+    if (c.kept_aside)
+      EXPECT_EQ(test_support::file_bytes((f.root / "DATA" / "COMPS.BAD").string()), std::string(4096, 'x'));
+    else
+      EXPECT_EQ(test_support::file_bytes(db.string()), std::string(4096, 'x'));
   }
 }
 

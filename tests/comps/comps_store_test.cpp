@@ -93,9 +93,7 @@ TEST_P(StoreTest, AReportIndexedAgainReplacesItsSales) {
   comps::in_transaction(*store, [&] {
     store->replace_report("SMITH", std::nullopt, 111, {of_report("1 First", 1), of_report("2 Second", 2)});
   });
-  comps::in_transaction(*store, [&] {
-    store->replace_report("SMITH", std::nullopt, 222, {of_report("3 Third", 2)});
-  });
+  comps::in_transaction(*store, [&] { store->replace_report("SMITH", std::nullopt, 222, {of_report("3 Third", 2)}); });
   EXPECT_EQ(store->indexed_time("SMITH"), 222);
   EXPECT_EQ(addresses(store->search({}, 10)), std::vector<std::string>{"3 Third"});
   // One column by hand: the others stay, and the indexing time too.
@@ -125,7 +123,9 @@ TEST_P(StoreTest, AFailedTransactionLeavesTheStoreAsItWas) {
 TEST_P(StoreTest, PcCharactersComeBackAsTheyWent) {
   auto store = open();
   // 0x82 is e acute, 0xA4 n tilde in the PC set.
-  const std::string address = "5 Caf\x82 Pe\xA4" "a";
+  const std::string address =
+      "5 Caf\x82 Pe\xA4"
+      "a";
   store->add_sale(sale(address, "San Jos\x82", "1", ""));
   const auto found = store->search({"caf\x82"}, 10);
   ASSERT_EQ(found.size(), 1u);
@@ -140,8 +140,9 @@ TEST_P(StoreTest, AnOlderSchemaIsUpgradedKeepingItsSales) {
     db->execute(std::string(comps::schema_version_table(d)));
     db->execute("INSERT INTO schema_version (version) VALUES (1)");
     for (std::string_view sql : comps::schema_step(d, 1)) db->execute(std::string(sql));
-    db->execute("INSERT INTO sales (report, col, source, added, address, price, sale_date, price_value, sale_day) "
-                "VALUES ('OLD', 2, 'OLD comp 1', 1, '77 Birch Ln', '150000', '05/01/2020', 150000, '2020-05-01')");
+    db->execute(
+        "INSERT INTO sales (report, col, source, added, address, price, sale_date, price_value, sale_day) "
+        "VALUES ('OLD', 2, 'OLD comp 1', 1, '77 Birch Ln', '150000', '05/01/2020', 150000, '2020-05-01')");
   }
   auto store = open();
   EXPECT_EQ(store->schema_version(), 2);

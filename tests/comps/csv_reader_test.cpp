@@ -28,10 +28,14 @@ TEST(CsvReader, Rfc4180Records) {
       {"crlf and no last line end", "a,b\r\n1,2", {{1, {"a", "b"}, ""}, {2, {"1", "2"}, ""}}},
       {"empty fields", ",x,\n", {{1, {"", "x", ""}, ""}}},
       {"quoted comma and quote", "\"1,250,000\",\"say \"\"hi\"\"\"\n", {{1, {"1,250,000", "say \"hi\""}, ""}}},
-      {"line end inside quotes counts lines", "\"12 Main\nRear\",x\nnext,y\n",
+      {"line end inside quotes counts lines",
+       "\"12 Main\nRear\",x\nnext,y\n",
        {{1, {"12 Main\nRear", "x"}, ""}, {3, {"next", "y"}, ""}}},
       {"blank lines skipped", "a\n\n\nb\n", {{1, {"a"}, ""}, {4, {"b"}, ""}}},
-      {"byte-order mark", "\xEF\xBB\xBF" "Address\n", {{1, {"Address"}, ""}}},
+      {"byte-order mark",
+       "\xEF\xBB\xBF"
+       "Address\n",
+       {{1, {"Address"}, ""}}},
   };
   for (const Case& c : cases) {
     auto got = read_all(c.text);

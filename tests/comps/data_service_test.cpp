@@ -23,9 +23,8 @@ class DataServiceTest : public ::testing::Test {
       store->add_sale(comps_test::sale("40 Elmwood Ave", "Shelbyville", "310000", "2023-01-05", "2", "2600"));
       store->add_sale(comps_test::sale("7 Oak Rd", "Springfield", "199000", "3/1/2024", "3", "3100"));
     });
-    ASSERT_TRUE(test_support::write_report(in.root, "SMITH", [](const form::Form&, form::FieldValues& v) {
-      v.set_by_id("J-1-67", "5 Old Comp Ln");
-    }));
+    ASSERT_TRUE(test_support::write_report(
+        in.root, "SMITH", [](const form::Form&, form::FieldValues& v) { v.set_by_id("J-1-67", "5 Old Comp Ln"); }));
     ds = std::make_unique<comps::DataService>(in.console.con, in.fs, *store);
     ds->report = "SMITH";
     ds->report_path = "C:\\DATA\\SMITH.RPT";
@@ -55,10 +54,8 @@ TEST_F(DataServiceTest, ListsNewestFirstAndTypingNarrows) {
   // e l m, then x matches nothing: refused with a beep.
   run({'e', 'l', 'm', 'x', key::Backspace, key::Esc, 'o', key::Esc, key::Esc});
   EXPECT_NE(row(0, 2).find(" 3 of 3 "), std::string::npos) << row(0, 2);
-  EXPECT_EQ(row(0, 3).substr(2, 76),
-            "Address            City       Sold           Price Unts    GBA Source       ");
-  EXPECT_EQ(row(0, 4).substr(2, 76),
-            "12 Elm St          Springfiel 06/14/2024   240,000    4  4,000 test         ");
+  EXPECT_EQ(row(0, 3).substr(2, 76), "Address            City       Sold           Price Unts    GBA Source       ");
+  EXPECT_EQ(row(0, 4).substr(2, 76), "12 Elm St          Springfiel 06/14/2024   240,000    4  4,000 test         ");
   EXPECT_EQ(row(0, 5).substr(2, 8), "7 Oak Rd");
   EXPECT_EQ(row(0, 6).substr(2, 14), "40 Elmwood Ave");
   EXPECT_NE(row(3, 2).find(" 2 of 3 "), std::string::npos) << row(3, 2);
@@ -92,8 +89,7 @@ TEST_F(DataServiceTest, PostsIntoAColumnAfterAskingToReplaceIt) {
   run({key::Enter, '2', 'n', '3', ' ', key::F3});
   EXPECT_NE(row(1, 3).find("Comparable Sale"), std::string::npos) << row(1, 3);
   EXPECT_NE(row(1, 5).find("Address             12 Elm St"), std::string::npos) << row(1, 5);
-  EXPECT_NE(row(2, 23).find("Comparable #2 holds 5 Old Comp Ln. Replace it <Y/N>? N"), std::string::npos)
-      << row(2, 23);
+  EXPECT_NE(row(2, 23).find("Comparable #2 holds 5 Old Comp Ln. Replace it <Y/N>? N"), std::string::npos) << row(2, 23);
   EXPECT_NE(row(4, 24).find("Posted into comparable #3 of SMITH. F3 returns to the report."), std::string::npos)
       << row(4, 24);
   EXPECT_EQ(result.end, comps::ServiceEnd::done);

@@ -1,5 +1,6 @@
 #include "postgres_server.h"
 
+#include <libpq-fe.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,8 +8,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <vector>
-
-#include <libpq-fe.h>
 
 #include "platform/process.h"
 

@@ -47,8 +47,9 @@ TEST(ReportIndex, RefreshStoresSubjectsAndComparablesOfChangedReportsOnly) {
   EXPECT_EQ(r.skipped, std::vector<std::string>{"BROKEN: not a report of this form"});
   EXPECT_EQ(seen.back(), (std::pair<int, int>{3, 3}));
   // Newest sale first; of one day, the one stored last.
-  EXPECT_EQ(sources(*store), (std::vector<std::string>{"SMITH comp 2: 12 Elm St", "JONES comp 2: 40 Oak Rd",
-                                                       "SMITH subject: 1 Subject Way", "JONES subject: 1 Subject Way"}));
+  EXPECT_EQ(sources(*store),
+            (std::vector<std::string>{"SMITH comp 2: 12 Elm St", "JONES comp 2: 40 Oak Rd",
+                                      "SMITH subject: 1 Subject Way", "JONES subject: 1 Subject Way"}));
   const auto subject = store->search({"subject spring"}, 1);
   ASSERT_EQ(subject.size(), 1u);
   EXPECT_EQ(subject[0].state, "IL");

@@ -42,7 +42,12 @@ TEST(SalesImport, EncodingIsChosenPerFile) {
     bool latin1;
   } cases[] = {
       {"UTF-8", "Address\n5 Caf\xC3\xA9 \xE2\x82\xAC Rd\n", "5 Caf\x82 ? Rd", 1, false},
-      {"Latin-1", "Address\n5 Caf\xE9 Pe\xF1" "a\n", "5 Caf\x82 Pe\xA4" "a", 0, true},
+      {"Latin-1",
+       "Address\n5 Caf\xE9 Pe\xF1"
+       "a\n",
+       "5 Caf\x82 Pe\xA4"
+       "a",
+       0, true},
       {"Latin-1 without a PC character", "Address\n5 \xBE Rd\n", "5 ? Rd", 1, true},
   };
   for (const Case& c : cases) {

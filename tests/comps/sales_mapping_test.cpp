@@ -11,9 +11,9 @@ TEST(SalesMapping, DefaultNamesWhateverTheirCaseAndBlanks) {
   const auto cols = m.columns({"ADDRESS", "city", "Sale_Price", "SaleDate", "Year Built", "Units", "GBA", "Rooms",
                                "Bedrooms", "Baths", "Gross Rent", "State", "Zip", "MLS #"});
   const std::vector<std::optional<SaleField>> want = {
-      SaleField::address, SaleField::city,  SaleField::price,    SaleField::sale_date, SaleField::year_built,
-      SaleField::units,   SaleField::gba,   SaleField::rooms,    SaleField::bedrooms,  SaleField::baths,
-      SaleField::gross_rent, SaleField::state, SaleField::zip, std::nullopt};
+      SaleField::address,    SaleField::city,  SaleField::price, SaleField::sale_date, SaleField::year_built,
+      SaleField::units,      SaleField::gba,   SaleField::rooms, SaleField::bedrooms,  SaleField::baths,
+      SaleField::gross_rent, SaleField::state, SaleField::zip,   std::nullopt};
   EXPECT_EQ(cols, want);
 }
 

@@ -37,8 +37,9 @@ TEST(KedgeComps, ImportsASalesExportAndNamesTheLinesItRefuses) {
   E2eInstallation inst;
   ASSERT_TRUE(inst.ok);
   const auto csv = inst.dir / "june.csv";
-  write_file(csv, "Address,Sale Price,Sale Date\n12 Elm St,\"$1,250,000\",6/14/2024\n7 Oak Rd,call,\n"
-                  "9 Pine Ct,199000,2024-03-01\n");
+  write_file(csv,
+             "Address,Sale Price,Sale Date\n12 Elm St,\"$1,250,000\",6/14/2024\n7 Oak Rd,call,\n"
+             "9 Pine Ct,199000,2024-03-01\n");
   Ran r = kedge_comps(inst, "import " + install(inst) + " '" + csv.string() + "'");
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.out, "2 imported, 1 refused (see line 3)\n");
@@ -111,8 +112,9 @@ TEST(KedgeComps, AnOfficeDatabaseOnPostgresqlServesImportAndTheDataService) {
   settings.insert(at + 8, "database = " + server->fresh_database_url() + "\n");
   write_file(ini, settings);
   const auto csv = inst.dir / "office.csv";
-  write_file(csv, "Address,City,Sale Price,Sale Date\n12 Elm St,Springfield,240000,6/14/2024\n"
-                  "40 Oak Rd,Shelbyville,310000,2023-01-05\n");
+  write_file(csv,
+             "Address,City,Sale Price,Sale Date\n12 Elm St,Springfield,240000,6/14/2024\n"
+             "40 Oak Rd,Shelbyville,310000,2023-01-05\n");
   Ran r = kedge_comps(inst, "import " + install(inst) + " '" + csv.string() + "'");
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.out, "2 imported, 0 refused\n");
