@@ -16,6 +16,7 @@
 #include "runtime/installation.h"
 #include "platform/drive_environment.h"
 #include "platform/io_faults.h"
+#include "platform/process.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -156,6 +157,19 @@ TEST(Installation, InitPutsPrintPackagesAndThePrinterConfigurationIntoPakPath) {
   EXPECT_TRUE(std::filesystem::exists(dir / "PAK" / "1025-A.PAK"));
   EXPECT_TRUE(std::filesystem::exists(dir / "FORM.HLP"));
   EXPECT_FALSE(std::filesystem::exists(dir / "vurl.pcd"));
+}
+
+TEST(Installation, InitNamesOurDataServiceForZunExe) {
+  test_support::TempDir temp{"kedge_zun"};
+  const auto source = temp.path() / "data";
+  std::filesystem::create_directories(source);
+  const auto dir = temp.path() / "inst";
+  std::string message;
+  ASSERT_TRUE(init_from_data(source, dir, message)) << message;
+  auto inst = launcher::open_installation(dir.string(), false, message);
+  ASSERT_TRUE(inst) << message;
+  EXPECT_EQ(inst->settings.commands.at("ZUN.EXE"), platform::executable_dir() + "/comps");
+  EXPECT_EQ(inst->settings.comps_database, "");
 }
 
 TEST(Installation, DriveMapTextRoundTrip) {
