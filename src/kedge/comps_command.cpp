@@ -61,10 +61,14 @@ int fail(const std::string& message) {
   return 1;
 }
 
+// What an import reads at most: a sales export of a million sales is far less.
+constexpr size_t kMaxExportBytes = size_t{1} << 30;
+constexpr size_t kMaxMapBytes = size_t{1} << 20;
+
 // A mapping file: "[columns]" lines "Header Name = field".
 bool read_mapping(const std::string& path, comps::SalesMapping& mapping, std::string& error) {
   int e = 0;
-  auto text = platform::read_host_file(path, e);
+  auto text = platform::read_host_file(path, e, kMaxMapBytes);
   if (!text) {
     error = path + ": " + std::strerror(e);
     return false;
@@ -112,7 +116,7 @@ int run(const Command& c, Installation& inst, platform::Settings settings, comps
   std::string error;
   if (!c.map.empty() && !read_mapping(c.map, mapping, error)) return fail(error);
   int e = 0;
-  auto bytes = platform::read_host_file(file, e);
+  auto bytes = platform::read_host_file(file, e, kMaxExportBytes);
   if (!bytes) return fail(file + ": " + std::strerror(e));
   const size_t slash = file.find_last_of('/');
   const std::string name = slash == std::string::npos ? file : file.substr(slash + 1);

@@ -8,6 +8,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <algorithm>
 
@@ -231,15 +232,23 @@ std::vector<FindEntry> DosFs::find(std::string_view dos_pattern) const {
 
 namespace {
 
-std::optional<std::string> read_all(FILE* f) {
+// Up to `limit` bytes; a longer file (or an endless device) fails with EFBIG.
+std::optional<std::string> read_all(FILE* f, size_t limit = SIZE_MAX) {
   if (!f) return std::nullopt;
   std::string out;
   char buf[4096];
   size_t got;
-  while ((got = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, got);
+  bool too_long = false;
+  while (!too_long && (got = std::fread(buf, 1, sizeof buf, f)) > 0) {
+    too_long = got > limit - out.size();
+    if (!too_long) out.append(buf, got);
+  }
   const bool failed = std::ferror(f) != 0;
   std::fclose(f);
-  if (failed) return std::nullopt;
+  if (failed || too_long) {
+    errno = too_long ? EFBIG : errno;
+    return std::nullopt;
+  }
   return out;
 }
 
@@ -249,9 +258,9 @@ std::optional<std::string> read_whole_file(const DosFs& fs, std::string_view dos
   return read_all(fs.open(dos_path, "rb"));
 }
 
-std::optional<std::string> read_host_file(const std::string& host_path, int& error) {
+std::optional<std::string> read_host_file(const std::string& host_path, int& error, size_t limit) {
   errno = 0;
-  auto out = read_all(std::fopen(host_path.c_str(), "rb"));
+  auto out = read_all(std::fopen(host_path.c_str(), "rb"), limit);
   error = out ? 0 : (errno ? errno : EIO);
   return out;
 }

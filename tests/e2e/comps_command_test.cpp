@@ -61,6 +61,10 @@ TEST(KedgeComps, ImportsASalesExportAndNamesTheLinesItRefuses) {
   r = kedge_comps(inst, "import " + install(inst) + " '" + other.string() + "'");
   EXPECT_EQ(r.code, 1);
   EXPECT_EQ(r.err, "kedge: other.csv: no column of the header is mapped to the address; nothing was imported\n");
+  // An endless file is refused, not read without end.
+  r = kedge_comps(inst, "import " + install(inst) + " '" + other.string() + "' --map /dev/zero");
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.err, "kedge: /dev/zero: File too large\n");
 }
 
 TEST(KedgeComps, RefreshAndAddStoreTheReportsGrids) {
