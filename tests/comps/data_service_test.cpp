@@ -6,6 +6,7 @@
 
 #include "comps_fixture.h"
 #include "platform/key_codes.h"
+#include "support/file_bytes.h"
 #include "support/saved_report.h"
 #include "support/written_report.h"
 
@@ -51,6 +52,7 @@ class DataServiceTest : public ::testing::Test {
 };
 
 TEST_F(DataServiceTest, ListsNewestFirstAndTypingNarrows) {
+  const std::string before = test_support::file_bytes((in.root / "DATA" / "SMITH.RPT").string());
   // e l m, then x matches nothing: refused with a beep.
   run({'e', 'l', 'm', 'x', key::Backspace, key::Esc, 'o', key::Esc, key::Esc});
   EXPECT_NE(row(0, 2).find(" 3 of 3 "), std::string::npos) << row(0, 2);
@@ -69,6 +71,7 @@ TEST_F(DataServiceTest, ListsNewestFirstAndTypingNarrows) {
   EXPECT_NE(row(7, 2).find(" 1 of 3 "), std::string::npos) << row(7, 2);  // "o": Oak
   EXPECT_EQ(result.end, comps::ServiceEnd::left);
   EXPECT_EQ(result.posted, 0);
+  EXPECT_EQ(test_support::file_bytes((in.root / "DATA" / "SMITH.RPT").string()), before);  // Esc writes nothing
 }
 
 TEST_F(DataServiceTest, RangesNarrowByPriceAndDate) {
