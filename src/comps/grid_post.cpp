@@ -40,14 +40,14 @@ std::string field_text(console::Console& con, const form::FieldRecord& f, std::s
   return text;
 }
 
-std::optional<std::unique_ptr<report::StandaloneReport>> load(const platform::DosFs& fs, const PostTarget& t,
-                                                              std::string& why) {
+// The report, or nullptr with the reason.
+std::unique_ptr<report::StandaloneReport> load(const platform::DosFs& fs, const PostTarget& t, std::string& why) {
   auto loaded = std::make_unique<report::StandaloneReport>();
   loaded->values.allocate_values();
   const report::LoadResult r = report::load_report(loaded->report, fs, t.path);
   if (r != report::LoadResult::loaded) {
     why = "Report " + t.report + ": " + why_unreadable(r, loaded->report.load_error);
-    return std::nullopt;
+    return nullptr;
   }
   return loaded;
 }
@@ -57,7 +57,7 @@ std::optional<std::unique_ptr<report::StandaloneReport>> load(const platform::Do
 std::optional<std::string> column_holder(const platform::DosFs& fs, const PostTarget& t, std::string& why) {
   auto loaded = load(fs, t, why);
   if (!loaded) return std::nullopt;
-  const form::FieldValues& v = (*loaded)->values;
+  const form::FieldValues& v = loaded->values;
   const int table = t.column.grid->table;
   std::string shown(console::skip_blanks(v.get(form::FieldRef{table, t.column.first + kColumnAddress})));
   console::trim_right(shown);
@@ -89,7 +89,7 @@ PostOutcome post_sale(console::Console& con, const platform::DosFs& fs, const Po
     out.message = why;
     return out;
   }
-  report::StandaloneReport& l = **loaded;
+  report::StandaloneReport& l = *loaded;
   // The grid's handlers run as VELDA runs them when the user leaves each
   // field of the column, with nothing drawn.
   calc::CalcContext ctx(con, l.form, l.values, l.position);
