@@ -4,6 +4,7 @@
 #include <cstring>
 #include <optional>
 
+#include "comps/pc_text.h"
 #include "comps/report_index.h"
 #include "comps/sales_import.h"
 #include "comps/store_location.h"
@@ -119,14 +120,16 @@ int run(const Command& c, Installation& inst, platform::Settings settings, comps
   auto bytes = platform::read_host_file(file, e, kMaxExportBytes);
   if (!bytes) return fail(file + ": " + std::strerror(e));
   const size_t slash = file.find_last_of('/');
-  const std::string name = slash == std::string::npos ? file : file.substr(slash + 1);
+  // The sales keep the file's name in the PC's character set, as every text of a report.
+  const std::string name = comps::pc_from_utf8(slash == std::string::npos ? file : file.substr(slash + 1));
   try {
     const comps::ImportSummary s = comps::import_sales(store, *bytes, name, mapping, now);
     for (auto& [line, why] : s.refused)
-      std::fprintf(stderr, "kedge: %s line %d: %s\n", name.c_str(), line, why.c_str());
+      std::fprintf(stderr, "kedge: %s line %d: %s\n", comps::utf8_from_pc(name).c_str(), line,
+                   comps::utf8_from_pc(why).c_str());
     std::printf("%s\n", comps::import_summary_text(s).c_str());
   } catch (const std::invalid_argument& bad) {
-    return fail(std::string(bad.what()) + "; nothing was imported");
+    return fail(comps::utf8_from_pc(bad.what()) + "; nothing was imported");
   }
   return 0;
 }

@@ -61,6 +61,11 @@ TEST(KedgeComps, ImportsASalesExportAndNamesTheLinesItRefuses) {
   r = kedge_comps(inst, "import " + install(inst) + " '" + other.string() + "'");
   EXPECT_EQ(r.code, 1);
   EXPECT_EQ(r.err, "kedge: other.csv: no column of the header is mapped to the address; nothing was imported\n");
+  // What is said about a line comes back in the terminal's UTF-8.
+  const auto accented = inst.dir / "caf\xC3\xA9.csv";
+  write_file(accented, "Address,Sale Price\n1 Caf\xC3\xA9 Rd,\xC3\xA9\n");
+  r = kedge_comps(inst, "import " + install(inst) + " '" + accented.string() + "'");
+  EXPECT_EQ(r.err, "kedge: caf\xC3\xA9.csv line 2: the sale price \"\xC3\xA9\" is no amount\n");
   // An endless file is refused, not read without end.
   r = kedge_comps(inst, "import " + install(inst) + " '" + other.string() + "' --map /dev/zero");
   EXPECT_EQ(r.code, 1);
