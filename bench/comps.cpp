@@ -138,6 +138,20 @@ void BM_SearchFirstPage(benchmark::State& state) {
 }
 BENCHMARK(BM_SearchFirstPage)->Unit(benchmark::kMillisecond);
 
+// The list as the screen opens: every sale counted, the newest page drawn.
+void BM_OpenListFirstPage(benchmark::State& state) {
+  Folder f;
+  auto store = f.open("COMPS.DB");
+  comps::import_sales(*store, sales_export(), "SALES.CSV", comps::SalesMapping::defaults(), 1);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(store->count_all() + store->count({}));
+    std::string page;
+    for (const comps::SaleRecord& s : store->search({}, 16)) page += comps::sale_line(s);
+    benchmark::DoNotOptimize(page);
+  }
+}
+BENCHMARK(BM_OpenListFirstPage)->Unit(benchmark::kMillisecond);
+
 // The start of the data service when no report changed.
 void BM_Refresh1000Unchanged(benchmark::State& state) {
   Folder f;
