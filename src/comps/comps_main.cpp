@@ -62,7 +62,16 @@ std::string bring_up_to_date(frame::Program& p, ComparablesStore& store) {
     console::put_centered(con, 12, indexing_text(done, total), console::colour::message);
     con.backend.present();
   };
-  const RefreshResult r = refresh_reports(store, p.settings(), p.fs, platform::wall_seconds(), progress);
+  RefreshResult r;
+  try {
+    r = refresh_reports(store, p.settings(), p.fs, platform::wall_seconds(), progress);
+  } catch (const StoreError& e) {
+    // Another program writing a long while (an import): the sales stored so
+    // far can still be searched and posted.
+    if (e.kind() != StoreError::Kind::locked) throw;
+    console::clear_cells(con, 12, 0, 80);
+    return "COMPS.DB is busy: reports saved lately are not listed yet.";
+  }
   console::clear_cells(con, 12, 0, 80);
   if (r.skipped.empty()) return {};
   std::string names;

@@ -7,6 +7,9 @@
 
 #include <fstream>
 
+#include "comps/comps_store.h"
+#include "comps/sqlite_database.h"
+#include "comps_fixture.h"
 #include "platform/key_codes.h"
 #include "runtime/launcher_block.h"
 #include "runtime/program_install.h"
@@ -33,6 +36,25 @@ TEST(CompsMain, IndexesTheReportsAndGoesBackToVelda) {
   EXPECT_TRUE(listed);
   EXPECT_EQ(frame::read_next_command(f.block.get()), "C:\\BIN\\VELDA.EXE SMITH");
   EXPECT_TRUE(std::filesystem::exists(f.root / "DATA" / "COMPS.DB"));
+}
+
+TEST(CompsMain, ADatabaseBusyWithAnotherWriterStillServesWhatItHolds) {
+  VeldaInstall f("comps_busy");
+  ASSERT_TRUE(test_support::write_report(
+      f.root, "SMITH", [](const form::Form&, form::FieldValues& v) { v.set_by_id("I-1-34", "12 Elm St"); }));
+  const std::string db = (f.root / "DATA" / "COMPS.DB").string();
+  comps::ComparablesStore importer(std::make_unique<comps::SqliteDatabase>(db, "COMPS.DB"));
+  importer.add_sale(comps_test::sale("7 Oak Rd", "", "1", ""));
+  importer.begin();  // a long import, holding the write lock past the busy timeout
+  std::string notice, listed;
+  f.keys->on_read = [&](long n) {
+    if (n == 0) notice = f.keys->row_text(24), listed = f.keys->row_text(4);
+  };
+  f.keys->push_keys({' ', key::F3});
+  EXPECT_EQ(run_comps(f, {"SMITH", "I"}), 0);
+  importer.rollback();
+  EXPECT_NE(notice.find("COMPS.DB is busy: reports saved lately are not listed yet."), std::string::npos) << notice;
+  EXPECT_NE(listed.find("7 Oak Rd"), std::string::npos) << listed;
 }
 
 TEST(CompsMain, ADamagedDatabaseIsMovedAsideOnlyWhenTheUserSaysSo) {
