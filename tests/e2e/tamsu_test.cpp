@@ -146,6 +146,14 @@ TEST(Tamsu, AnOCommandChainsOutToTheProgramThenTheJResumePrintsTheRest) {
   }
   write_file(inst.dir / "PAK" / "1025-A.PAK",
              "V 071387\nT Test\nT Page\nN 1 1 0 0 0\nC 65\nO OUTSIDE.EXE ARG\nC 66\n*\n");
+  {
+    // The printer's start string "S" and end string "E".
+    std::string pcd = read_file(inst.dir / "PAK" / "vurl.pcd");
+    const size_t at = pcd.find("T LPT1\nB\nB\n");
+    ASSERT_NE(at, std::string::npos);
+    pcd.replace(at, 11, "T LPT1\nC 'S'\nC 'E'\n");
+    write_file(inst.dir / "PAK" / "vurl.pcd", pcd);
+  }
   auto p = press_alt_p(inst, inst.env());
   PtySession& s = *p;
   ASSERT_TRUE(s.wait_for("MAIN PRINT-MENU", 15000)) << s.screen();
@@ -160,7 +168,8 @@ TEST(Tamsu, AnOCommandChainsOutToTheProgramThenTheJResumePrintsTheRest) {
   ASSERT_TRUE(answer_stop_question(s, "Y")) << s.screen();
   ASSERT_TRUE(s.wait_for("A-1-", 15000)) << s.screen();
   EXPECT_EQ(read_file(marker), "ARG\n");
-  EXPECT_EQ(read_file(inst.dir / "PRINT" / "LPT1.PRN"), "AB");  // the J resume printed the rest
+  // The J resume printed the rest, and the start string only once.
+  EXPECT_EQ(read_file(inst.dir / "PRINT" / "LPT1.PRN"), "SABE");
 }
 
 namespace {
