@@ -336,7 +336,7 @@ ReplaceValues shell_quoted(const PrintContext& ctx, const ReplaceValues& values)
   v.temp = single_quoted(v.temp);
   v.ltype = single_quoted(v.ltype);
   v.ina = single_quoted(v.ina);
-  for (auto& [name, photo] : v.photos) photo = single_quoted(photo);
+  if (v.photo) v.photo = [inner = v.photo](std::string_view name) { return single_quoted(inner(name)); };
   return v;
 }
 
