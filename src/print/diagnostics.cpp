@@ -70,10 +70,13 @@ bool skip_or_go(PrintContext& ctx, const std::string& question) {
 }
 
 void run_shell(PrintContext& ctx) {
+  constexpr std::string_view kBanner = "DOS SHELL. Use EXIT to get back to print.\n";
   const char* shell = std::getenv("SHELL");
   console::clear_screen(ctx.con(), console::colour::background);
-  print_text(ctx, "DOS SHELL. Use EXIT to get back to print.\n");
+  print_text(ctx, kBanner);
+  // The shell has the terminal, not the screen TAMSU draws: the banner goes there.
   ctx.con().backend.suspend();
+  ctx.con().backend.show_to_child(kBanner);
   platform::run_child({shell && *shell ? shell : "/bin/sh"});
   ctx.con().backend.resume();
 }

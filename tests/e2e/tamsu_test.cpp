@@ -172,6 +172,33 @@ TEST(Tamsu, AnOCommandChainsOutToTheProgramThenTheJResumePrintsTheRest) {
   EXPECT_EQ(read_file(inst.dir / "PRINT" / "LPT1.PRN"), "SABE");
 }
 
+// In diagnostic mode Alt-S hands the terminal to a shell under its banner;
+// exit comes back to the menu.
+TEST(Tamsu, AltSInDiagnosticModeShowsTheShellItsBannerAndExitComesBack) {
+  E2eInstallation inst;
+  ASSERT_TRUE(inst.ok);
+  std::map<std::string, std::string> env = inst.env();
+  env["PRTDIAG"] = "1";
+  env["SHELL"] = "/bin/sh";
+  env["PS1"] = "shell> ";
+  auto p = press_alt_p(inst, env);
+  PtySession& s = *p;
+  ASSERT_TRUE(s.wait_for("MAIN PRINT-MENU", 15000)) << s.screen();
+  s.send("\x1bs");
+  const bool prompt = s.wait_for("shell> ");
+  const std::string shell_screen = s.screen();
+  s.send("exit\r");  // whatever the screen shows, so that the shell ends
+  ASSERT_TRUE(prompt) << shell_screen;
+  EXPECT_NE(shell_screen.find("DOS SHELL. Use EXIT to get back to print."), std::string::npos) << shell_screen;
+  EXPECT_EQ(shell_screen.find("MAIN PRINT-MENU"), std::string::npos) << shell_screen;
+  ASSERT_TRUE(s.wait_for("MAIN PRINT-MENU", 15000)) << s.screen();
+  s.send(xterm::F3);
+  ASSERT_TRUE(answer_stop_question(s, "Y")) << s.screen();
+  ASSERT_TRUE(s.wait_for("PRESS ANY KEY TO FINISH EXIT.")) << s.screen();  // diagnostic mode's end check
+  s.send(" ");
+  ASSERT_TRUE(s.wait_for("A-1-", 15000)) << s.screen();
+}
+
 namespace {
 
 // Maps a DOS device of the installation in KEDGE.INI's [devices].
