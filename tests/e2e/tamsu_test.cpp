@@ -138,8 +138,19 @@ TEST(Tamsu, HeadlessQueueRunLeavesTheQueueUnmarked) {
 
 // A PAK command that runs an outside program chains through KEDGE: the
 // program runs once, then TAMSU resumes the job from its J stateline (and does
-// not chain again), then VELDA comes back on the report.
-TEST(Tamsu, AnOCommandChainsOutToTheProgramThenTheJResumePrintsTheRest) {
+// not chain again), then VELDA comes back on the report. The printer's start
+// string is "S" and its end string "E"; `printed` is what each file got.
+struct ChainCase {
+  const char* name;
+  const char* commands;  // of the PAK's one block
+  std::map<std::string, std::string> printed;
+};
+
+void PrintTo(const ChainCase& c, std::ostream* os) { *os << c.name; }
+
+class TamsuChainOut : public ::testing::TestWithParam<ChainCase> {};
+
+TEST_P(TamsuChainOut, AnOCommandRunsTheProgramThenTheJResumePrintsTheRest) {
   E2eInstallation inst;
   ASSERT_TRUE(inst.ok);
   const std::filesystem::path script = inst.dir / "outside.sh";
@@ -151,10 +162,9 @@ TEST(Tamsu, AnOCommandChainsOutToTheProgramThenTheJResumePrintsTheRest) {
     ini.replace(ini.find("LPT1 = spool lp"), 15, "LPT1 = file C:\\PRINT\\LPT1.PRN");
     write_file(inst.dir / "KEDGE.INI", ini + "OUTSIDE.EXE = " + script.string() + "\n");
   }
-  write_file(inst.dir / "PAK" / "1025-A.PAK",
-             "V 071387\nT Test\nT Page\nN 1 1 0 0 0\nC 65\nO OUTSIDE.EXE ARG\nC 66\n*\n");
+  write_file(inst.dir / "PAK" / "1025-A.PAK", std::string("V 071387\nT Test\nT Page\nN 1 1 0 0 0\n") +
+                                                  GetParam().commands + "*\n");
   {
-    // The printer's start string "S" and end string "E".
     std::string pcd = read_file(inst.dir / "PAK" / "vurl.pcd");
     const size_t at = pcd.find("T LPT1\nB\nB\n");
     ASSERT_NE(at, std::string::npos);
@@ -175,9 +185,18 @@ TEST(Tamsu, AnOCommandChainsOutToTheProgramThenTheJResumePrintsTheRest) {
   ASSERT_TRUE(answer_stop_question(s, "Y")) << s.screen();
   ASSERT_TRUE(s.wait_for("A-1-", 15000)) << s.screen();
   EXPECT_EQ(read_file(marker), "ARG\n");
-  // The J resume printed the rest, and the start string only once.
-  EXPECT_EQ(read_file(inst.dir / "PRINT" / "LPT1.PRN"), "SABE");
+  for (auto& [file, bytes] : GetParam().printed) EXPECT_EQ(read_file(inst.dir / "PRINT" / file), bytes) << file;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Jobs, TamsuChainOut,
+    ::testing::Values(
+        // The start string once, at the start of the job.
+        ChainCase{"on_the_printer", "C 65\nO OUTSIDE.EXE ARG\nC 66\n", {{"LPT1.PRN", "SABE"}}},
+        // The device of the D command again after the chain out, and the end string there.
+        ChainCase{"on_the_device_of_a_d_command", "D C:\\PRINT\\D.PRN\nC 65\nO OUTSIDE.EXE ARG\nC 66\n",
+                  {{"LPT1.PRN", "SE"}, {"D.PRN", "ABE"}}}),
+    [](const ::testing::TestParamInfo<ChainCase>& i) { return std::string(i.param.name); });
 
 // In diagnostic mode Alt-S hands the terminal to a shell under its banner;
 // exit comes back to the menu.

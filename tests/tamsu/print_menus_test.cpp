@@ -234,6 +234,37 @@ TEST_P(StartedByStateline, SendsTheStartStringOnlyToAJobThatBegins) {
   EXPECT_EQ(log, c.log);
 }
 
+// A job that changed the device with D and chained out goes on to that device.
+TEST(StartedByStateline, AJobThatGoesOnTakesBackTheDeviceOfItsDCommand) {
+  TamsuInstall install("menus_resume_device");
+  install.write("PAK/vurl.pcd", print_test::kFourKinds);
+  install.write("PAK/1025-A.PAK",
+                "V 071387\nT Test\nT One\nN 1 1 0 0 0\nD &DATPATH&D.TXT\nO OUTSIDE.EXE\nE C:\\DATA\\T.TXT &OUTDEV&\n*\n");
+  install.write_report("SMITH");
+  print::PrintState st;
+  st.cur_block = 0;
+  st.cur_command = 1;
+  st.dev_block = 0;
+  st.dev_command = 0;
+  ASSERT_FALSE(print::build_stateline(st, 'J'));
+  std::string log, device_shown;
+  print::RunOptions headless;
+  headless.headless = true;
+  install.run_tamsu(
+      {"SMITH", st.stateline},
+      [&](print::PrintContext& ctx) {
+        ctx.hooks.port = std::make_unique<print_test::RecordingPort>(ctx, log);
+        ctx.hooks.menu_loop = [&](print::PrintContext& c) {
+          print::main_menu(c);
+          device_shown = c.device_override;
+        };
+      },
+      headless);
+  EXPECT_EQ(install.read("DATA/T.TXT"), "C:\\DATA\\D.TXT\n");
+  EXPECT_EQ(log, "[>]");  // no start string, and the end string at the end of the job
+  EXPECT_EQ(device_shown, "C:\\DATA\\D.TXT");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Jobs, StartedByStateline,
     ::testing::Values(Resumed{"c_main_menu", 'C', 1, 0, 0, "[SacdeE]"}, Resumed{"j_main_menu", 'J', 1, 1, 0, "[deE]"},

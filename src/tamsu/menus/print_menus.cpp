@@ -7,6 +7,7 @@
 #include "console/screen_output.h"
 #include "console/windows.h"
 #include "platform/key_codes.h"
+#include "tamsu/interpreter/docommand.h"
 #include "tamsu/menus/diagnostics.h"
 #include "tamsu/menus/messages.h"
 #include "tamsu/menus/page_menu.h"
@@ -194,6 +195,7 @@ void run_printer_slot(PrintContext& ctx, PrinterSlot slot) {
 }
 
 void open_job_printer(PrintContext& ctx) {
+  if (ctx.st.resume && ctx.st.dev_block != kNoBlock) restore_device_override(ctx);
   if (Fault f = ctx.hooks.port->open()) error(ctx, *f);
   // A job that chained out had its start string before it left.
   const std::string& s = ctx.st.stateline;
