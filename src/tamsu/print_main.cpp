@@ -10,6 +10,7 @@
 #include "runtime/paths.h"
 #include "runtime/program_start.h"
 #include "tamsu/menus/diagnostics.h"
+#include "tamsu/menus/dialogues.h"
 #include "tamsu/pages/field_export.h"
 #include "tamsu/interpreter/docommand.h"
 #include "tamsu/interpreter/interpreter.h"
@@ -71,6 +72,8 @@ void install_default_hooks(PrintContext& ctx) {
            write_export_file(c.program.fs, c.export_path,
                              field_export_lines({c.values, c.con(), c.client, c.appraiser, c.review_appraiser}));
   };
+  if (ctx.options.headless) install_headless_dialogue(ctx);
+  else install_screen_dialogue(ctx);
   ctx.hooks.menu_loop = main_menu;
   ctx.hooks.run_job = [](PrintContext& c, int row, int col, int mode) { return run_job(c, row, col, c.pak_path, mode); };
   ctx.hooks.install_critical_error = [](PrintContext&) {};

@@ -175,16 +175,21 @@ TEST_P(TamsuChainOut, AnOCommandRunsTheProgramThenTheJResumePrintsTheRest) {
   PtySession& s = *p;
   ASSERT_TRUE(s.wait_for("MAIN PRINT-MENU", 15000)) << s.screen();
   s.send("\r");
-  for (int i = 0; i < 300 && !std::filesystem::exists(marker); ++i) s.pump(50);
-  ASSERT_TRUE(std::filesystem::exists(marker)) << s.screen();
-  s.pump(500);
-  if (s.contains("KEDGE - Select a Report")) GTEST_SKIP() << "KEDGE does not follow return_command yet";
+  ASSERT_TRUE(s.pump_until([&] { return std::filesystem::exists(marker); }, 15000)) << s.screen();
+  // The J resume prints the rest, the end string last, before the main print menu comes back.
+  auto all_printed = [&] {
+    for (auto& [file, bytes] : GetParam().printed)
+      if (read_file(inst.dir / "PRINT" / file) != bytes) return false;
+    return true;
+  };
+  const bool printed = s.pump_until(all_printed, 15000);
   // The job resumes in the main print menu; F3 and yes leave it.
   ASSERT_TRUE(s.wait_for("MAIN PRINT-MENU", 15000)) << s.screen();
   s.send(xterm::F3);
   ASSERT_TRUE(answer_stop_question(s, "Y")) << s.screen();
   ASSERT_TRUE(s.wait_for("A-1-", 15000)) << s.screen();
   EXPECT_EQ(read_file(marker), "ARG\n");
+  EXPECT_TRUE(printed);
   for (auto& [file, bytes] : GetParam().printed) EXPECT_EQ(read_file(inst.dir / "PRINT" / file), bytes) << file;
 }
 
@@ -254,7 +259,7 @@ TEST(TamsuPrinting, AltPReturnPrintsOnTheDeviceThatDevicesMapsToAFile) {
   EXPECT_TRUE(s.contains("When LASER printer ready, press RETURN to process selected PAK.")) << s.screen();
   s.send("\r");
   const std::filesystem::path out = inst.dir / "PRINT" / "LPT1.PRN";
-  for (int i = 0; i < 200 && read_file(out).empty(); ++i) s.pump(50);
+  ASSERT_TRUE(s.pump_until([&] { return !read_file(out).empty(); })) << s.screen();
   s.send(xterm::F3);
   ASSERT_TRUE(answer_stop_question(s, "Y")) << s.screen();
   ASSERT_TRUE(s.wait_for("A-1-", 15000)) << s.screen();
@@ -347,7 +352,8 @@ bool on_path(const std::string& program) {
 }  // namespace
 
 TEST(TamsuPrinting, ThePdfConfigurationMakesAPdfOfTheWholeFilledForm) {
-  if (!on_path("gs") || !on_path("pdftotext") || !on_path("pdftoppm")) GTEST_SKIP() << "gs or poppler-utils missing";
+  // Both are declared dependencies (scripts/packages.txt, scripts/test_packages.txt).
+  for (const char* program : {"gs", "pdftotext", "pdftoppm"}) ASSERT_TRUE(on_path(program)) << program << " is missing";
   E2eInstallation inst;
   ASSERT_TRUE(inst.ok);
   write_smith(inst, {{"A-1-1", "F-123"}, {"A-1-2", "JOHN Q BORROWER"}, {"A-1-11", "150000"}});

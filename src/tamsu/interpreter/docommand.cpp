@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <fstream>
 
-#include "console/keyboard.h"
-#include "console/screen_output.h"
 #include "runtime/program.h"
 #include "platform/drive_environment.h"
 #include "platform/end_signal.h"
@@ -15,7 +13,6 @@
 #include "tamsu/menus/messages.h"
 #include "tamsu/output/output_devices.h"
 #include "tamsu/pak/pak_setup.h"
-#include "tamsu/menus/print_menus.h"
 #include "tamsu/interpreter/replace.h"
 #include "tamsu/pak/text_case.h"
 
@@ -34,17 +31,11 @@ std::string_view trimmed(std::string_view s) {
 // The row of the current menu where alignment asks its question.
 int prompt_row(const PrintContext& ctx) { return ctx.st.menu == 1 ? 15 : ctx.st.menu == 2 ? 22 : 24; }
 
-// A key of an alignment dialogue: without a keyboard, RETURN.
-uint16_t dialogue_key(PrintContext& ctx) {
-  if (ctx.options.headless && ctx.con().top < 0) return key::Enter;
-  return console::get_key(ctx.con());
-}
-
 uint16_t wait_return_space_esc(PrintContext& ctx) {
   for (;;) {
-    const uint16_t k = dialogue_key(ctx);
+    const uint16_t k = ctx.dialogue.key();
     if (k == key::Enter || k == ' ' || k == key::Esc) return k;
-    console::beep(ctx.con());
+    ctx.dialogue.beep();
   }
 }
 
@@ -73,9 +64,9 @@ void spawn(PrintContext& ctx, char type, std::string_view text) {
   platform::ChildResult r;
   if (!host.empty()) {
     words[0] = host;
-    ctx.con().backend.suspend();
+    ctx.dialogue.leave_terminal();
     r = platform::run_child(words, {}, host_cwd(ctx));
-    ctx.con().backend.resume();
+    ctx.dialogue.take_terminal();
   }
   const bool signalled = r.started && r.exit_code >= 128;
   if (ctx.st.trace) {
@@ -100,9 +91,9 @@ void spawn(PrintContext& ctx, char type, std::string_view text) {
 
 void shell_command(PrintContext& ctx, std::string_view text) {
   port_close(ctx);
-  ctx.con().backend.suspend();
+  ctx.dialogue.leave_terminal();
   const platform::ChildResult r = platform::run_shell(std::string(text), {}, host_cwd(ctx));
-  ctx.con().backend.resume();
+  ctx.dialogue.take_terminal();
   if (!r.started)
     warning(ctx, "system() could not start sh [b " + std::to_string(ctx.st.cur_block) + " c " +
                      std::to_string(ctx.st.cur_command) + "]");
@@ -119,7 +110,7 @@ void change_device(PrintContext& ctx, std::string_view text) {
   ctx.st.dev_command = ctx.st.cur_command;
   port_open(ctx);
   if (ctx.device_override.empty()) run_slot(ctx, start_cmd);
-  show_top_line(ctx);
+  ctx.dialogue.show_printer();
 }
 
 void append_line(PrintContext& ctx, std::string_view text) {
@@ -207,7 +198,7 @@ void restore_device_override(PrintContext& ctx) {
   if (d.type() != 'D') return;
   const Replaced r = replace(d.body(), replace_values(ctx), st.dev_block, st.dev_command);
   ctx.device_override = override_text(r.status == ReplaceStatus::replaced ? std::string_view(r.text) : d.body());
-  show_top_line(ctx);
+  ctx.dialogue.show_printer();
 }
 
 void pbcopy(PrintContext& ctx, std::string_view text) {
@@ -255,11 +246,11 @@ uint16_t alignment(PrintContext& ctx, std::string_view bytes) {
   const int line_feeds = bytes.size() > 7 ? at(7) : 0;
   uint16_t k = key::Enter;
   if (upper(static_cast<char>(at(6))) == 'A' || ctx.st.align_prompt) {
-    console::Console& con = ctx.con();
+    PrintDialogue& d = ctx.dialogue;
     const int row = prompt_row(ctx);
-    console::put_text(con, row, 0, std::string(80, ' '), console::colour::background);
-    console::put_text(con, row, 3, "_ Press RETURN to print or SPACE to align paper.", 6);
-    console::set_cursor(con, row, 3);
+    d.clear(row, 0, 79);
+    d.show(row, 3, "_ Press RETURN to print or SPACE to align paper.", 6);
+    d.place_cursor(row, 3);
     k = wait_return_space_esc(ctx);
     if (k == key::Esc) ctx.stop_printing = true;
     else if (k == ' ') k = position_form(ctx, at(0) + offset, at(1), at(2), static_cast<char>(at(3)), at(4) + offset,
@@ -268,12 +259,12 @@ uint16_t alignment(PrintContext& ctx, std::string_view bytes) {
       run_slot(ctx, cr_cmd);
       run_slot(ctx, lf_cmd, line_feeds);
     }
-    console::put_text(con, row, 0, std::string(80, ' '), console::colour::background);
+    d.clear(row, 0, 79);
   } else {
     run_slot(ctx, cr_cmd);
     run_slot(ctx, lf_cmd, line_feeds);
   }
-  restore_copy_status(ctx);
+  ctx.dialogue.show_copies();
   ctx.st.align_prompt = false;
   return k;
 }
@@ -316,19 +307,7 @@ bool stop_printing_key(PrintContext& ctx) {
     ctx.st.resume = false;
     return true;
   }
-  console::Console& con = ctx.con();
-  if (!con.backend.key_ready()) return false;
-  bool asked = false;
-  while (con.backend.key_ready()) {
-    const uint16_t k = con.backend.read_key();
-    if (k == 'P' || k == 'p') asked = true;
-  }
-  if (!asked) return false;
-  console::put_text(con, 24, 35, "STOP PRINTING KEY HIT", console::colour::message);
-  console::beep(con);
-  const bool yes = ask_stop(ctx);
-  console::put_text(con, 24, 35, std::string(21, ' '), console::colour::background);
-  if (!yes) return false;
+  if (!ctx.dialogue.stop_asked()) return false;
   ctx.stop_printing = true;
   ctx.st.resume = false;
   run_slot(ctx, stop_cmd);

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 #include "runtime/paths.h"
@@ -92,7 +91,7 @@ ReplaceValues replace_values(const PrintContext& ctx) {
     v.defaults_addendum = ctx.program.fs.exists(report::companion_path(plain, ext, 'A'));
   }
   v.order_f = ctx.st.order_f;
-  if (const char* temp = std::getenv("TEMP")) v.temp = temp;
+  v.temp = ctx.program.host.temp;
   v.ltype = std::string(ctx.printer.commands[pos_start_cmd].body());
   std::string_view mark = ctx.printer.commands[pos_mark_cmd].body();
   v.ina = mark.empty() ? std::string() : std::string(1, mark[0]);
