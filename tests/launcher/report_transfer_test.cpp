@@ -18,8 +18,8 @@
 #include "report/report_claim.h"
 #include "report/report_fixture.h"
 #include "support/temp_dir.h"
-#include "text/addendum_file.h"
-#include "text/addendum_pool.h"
+#include "report/addendum_file.h"
+#include "report/addendum_pool.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "text/addendum_file.h"
+#include "report/addendum_file.h"
 
 #include <cstdio>
 

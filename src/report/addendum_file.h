@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/dosfs.h"
-#include "text/addendum_pool.h"
+#include "report/addendum_pool.h"
 
 namespace text {
 
