@@ -32,8 +32,9 @@ bool write_all(int fd, std::string_view bytes, int& err) {
   return true;
 }
 
-// Starts argv with its stdin on a new pipe; the write end comes back.
-pid_t spawn_with_pipe(const std::vector<std::string>& argv, int stdout_fd, int& write_fd, int& err) {
+// Starts argv with its stdin on a new pipe and its stdout and stderr on
+// output_fd; the write end comes back.
+pid_t spawn_with_pipe(const std::vector<std::string>& argv, int output_fd, int& write_fd, int& err) {
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC) != 0) {
     err = errno;
@@ -44,7 +45,10 @@ pid_t spawn_with_pipe(const std::vector<std::string>& argv, int stdout_fd, int& 
   posix_spawn_file_actions_t fa;
   posix_spawn_file_actions_init(&fa);
   posix_spawn_file_actions_adddup2(&fa, fds[0], 0);
-  if (stdout_fd >= 0) posix_spawn_file_actions_adddup2(&fa, stdout_fd, 1);
+  if (output_fd >= 0) {
+    posix_spawn_file_actions_adddup2(&fa, output_fd, 1);
+    posix_spawn_file_actions_adddup2(&fa, output_fd, 2);
+  }
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
@@ -70,6 +74,49 @@ std::string wait_for(pid_t pid, const std::string& name) {
   return name + " ended by signal " + std::to_string(WTERMSIG(status));
 }
 
+// What a program of the print path says goes to a file of its own, never to
+// the screen that TAMSU draws; on a failure its last line tells why.
+class CapturedOutput {
+ public:
+  CapturedOutput() {
+    file_ = std::tmpfile();
+    if (file_) ::fcntl(::fileno(file_), F_SETFD, FD_CLOEXEC);
+  }
+  ~CapturedOutput() {
+    if (file_) std::fclose(file_);
+  }
+  CapturedOutput(const CapturedOutput&) = delete;
+  CapturedOutput& operator=(const CapturedOutput&) = delete;
+  int fd() const { return file_ ? ::fileno(file_) : -1; }
+  // The last line that holds more than blanks, at most 200 bytes of it.
+  std::string last_line() const {
+    if (!file_) return "";
+    std::string text;
+    char buf[4096];
+    ::lseek(fd(), 0, SEEK_SET);
+    for (ssize_t n; (n = ::read(fd(), buf, sizeof buf)) > 0;) {
+      text.append(buf, static_cast<size_t>(n));
+      if (text.size() > 65536) text.erase(0, text.size() - 8192);
+    }
+    size_t end = text.find_last_not_of(" \t\r\n");
+    if (end == std::string::npos) return "";
+    size_t start = text.find_last_of('\n', end);
+    std::string line = text.substr(start == std::string::npos ? 0 : start + 1, end + 1 - (start == std::string::npos ? 0 : start + 1));
+    for (char& c : line)
+      if (static_cast<unsigned char>(c) < 32) c = ' ';
+    return line.substr(0, 200);
+  }
+
+ private:
+  std::FILE* file_ = nullptr;
+};
+
+// "gs exited 1: Unrecoverable error ..." from a failed run and what it said.
+std::string with_last_line(const std::string& why, const CapturedOutput& output) {
+  const std::string line = output.last_line();
+  return line.empty() ? why : why + ": " + line;
+}
+
 class FileSink : public PrintSink {
  public:
   explicit FileSink(int fd) : fd_(fd) {}
@@ -93,7 +140,8 @@ class FileSink : public PrintSink {
 
 class SpoolSink : public PrintSink {
  public:
-  SpoolSink(pid_t pid, int fd, std::string name) : pid_(pid), fd_(fd), name_(std::move(name)) {}
+  SpoolSink(pid_t pid, int fd, std::string name, std::unique_ptr<CapturedOutput> output)
+      : pid_(pid), fd_(fd), name_(std::move(name)), output_(std::move(output)) {}
   ~SpoolSink() override {
     std::string ignored;
     if (fd_ >= 0) close(ignored);
@@ -103,6 +151,7 @@ class SpoolSink : public PrintSink {
     ::close(fd_);
     fd_ = -1;
     why = wait_for(pid_, name_);
+    if (!why.empty()) why = with_last_line(why, *output_);
     return why.empty();
   }
 
@@ -110,6 +159,28 @@ class SpoolSink : public PrintSink {
   pid_t pid_;
   int fd_;
   std::string name_;
+  std::unique_ptr<CapturedOutput> output_;
+};
+
+// A document of its own per job: kept until the close puts it in place.
+class ReplaceSink : public PrintSink {
+ public:
+  explicit ReplaceSink(std::string target) : out_(std::move(target)) {}
+  bool write(std::string_view bytes, int& err) override {
+    if (out_.write(bytes)) return true;
+    err = out_.error();
+    return false;
+  }
+  bool close(std::string& why) override {
+    if (out_.ok() && out_.commit()) return true;
+    why = error_text(out_.error());
+    return false;
+  }
+  bool ok() const { return out_.ok(); }
+  int error() const { return out_.error(); }
+
+ private:
+  SafeWriter out_;
 };
 
 class PdfSink : public PrintSink {
@@ -126,10 +197,9 @@ class PdfSink : public PrintSink {
       why = error_text(out.error());
       return false;
     }
-    const int null_fd = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    CapturedOutput output;
     int in = -1, err = 0;
-    const pid_t pid = spawn_with_pipe(pdf_command(out.temp_path()), null_fd, in, err);
-    if (null_fd >= 0) ::close(null_fd);
+    const pid_t pid = spawn_with_pipe(pdf_command(out.temp_path()), output.fd(), in, err);
     if (pid < 0) {
       why = "gs exited 127";  // as a shell reports a program it cannot find
       return false;
@@ -138,6 +208,7 @@ class PdfSink : public PrintSink {
     const bool written = write_all(in, job_, werr);
     ::close(in);
     why = wait_for(pid, "gs");
+    if (!why.empty()) why = with_last_line(why, output);
     if (why.empty() && !written) why = "gs: " + error_text(werr);
     if (why.empty() && !out.commit()) why = error_text(out.error());
     return why.empty();
@@ -171,12 +242,22 @@ std::unique_ptr<PrintSink> open_spool_sink(const std::vector<std::string>& argv,
     return nullptr;
   }
   int fd = -1, err = 0;
-  const pid_t pid = spawn_with_pipe(argv, -1, fd, err);
+  auto output = std::make_unique<CapturedOutput>();
+  const pid_t pid = spawn_with_pipe(argv, output->fd(), fd, err);
   if (pid < 0) {
     why = argv[0] + ": " + error_text(err);
     return nullptr;
   }
-  return std::make_unique<SpoolSink>(pid, fd, std::filesystem::path(argv[0]).filename().string());
+  return std::make_unique<SpoolSink>(pid, fd, std::filesystem::path(argv[0]).filename().string(), std::move(output));
+}
+
+std::unique_ptr<PrintSink> open_replace_sink(const std::string& host_target, std::string& why) {
+  auto sink = std::make_unique<ReplaceSink>(host_target);
+  if (!sink->ok()) {
+    why = error_text(sink->error());
+    return nullptr;
+  }
+  return sink;
 }
 
 std::unique_ptr<PrintSink> open_pdf_sink(const std::string& host_target, std::string& why) {

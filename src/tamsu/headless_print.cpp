@@ -1,0 +1,164 @@
+#include "tamsu/headless_print.h"
+
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "runtime/program.h"
+#include "runtime/installation.h"
+#include "platform/drive_environment.h"
+#include "platform/headless.h"
+#include "tamsu/print_main.h"
+#include "tamsu/queue/stateline.h"
+
+namespace launcher {
+
+const char* const kHeadlessPrintUsage =
+    "usage: tamsu --install DIR --print NAME [--pak L] [--config N] [--copies N] [--out FILE] [--stateline TEXT]\n"
+    "  NAME      a report base name, or a queue file (PRINT.Q)\n"
+    "  --pak L   the print menu item A-I (default A)\n"
+    "  --config N  the PCD's printer configuration N, from 1\n"
+    "  --copies N  copies 1-9 (default 1)\n"
+    "  --out FILE  a host file, emptied first, that replaces every printer's device\n"
+    "  --stateline TEXT  the stateline, as typed\n";
+
+namespace {
+
+bool is_queue_name(const std::string& name) {
+  return name.find('.') != std::string::npos && !name.empty() && std::toupper(static_cast<unsigned char>(name.back())) == 'Q';
+}
+
+// A block file in a fresh private directory, removed when this goes.
+struct TempBlock {
+  std::filesystem::path dir;
+  std::unique_ptr<platform::Block> block;
+  ~TempBlock() {
+    block.reset();
+    if (!dir.empty()) std::filesystem::remove_all(dir);
+  }
+};
+
+bool make_block(TempBlock& t) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "tamsu-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) return false;
+  t.dir = pattern;
+  t.block = platform::Block::create_file((t.dir / "BLOCK").string());
+  return t.block != nullptr;
+}
+
+}  // namespace
+
+bool is_headless_print(const std::vector<std::string>& args) {
+  for (const std::string& a : args)
+    if (a == "--install" || a == "--print" || a == "--help") return true;
+  return false;
+}
+
+std::optional<HeadlessPrint> parse_headless_print(const std::vector<std::string>& args, std::string& error) {
+  HeadlessPrint h;
+  h.options.headless = true;
+  char item = 'A', copies = '1';
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& opt = args[i];
+    if (i + 1 >= args.size()) {
+      error = "missing value after " + opt;
+      return std::nullopt;
+    }
+    const std::string& value = args[++i];
+    if (opt == "--install") {
+      h.install_dir = value;
+    } else if (opt == "--print") {
+      h.name = value;
+    } else if (opt == "--pak") {
+      if (value.size() != 1 || std::toupper(static_cast<unsigned char>(value[0])) < 'A' ||
+          std::toupper(static_cast<unsigned char>(value[0])) > 'I') {
+        error = "--pak takes a letter A-I";
+        return std::nullopt;
+      }
+      item = static_cast<char>(std::toupper(static_cast<unsigned char>(value[0])));
+    } else if (opt == "--config") {
+      if (value.size() != 1 || value[0] < '1' || value[0] > '5') {
+        error = "--config takes a configuration 1-5";
+        return std::nullopt;
+      }
+      h.options.config = value[0] - '0';
+    } else if (opt == "--copies") {
+      if (value.size() != 1 || value[0] < '1' || value[0] > '9') {
+        error = "--copies takes a number 1-9";
+        return std::nullopt;
+      }
+      copies = value[0];
+    } else if (opt == "--out") {
+      h.options.out_file = value;
+    } else if (opt == "--stateline") {
+      h.stateline = value;
+    } else {
+      error = "unknown option " + opt;
+      return std::nullopt;
+    }
+  }
+  if (h.install_dir.empty() || h.name.empty()) {
+    error = "--install and --print are needed";
+    return std::nullopt;
+  }
+  if (!h.stateline && !is_queue_name(h.name)) h.stateline = print::default_stateline('C', item, copies);
+  return h;
+}
+
+int headless_print_main(const std::vector<std::string>& args) {
+  if (args.size() == 1 && args[0] == "--help") {
+    std::fputs(kHeadlessPrintUsage, stdout);
+    return 0;
+  }
+  std::string error;
+  std::optional<HeadlessPrint> run = parse_headless_print(args, error);
+  if (!run) {
+    std::fprintf(stderr, "tamsu: %s\n%s", error.c_str(), kHeadlessPrintUsage);
+    return 2;
+  }
+  std::optional<Installation> inst = open_installation(run->install_dir, false, error);
+  if (!inst) {
+    std::fprintf(stderr, "tamsu: %s\n", error.c_str());
+    return 1;
+  }
+  TempBlock temp;
+  if (!make_block(temp)) {
+    std::fprintf(stderr, "tamsu: cannot create the launcher block\n");
+    return 1;
+  }
+  if (!fill_block(inst->settings, temp.block->settings(), error)) {
+    std::fprintf(stderr, "tamsu: settings: %s\n", error.c_str());
+    return 1;
+  }
+  uint8_t* b = temp.block->data();
+  b[platform::block_at::signature] = platform::kSignature;
+  b[platform::block_at::program_id] = platform::kProgramId;
+  temp.block->sync();
+  if (!run->options.out_file.empty()) {
+    std::ofstream out(run->options.out_file, std::ios::binary | std::ios::trunc);
+    if (!out) {
+      std::fprintf(stderr, "tamsu: cannot write %s\n", run->options.out_file.c_str());
+      return 1;
+    }
+  }
+  setenv(platform::kBlockEnv, (temp.dir / "BLOCK").c_str(), 1);
+  setenv(platform::kBlockOffsetEnv, "0", 1);
+  for (const auto& [name, value] : platform::drive_environment(inst->settings.drives, inst->fs))
+    setenv(name.c_str(), value.c_str(), 1);
+  for (const auto& [name, value] : table_environment(inst->settings)) setenv(name.c_str(), value.c_str(), 1);
+  std::vector<std::string> tamsu_args{run->name};
+  if (run->stateline) tamsu_args.push_back(*run->stateline);
+  auto no_keyboard = [](platform::Video& video, std::string&) -> std::unique_ptr<platform::Backend> {
+    auto backend = std::make_unique<platform::Headless>(video);
+    backend->close_after_script = true;
+    return backend;
+  };
+  return frame::run_program(no_keyboard,
+                            [&](frame::Program& p) { print::run_tamsu(p, tamsu_args, run->options); });
+}
+
+}  // namespace launcher

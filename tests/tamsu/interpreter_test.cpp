@@ -1,0 +1,126 @@
+// The PAK interpreter through a recording printer: what each PAK prints.
+#include <gtest/gtest.h>
+
+#include "tamsu/interpreter/docommand.h"
+#include "tamsu/interpreter/interpreter.h"
+#include "tamsu/pak/pak_setup.h"
+#include "tamsu/menus/print_menus.h"
+#include "recording_port.h"
+#include "tamsu_install.h"
+
+namespace {
+
+using print_test::TamsuInstall;
+
+struct Case {
+  const char* name;
+  const char* blocks;  // the PAK after its title line
+  char copies;
+  int config;
+  const char* log;
+};
+
+std::string run_pak(TamsuInstall& install, const Case& c) {
+  return print_test::run_blocks(install, c.blocks, c.copies, c.config);
+}
+
+class Interpreter : public testing::TestWithParam<Case> {};
+
+TEST_P(Interpreter, PrintsWhatThePakSays) {
+  TamsuInstall install(std::string("interp_") + GetParam().name);
+  EXPECT_EQ(run_pak(install, GetParam()), GetParam().log);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Interpreter,
+    testing::Values(
+        Case{"rep3", "T One\nN 1 3 0 0 0\nC 65\n*\nT Two\nN 2 1 0 0 0\nC 66\n*\n", '1', 1, "AAAB"},
+        Case{"goto_later_block",
+             "T One\nN 1 2 0 0 0\nC 65\nG LAB\n*\nT Two\nN 2 2 0 0 0\nC 66\n: lab\nC 67\n*\nT Three\nN 3 1 0 0 0\nC 68\n*\n",
+             '1', 1, "ACD"},
+        Case{"loop_3_copies", "T One\nN 1 1 0 0 0\n: TOP\nP 1 0\nL TOP\n*\n", '3', 1, "P1P1P1"},
+        Case{"page_offset", "T One\nN 1 1 0 0 0\nP 2 5\n*\n", '1', 1, "P2+5"},
+        Case{"j_left_shorter_is_equal", "T One\nN 1 1 0 0 0\nJ \"X\" \"AB\" \"==\" \"ABC\" \"L\"\nC 65\n: L\nC 66\n*\n",
+             '1', 1, "B"},
+        Case{"j_left_longer_differs", "T One\nN 1 1 0 0 0\nJ \"X\" \"ABC\" \"==\" \"AB\" \"L\"\nC 65\n: L\nC 66\n*\n",
+             '1', 1, "AB"},
+        Case{"j_n_folds", "T One\nN 1 1 0 0 0\nJ \"N\" \"abc\" \"==\" \"ABC\" \"L\"\nC 65\n: L\nC 66\n*\n", '1', 1, "B"},
+        Case{"j_x_keeps_case", "T One\nN 1 1 0 0 0\nJ \"X\" \"abc\" \"==\" \"ABC\" \"L\"\nC 65\n: L\nC 66\n*\n", '1', 1,
+             "AB"},
+        Case{"j_not_equal", "T One\nN 1 1 0 0 0\nJ \"X\" \"A\" \"!=\" \"B\" \"L\"\nC 65\n: L\nC 66\n*\n", '1', 1, "B"},
+        Case{"mask_kind3_off", "T One\nN 1 1 0 0 0\nC3 65\nC 66\n*\n", '1', 1, "B"},
+        Case{"mask_kind3_on", "T One\nN 1 1 0 0 0\nC3 65\nC 66\n*\n", '1', 2, "AB"}),
+    [](const testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });
+
+TEST(InterpreterFiles, ITestsWhetherTheFileExists) {
+  struct FileCase {
+    const char* letter;
+    bool file_there;
+    const char* log;
+  };
+  for (const FileCase& f : {FileCase{"Y", true, "B"}, FileCase{"Y", false, "AB"}, FileCase{"N", false, "B"},
+                            FileCase{"N", true, "AB"}, FileCase{"y", true, "B"}, FileCase{"y", false, "B"}}) {
+    TamsuInstall install(std::string("interp_i_") + f.letter + (f.file_there ? "1" : "0"));
+    if (f.file_there) install.write("DATA/THERE.TXT", "x");
+    const std::string blocks = std::string("T One\nN 1 1 0 0 0\nI \"") + f.letter +
+                               "\" \"C:\\DATA\\THERE.TXT\" \"L\"\nC 65\n: L\nC 66\n*\n";
+    EXPECT_EQ(run_pak(install, {"i", blocks.c_str(), '1', 1, ""}), f.log) << f.letter << f.file_there;
+  }
+}
+
+TEST(InterpreterErrors, AMissingLabelEndsTamsuWithBlockCommandAndPak) {
+  TamsuInstall install("interp_label");
+  std::string log = run_pak(install, {"label", "T One\nN 1 1 0 0 0\nC 65\nG NOWHERE\n*\n", '1', 1, ""});
+  EXPECT_EQ(log, "A");
+  EXPECT_NE(install.box_text().find("ERROR: Label missing. {B0 C1 [C:\\PAK\\1025-A.PAK]}."), std::string::npos)
+      << install.box_text();
+}
+
+TEST(InterpreterReplace, AFailedReplaceStopsTheJobBeforeTheCommand) {
+  TamsuInstall install("interp_replace");
+  // An "&" that is not closed fails the first step of the replacement.
+  const std::string log = run_pak(install, {"r", "T One\nN 1 1 0 0 0\nC 65\nE C:\\DATA\\Q.TXT &FILE\nC 66\n*\n", '1', 1, ""});
+  EXPECT_EQ(log, "A");
+  EXPECT_FALSE(install.exists("DATA/Q.TXT"));
+}
+
+}  // namespace
+
+namespace {
+
+const char* kQueuePak = "V 071387\nT Queue\nT Queue\nN 1 1 0 0 0\nE &DATPATH&PRINT.Q &FILE&\n*\n";
+
+// Five copies with queuing on: the queue PAK runs once and nothing is printed.
+std::string queue_five(TamsuInstall& install, long fail_write_after) {
+  install.write("PAK/1025-Q.PAK", kQueuePak);
+  install.write("PAK/NOOP.PAK", "V 071387\nT Nothing\nT Nothing\nN 1 1 0 0 0\n: X\n*\n");
+  print::RunOptions headless;
+  headless.headless = true;
+  return print_test::run_blocks(
+      install, "T One\nN 1 1 0 0 0\nC 65\n*\n", '1', 1,
+      [fail_write_after](print::PrintContext& ctx) {
+        ctx.st.queue_f = 'N';
+        ctx.program.fs.fail_write_after = fail_write_after;
+        print::print_item(ctx, '5');
+        ctx.program.fs.fail_write_after = -1;
+        ctx.st.queue_f = 'F';
+        ctx.items[0].path = print::pak_file_path(ctx, "NOOP.PAK");  // run_blocks' own run prints nothing
+      },
+      headless);
+}
+
+}  // namespace
+
+TEST(InterpreterQueue, FiveCopiesAreQueuedOnceWithAQStateline) {
+  TamsuInstall install("interp_queue");
+  EXPECT_EQ(queue_five(install, -1).find('A'), std::string::npos);  // nothing printed
+  EXPECT_EQ(install.read("DATA/PRINT.Q"), "SMITH\n");
+  const std::string report = install.read("DATA/SMITH.RPT");
+  EXPECT_NE(report.find("Q~A5~"), std::string::npos);
+}
+
+TEST(InterpreterQueue, AReportThatCannotBeSavedIsNotQueued) {
+  TamsuInstall install("interp_queue_fail");
+  queue_five(install, 0);
+  EXPECT_FALSE(install.exists("DATA/PRINT.Q"));
+}
