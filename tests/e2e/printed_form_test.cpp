@@ -19,7 +19,7 @@
 #include "form/field_values.h"
 #include "form/form.h"
 #include "form/screen_directory.h"
-#include "print/page_maps.h"
+#include "tamsu/pages/page_maps.h"
 #include "support/written_report.h"
 
 namespace {
@@ -71,7 +71,7 @@ void fill_printed_fields(const form::Form& form, form::FieldValues& values, Fixt
       const form::FieldRecord* f = form.field_by_sequence(r.field);
       const int t = f->type();
       const auto ref = form::field_at(r.field);
-      const std::string id = form::field_id(form::screen_of_table(ref->table), ref->field + 1);
+      const std::string id = form::field_id(form::screen_of_table(ref->table), ref->field);
       if (t == 5 || t == 6 || t == 9) {
         std::string digits;
         for (int i = 0; static_cast<int>(digits.size()) < f->width - 1 || digits.empty(); ++i)
@@ -82,6 +82,10 @@ void fill_printed_fields(const form::Form& form, form::FieldValues& values, Fixt
         values.set(r.field, "X");
       } else if (id == "A-1-9") {
         values.set(r.field, "08852-1407");
+      } else if (id == "A-1-25") {
+        // Its two records hold exactly its width, so it reads whole only
+        // when a blank falls at the break: the words of this one are laid so.
+        values.set(r.field, words_for(r.field, r.width(), fx) + " " + words_for(r.field + 2000, f->width - r.width() - 1, fx));
       } else {
         values.set(r.field, words_for(r.field, f->width, fx));
       }
