@@ -3,8 +3,8 @@
 // the boxes and the values they hold cannot drift apart.
 //   page_layout table OUTPUT.cpp PAGE1.lay PAGE2.lay
 //   page_layout drawing OUTPUT.PS PAGE.lay
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -186,6 +186,10 @@ bool check_layout(const std::string& path, std::vector<Item>& items) {
     if (span.last >= span.first) labels.push_back(span);
   }
   for (const Span& v : values) {
+    for (const Item& g : items)
+      if (g.kind == 'G' && g.row == v.item->row && v.first <= g.last && g.first <= v.last &&
+          (v.first < g.first || v.last > g.last))
+        return fail(where(*v.item), "the value crosses the box of line " + std::to_string(g.line));
     for (const Span& l : labels)
       if (l.item->row == v.item->row && v.first <= l.last && l.first <= v.last)
         return fail(where(*v.item), "the value lies on the label of line " + std::to_string(l.item->line));
