@@ -47,6 +47,22 @@ void remove_export_file(PrintContext& ctx) {
   if (!ctx.export_path.empty()) ctx.program.fs.remove(ctx.export_path);
 }
 
+// However the run ends: a terminal that closes throws past exit_program, and
+// the hook must not outlive the context it names.
+class RunEnd {
+ public:
+  explicit RunEnd(PrintContext& ctx) : ctx_(ctx) {}
+  RunEnd(const RunEnd&) = delete;
+  RunEnd& operator=(const RunEnd&) = delete;
+  ~RunEnd() {
+    remove_export_file(ctx_);
+    ctx_.program.before_exit = nullptr;
+  }
+
+ private:
+  PrintContext& ctx_;
+};
+
 }  // namespace
 
 void install_default_hooks(PrintContext& ctx) {
@@ -129,6 +145,7 @@ bool print_single(PrintContext& ctx, const std::string& name, std::vector<std::s
 
 void tamsu_main(PrintContext& ctx, std::vector<std::string> args) {
   frame::Program& program = ctx.program;
+  const RunEnd run_end(ctx);
   frame::start_program(program);
   ctx.values.allocate_values();
   ctx.way_back = frame::read_return_command(program.block_ptr());

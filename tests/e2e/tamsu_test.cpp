@@ -2,6 +2,11 @@
 // and headless from the command line.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -12,6 +17,8 @@
 #include "form/field_values.h"
 #include "form/form.h"
 #include "pty_session.h"
+#include "support/temp_dir.h"
+#include "support/wait_for.h"
 #include "support/written_report.h"
 
 namespace {
@@ -43,9 +50,9 @@ struct Headless {
   std::string err;
 };
 
-Headless run_headless(const E2eInstallation& inst, const std::string& options) {
+Headless run_headless(const E2eInstallation& inst, const std::string& options, const std::string& env = "") {
   const std::filesystem::path err = inst.dir / "stderr.txt";
-  auto r = platform::run_shell(inst.program("tamsu") + " --install '" + inst.dir.string() + "' " + options +
+  auto r = platform::run_shell(env + " " + inst.program("tamsu") + " --install '" + inst.dir.string() + "' " + options +
                                " 2>'" + err.string() + "' </dev/null");
   return {r.exit_code, read_file(err)};
 }
@@ -231,6 +238,21 @@ TEST(TamsuPrinting, AnUnmappedDeviceIsAnOpenError) {
   EXPECT_EQ(h.err, "ERROR: prtopen() open error: LPT1 is not mapped in [devices] of KEDGE.INI.\n");
 }
 
+// A block named by the environment it inherits (from KEDGE, or from a TAMSU
+// that started it) is not its own: it prints on the block of --install DIR.
+TEST(Tamsu, HeadlessTamsuUnderAnotherProgramsBlockMakesItsOwn) {
+  E2eInstallation inst;
+  ASSERT_TRUE(inst.ok);
+  write_smith(inst);
+  write_file(inst.dir / "PAK" / "1025-A.PAK", kHelloPak);
+  for (const char* inherited :
+       {"KEDGE_BLOCK=/proc/self/fd/0", "KEDGE_BLOCK=/proc/self/fd/0 TAMSU_HEADLESS_BLOCK=1:/proc/self/fd/0"}) {
+    Headless h = run_headless(inst, "--print SMITH --out '" + (inst.dir / "out.txt").string() + "'", inherited);
+    EXPECT_EQ(h.code, 0) << inherited << "\n" << h.err;
+    EXPECT_EQ(read_file(inst.dir / "out.txt"), "HI\n") << inherited;
+  }
+}
+
 TEST(TamsuPrinting, AHeadlessQueueOfTwoReportsPrintsBoth) {
   E2eInstallation inst;
   ASSERT_TRUE(inst.ok);
@@ -244,6 +266,21 @@ TEST(TamsuPrinting, AHeadlessQueueOfTwoReportsPrintsBoth) {
   EXPECT_EQ(h.err, "");
   EXPECT_EQ(read_file(inst.dir / "PRINT" / "LPT1.PRN"), "HI\nHI\n");
   EXPECT_EQ(read_file(inst.dir / "DATA" / "PRINT.Q"), "SMITH\nJONES\n");
+}
+
+TEST(TamsuPrinting, HeadlessQueuingSavesTheQueueEntryAndExits0) {
+  E2eInstallation inst;
+  ASSERT_TRUE(inst.ok);
+  write_smith(inst);
+  std::string pcd = read_file(inst.dir / "PAK" / "vurl.pcd");
+  const size_t at = pcd.find("T NOQUEUE");
+  ASSERT_NE(at, std::string::npos);
+  write_file(inst.dir / "PAK" / "vurl.pcd", pcd.replace(at, 9, "T QUEUE"));
+  Headless h = run_headless(inst, "--print SMITH --copies 2");
+  EXPECT_EQ(h.code, 0) << h.err;
+  EXPECT_EQ(h.err, "");
+  EXPECT_EQ(read_file(inst.dir / "DATA" / "PRINT.Q"), "SMITH\n");
+  EXPECT_NE(read_file(inst.dir / "DATA" / "SMITH.RPT").find("Q~A2~"), std::string::npos);
 }
 
 namespace {
@@ -289,4 +326,61 @@ TEST(TamsuPrinting, TheTextProofHoldsThePagesRowsAndAFormFeedAfterEach) {
   EXPECT_EQ(proof.substr(proof.size() - 3), "\n\f\n");
   EXPECT_EQ(proof.find("\r"), std::string::npos);
   EXPECT_EQ(proof.find(" \n"), std::string::npos) << "rows end without trailing blanks";
+}
+
+namespace {
+
+// Everything under `dir` whose name starts with a dot or with one of `prefixes`.
+std::vector<std::string> leftovers(const std::filesystem::path& dir, std::initializer_list<std::string> prefixes) {
+  std::vector<std::string> found;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(dir)) {
+    const std::string name = e.path().filename().string();
+    bool match = name[0] == '.';
+    for (const std::string& p : prefixes) match = match || name.rfind(p, 0) == 0;
+    if (match) found.push_back(e.path().string());
+  }
+  return found;
+}
+
+}  // namespace
+
+// A headless run hung up on or terminated while gs makes its PDF: gs is ended
+// too, and no block, export file, PDF temporary or gs temporary is left; the
+// old PDF stays.
+TEST(TamsuPrinting, HeadlessTamsuEndedBySigtermOrSighupWhileGsRunsLeavesNothingBehind) {
+  for (const int sig : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(sig);
+    E2eInstallation inst;
+    ASSERT_TRUE(inst.ok);
+    write_smith(inst);
+    write_file(inst.dir / "PAK" / "1025-A.PAK", kHelloPak);
+    write_file(inst.dir / "PRINT" / "SMITH.PDF", "old pdf");
+    test_support::TempDir bin{"fake_gs"}, tmp{"tamsu_tmp"};
+    const std::filesystem::path ready = bin.path() / "ready";
+    // A gs that leaves a temporary of its own, says it runs, and waits to be ended.
+    write_file(bin.path() / "gs", "#!/bin/sh\n: > \"$TMPDIR/gs_fake\"\n: > '" + ready.string() + "'\nexec sleep 60\n");
+    std::filesystem::permissions(bin.path() / "gs", std::filesystem::perms::owner_all);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      setenv("PATH", (bin.str() + ":" + std::getenv("PATH")).c_str(), 1);
+      setenv("TMPDIR", tmp.str().c_str(), 1);
+      const int null_fd = open("/dev/null", O_RDWR);
+      dup2(null_fd, 0);
+      dup2(null_fd, 2);
+      const std::string program = inst.program("tamsu"), dir = inst.dir.string();
+      execl(program.c_str(), "tamsu", "--install", dir.c_str(), "--print", "SMITH", "--config", "4",
+            static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    ASSERT_TRUE(test_support::wait_for([&] { return std::filesystem::exists(ready); }));
+    EXPECT_TRUE(std::filesystem::exists(inst.dir / "DATA" / "SMITH.RPS")) << "the export file is there while it prints";
+    kill(pid, sig);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << status;
+    EXPECT_EQ(leftovers(inst.dir, {"SMITH.RPS"}), std::vector<std::string>{});
+    EXPECT_EQ(leftovers(tmp.path(), {""}), std::vector<std::string>{});
+    EXPECT_EQ(read_file(inst.dir / "PRINT" / "SMITH.PDF"), "old pdf");
+  }
 }

@@ -47,8 +47,8 @@ const std::regex kProjectInclude(R"re(^\s*#\s*include\s*"([a-z_]+)/)re");
 
 // Files that break a rule today and are being moved behind the platform.
 const std::set<std::string> kNotYetClean = {
-    "tamsu/headless_print.cpp", "tamsu/interpreter/print_run.cpp", "tamsu/menus/diagnostics.cpp",
-    "tamsu/pak/pak_setup.cpp",  "velda/sketch_launch.cpp",
+    "tamsu/interpreter/print_run.cpp", "tamsu/menus/diagnostics.cpp", "tamsu/pak/pak_setup.cpp",
+    "velda/sketch_launch.cpp",
 };
 
 std::string src_dir() { return std::string(VELDA_SOURCE_DIR) + "/src"; }

@@ -8,6 +8,7 @@
 #include "console/screen_output.h"
 #include "runtime/program.h"
 #include "platform/drive_environment.h"
+#include "platform/end_signal.h"
 #include "platform/key_codes.h"
 #include "platform/process.h"
 #include "tamsu/interpreter/chain_out.h"
@@ -293,6 +294,12 @@ uint16_t position_form(PrintContext& ctx, int first_col, int count, int step, ch
 
 bool stop_printing_key(PrintContext& ctx) {
   if (ctx.stop_printing) return true;
+  // Asked to end: the job stops as if P were confirmed, without asking.
+  if (platform::pending_end_signal()) {
+    ctx.stop_printing = true;
+    ctx.st.resume = false;
+    return true;
+  }
   console::Console& con = ctx.con();
   if (!con.backend.key_ready()) return false;
   bool asked = false;

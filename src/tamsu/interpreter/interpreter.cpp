@@ -317,7 +317,9 @@ void fit_config(PrintContext& ctx, const PakBlock& block) {
   if (Fault f = config_ok(ctx.st, ctx.pcd, block, sw)) error(ctx, *f);
 }
 
-void doprint(PrintContext& ctx, const std::string& pak_path, int mode, bool show_titles, int row, int col) {
+// The job's PAK path is a copy: callers pass ctx.pak_path, which the queue PAK
+// replaces before the job's own PAK is read back by it.
+void doprint(PrintContext& ctx, std::string pak_path, int mode, bool show_titles, int row, int col) {
   PrintState& st = ctx.st;
   if (mode <= 0 && mode != -2) load_pak_file(ctx, pak_path);
   if (mode == 0) return;

@@ -133,7 +133,8 @@ void p_init(PrintContext& ctx) {
   find_items(ctx);
 }
 
-void load_pak_file(PrintContext& ctx, const std::string& path) {
+// By value: the path given may be ctx.pak_path itself, cleared here.
+void load_pak_file(PrintContext& ctx, std::string path) {
   ctx.pak = {};
   ctx.pak_path.clear();
   std::optional<std::string> bytes = platform::read_whole_file(ctx.program.fs, path);
