@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <random>
 #include <iterator>
 #include <string>
 
@@ -27,7 +28,9 @@ bool write_filled_report(const std::string& dir) {
 int main(int argc, char** argv) {
   const int rounds = argc > 1 ? std::atoi(argv[1]) : 20;
   const std::string bin = VELDA_BINARY_DIR;
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "bench_print_run";
+  // A folder of this run's own: two runs at once must not print into each other's installation.
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("bench_print_run_" + std::to_string(std::random_device{}()));
   std::filesystem::remove_all(dir);
   if (platform::run_child({bin + "/kedge", "init", dir.string()}).exit_code != 0 || !write_filled_report(dir.string())) {
     std::fprintf(stderr, "print_run: cannot set up %s\n", dir.c_str());
