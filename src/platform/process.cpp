@@ -1,6 +1,7 @@
 #include "platform/process.h"
 
 #include "platform/end_signal.h"
+#include "platform/split_words.h"
 
 #include <limits.h>
 #include <signal.h>
@@ -106,20 +107,7 @@ int exec_self(const std::vector<std::string>& argv, const std::map<std::string, 
   return errno;
 }
 
-std::vector<std::string> split_command_line(const std::string& line) {
-  std::vector<std::string> out;
-  std::string cur;
-  for (char c : line) {
-    if (c == ' ' || c == '\t') {
-      if (!cur.empty()) out.push_back(cur);
-      cur.clear();
-    } else {
-      cur += c;
-    }
-  }
-  if (!cur.empty()) out.push_back(cur);
-  return out;
-}
+std::vector<std::string> split_command_line(const std::string& line) { return split_words(line, " \t"); }
 
 bool is_executable(const std::string& path) { return access(path.c_str(), X_OK) == 0; }
 

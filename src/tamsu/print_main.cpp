@@ -10,6 +10,7 @@
 #include "runtime/paths.h"
 #include "runtime/program_start.h"
 #include "tamsu/menus/diagnostics.h"
+#include "tamsu/menus/dialogues.h"
 #include "tamsu/pages/field_export.h"
 #include "tamsu/interpreter/docommand.h"
 #include "tamsu/interpreter/interpreter.h"
@@ -71,6 +72,8 @@ void install_default_hooks(PrintContext& ctx) {
            write_export_file(c.program.fs, c.export_path,
                              field_export_lines({c.values, c.con(), c.client, c.appraiser, c.review_appraiser}));
   };
+  if (ctx.options.headless) install_headless_dialogue(ctx);
+  else install_screen_dialogue(ctx);
   ctx.hooks.menu_loop = main_menu;
   ctx.hooks.run_job = [](PrintContext& c, int row, int col, int mode) { return run_job(c, row, col, c.pak_path, mode); };
   ctx.hooks.install_critical_error = [](PrintContext&) {};
@@ -121,8 +124,9 @@ bool print_single(PrintContext& ctx, const std::string& name, std::vector<std::s
   auto path = frame::make_path(s, ctx.program.fs, frame::report_dir_slot(name), frame::report_file_name(name, ext));
   ctx.report_path = path.value_or("");
   ctx.export_path = ctx.report_path.empty() ? "" : report::companion_path(ctx.report_path, ext, 'S');
-  bool printed = false;
+  bool printed = false, checked = false;
   if (!ctx.report_path.empty() && check_report(ctx)) {
+    checked = true;
     if (ctx.hooks.write_field_export(ctx)) {
       p_init(ctx);
       if (ctx.queue_run) {
@@ -137,7 +141,9 @@ bool print_single(PrintContext& ctx, const std::string& name, std::vector<std::s
   remove_export_file(ctx);
   ctx.export_path.clear();
   if (!printed) {
-    warning(ctx, "Report " + name + " not printed");
+    // A report that fails the header check is passed over without a word, so
+    // that an unattended queue goes on; a headless caller still learns of it.
+    if (checked || ctx.options.headless) warning(ctx, "Report " + name + " not printed");
     ctx.nothing_failed = false;
   }
   return printed;

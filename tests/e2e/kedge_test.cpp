@@ -68,7 +68,8 @@ TEST(Velda, OutsideKedgeItAsksForReturnAndExitsWithOne) {
   EXPECT_EQ(s.row(23).substr(0, 19), "MUST RUN WITH KEDGE");
   EXPECT_EQ(s.row(24).substr(0, 21), "Hit RETURN when ready");
   s.send("x ");
-  s.pump(200);
+  ASSERT_TRUE(s.wait_keys_read()) << s.screen();
+  EXPECT_TRUE(s.running()) << "only RETURN ends the wait";
   s.send(xterm::Enter);
   EXPECT_EQ(s.wait_exit(), 1);
 }

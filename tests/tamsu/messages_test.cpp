@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "platform/key_codes.h"
 #include "platform/program_exit.h"
 #include "tamsu/menus/diagnostics.h"
+#include "tamsu/menus/dialogues.h"
 
 namespace {
 
@@ -25,6 +27,7 @@ class Messages : public ::testing::Test {
     keys = backend.get();
     program = std::make_unique<frame::Program>(std::move(backend));
     ctx = std::make_unique<print::PrintContext>(*program);
+    print::install_screen_dialogue(*ctx);
     keys->on_read = [this](long) { screens.push_back(keys->dump()); };
   }
   std::string row(size_t screen, int r) const { return screens.at(screen).substr(static_cast<size_t>(r) * 81, 80); }
@@ -112,6 +115,7 @@ TEST_F(Messages, HitReturnWaitsForReturn) {
 
 TEST_F(Messages, WithoutAKeyboardAMenuReadsItsPushedKeysThenF3) {
   ctx->options.headless = true;
+  print::install_headless_dialogue(*ctx);
   console::push_keys(ctx->con(), {'B', '2'});
   EXPECT_EQ(print::menu_key(*ctx), 'B');
   EXPECT_EQ(print::menu_key(*ctx), '2');
@@ -156,6 +160,7 @@ TEST_F(Messages, CtrlDShowsTheConfigurationsTheItemsAndThePrinter) {
   ctx->printer.commands[print::lf_cmd] = {"C\n", 0, 0};
   // Without a keyboard the dump screens are text on stderr.
   ctx->options.headless = true;
+  print::install_headless_dialogue(*ctx);
   testing::internal::CaptureStderr();
   EXPECT_TRUE(print::diagnostic_key(*ctx, 4));
   const std::string out = testing::internal::GetCapturedStderr();
@@ -165,6 +170,18 @@ TEST_F(Messages, CtrlDShowsTheConfigurationsTheItemsAndThePrinter) {
   EXPECT_NE(out.find("\nst.stage_f  = 'F' 70."), std::string::npos) << out;
   EXPECT_NE(out.find("A = <Complete report     > <                    > printer 1\n"), std::string::npos) << out;
   EXPECT_NE(out.find("\n14 0   0   0 0"), std::string::npos) << out;
+}
+
+TEST_F(Messages, AltSShowsTheBannerToTheShellAndComesBack) {
+  ctx->st.diag_mode = true;
+  const char* kept = std::getenv("SHELL");
+  const std::string shell = kept ? kept : "";
+  setenv("SHELL", "/bin/true", 1);
+  EXPECT_TRUE(print::diagnostic_key(*ctx, key::AltS));
+  if (kept) setenv("SHELL", shell.c_str(), 1);
+  else unsetenv("SHELL");
+  EXPECT_EQ(keys->child_screen(), "DOS SHELL. Use EXIT to get back to print.\n");
+  EXPECT_EQ(keys->row_text(0).substr(0, 41), "DOS SHELL. Use EXIT to get back to print.");
 }
 
 TEST_F(Messages, DiagnosticKeysNeedDiagnosticMode) {

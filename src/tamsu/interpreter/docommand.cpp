@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <fstream>
 
-#include "console/keyboard.h"
-#include "console/screen_output.h"
 #include "runtime/program.h"
 #include "platform/drive_environment.h"
 #include "platform/end_signal.h"
@@ -14,7 +12,7 @@
 #include "tamsu/interpreter/chain_out.h"
 #include "tamsu/menus/messages.h"
 #include "tamsu/output/output_devices.h"
-#include "tamsu/menus/print_menus.h"
+#include "tamsu/pak/pak_setup.h"
 #include "tamsu/interpreter/replace.h"
 #include "tamsu/pak/text_case.h"
 
@@ -33,17 +31,11 @@ std::string_view trimmed(std::string_view s) {
 // The row of the current menu where alignment asks its question.
 int prompt_row(const PrintContext& ctx) { return ctx.st.menu == 1 ? 15 : ctx.st.menu == 2 ? 22 : 24; }
 
-// A key of an alignment dialogue: without a keyboard, RETURN.
-uint16_t dialogue_key(PrintContext& ctx) {
-  if (ctx.options.headless && ctx.con().top < 0) return key::Enter;
-  return console::get_key(ctx.con());
-}
-
 uint16_t wait_return_space_esc(PrintContext& ctx) {
   for (;;) {
-    const uint16_t k = dialogue_key(ctx);
+    const uint16_t k = ctx.dialogue.key();
     if (k == key::Enter || k == ' ' || k == key::Esc) return k;
-    console::beep(ctx.con());
+    ctx.dialogue.beep();
   }
 }
 
@@ -72,9 +64,9 @@ void spawn(PrintContext& ctx, char type, std::string_view text) {
   platform::ChildResult r;
   if (!host.empty()) {
     words[0] = host;
-    ctx.con().backend.suspend();
+    ctx.dialogue.leave_terminal();
     r = platform::run_child(words, {}, host_cwd(ctx));
-    ctx.con().backend.resume();
+    ctx.dialogue.take_terminal();
   }
   const bool signalled = r.started && r.exit_code >= 128;
   if (ctx.st.trace) {
@@ -99,24 +91,26 @@ void spawn(PrintContext& ctx, char type, std::string_view text) {
 
 void shell_command(PrintContext& ctx, std::string_view text) {
   port_close(ctx);
-  ctx.con().backend.suspend();
+  ctx.dialogue.leave_terminal();
   const platform::ChildResult r = platform::run_shell(std::string(text), {}, host_cwd(ctx));
-  ctx.con().backend.resume();
+  ctx.dialogue.take_terminal();
   if (!r.started)
     warning(ctx, "system() could not start sh [b " + std::to_string(ctx.st.cur_block) + " c " +
                      std::to_string(ctx.st.cur_command) + "]");
   port_open(ctx);
 }
 
+std::string override_text(std::string_view text) { return std::string(trimmed(text).substr(0, 127)); }
+
 void change_device(PrintContext& ctx, std::string_view text) {
   if (ctx.device_override.empty()) run_slot(ctx, end_cmd);
   port_close(ctx);
-  ctx.device_override = std::string(trimmed(text).substr(0, 127));
+  ctx.device_override = override_text(text);
   ctx.st.dev_block = ctx.st.cur_block;
   ctx.st.dev_command = ctx.st.cur_command;
   port_open(ctx);
   if (ctx.device_override.empty()) run_slot(ctx, start_cmd);
-  show_top_line(ctx);
+  ctx.dialogue.show_printer();
 }
 
 void append_line(PrintContext& ctx, std::string_view text) {
@@ -194,6 +188,19 @@ uint16_t docommand(PrintContext& ctx, const PakCommand& command, std::string_vie
   }
 }
 
+void restore_device_override(PrintContext& ctx) {
+  const PrintState& st = ctx.st;
+  const auto& blocks = ctx.pak.blocks;
+  if (st.dev_block < 0 || static_cast<size_t>(st.dev_block) >= blocks.size()) return;
+  const auto& commands = blocks[static_cast<size_t>(st.dev_block)].commands;
+  if (st.dev_command < 0 || static_cast<size_t>(st.dev_command) >= commands.size()) return;
+  const PakCommand& d = commands[static_cast<size_t>(st.dev_command)];
+  if (d.type() != 'D') return;
+  const Replaced r = replace(d.body(), replace_values(ctx), st.dev_block, st.dev_command);
+  ctx.device_override = override_text(r.status == ReplaceStatus::replaced ? std::string_view(r.text) : d.body());
+  ctx.dialogue.show_printer();
+}
+
 void pbcopy(PrintContext& ctx, std::string_view text) {
   const size_t slash = text.find('/');
   const std::string name(trimmed(text.substr(0, slash)));
@@ -239,11 +246,11 @@ uint16_t alignment(PrintContext& ctx, std::string_view bytes) {
   const int line_feeds = bytes.size() > 7 ? at(7) : 0;
   uint16_t k = key::Enter;
   if (upper(static_cast<char>(at(6))) == 'A' || ctx.st.align_prompt) {
-    console::Console& con = ctx.con();
+    PrintDialogue& d = ctx.dialogue;
     const int row = prompt_row(ctx);
-    console::put_text(con, row, 0, std::string(80, ' '), console::colour::background);
-    console::put_text(con, row, 3, "_ Press RETURN to print or SPACE to align paper.", 6);
-    console::set_cursor(con, row, 3);
+    d.clear(row, 0, 79);
+    d.show(row, 3, "_ Press RETURN to print or SPACE to align paper.", 6);
+    d.place_cursor(row, 3);
     k = wait_return_space_esc(ctx);
     if (k == key::Esc) ctx.stop_printing = true;
     else if (k == ' ') k = position_form(ctx, at(0) + offset, at(1), at(2), static_cast<char>(at(3)), at(4) + offset,
@@ -252,12 +259,12 @@ uint16_t alignment(PrintContext& ctx, std::string_view bytes) {
       run_slot(ctx, cr_cmd);
       run_slot(ctx, lf_cmd, line_feeds);
     }
-    console::put_text(con, row, 0, std::string(80, ' '), console::colour::background);
+    d.clear(row, 0, 79);
   } else {
     run_slot(ctx, cr_cmd);
     run_slot(ctx, lf_cmd, line_feeds);
   }
-  restore_copy_status(ctx);
+  ctx.dialogue.show_copies();
   ctx.st.align_prompt = false;
   return k;
 }
@@ -300,19 +307,7 @@ bool stop_printing_key(PrintContext& ctx) {
     ctx.st.resume = false;
     return true;
   }
-  console::Console& con = ctx.con();
-  if (!con.backend.key_ready()) return false;
-  bool asked = false;
-  while (con.backend.key_ready()) {
-    const uint16_t k = con.backend.read_key();
-    if (k == 'P' || k == 'p') asked = true;
-  }
-  if (!asked) return false;
-  console::put_text(con, 24, 35, "STOP PRINTING KEY HIT", console::colour::message);
-  console::beep(con);
-  const bool yes = ask_stop(ctx);
-  console::put_text(con, 24, 35, std::string(21, ' '), console::colour::background);
-  if (!yes) return false;
+  if (!ctx.dialogue.stop_asked()) return false;
   ctx.stop_printing = true;
   ctx.st.resume = false;
   run_slot(ctx, stop_cmd);
@@ -343,7 +338,7 @@ ReplaceValues shell_quoted(const PrintContext& ctx, const ReplaceValues& values)
   v.temp = single_quoted(v.temp);
   v.ltype = single_quoted(v.ltype);
   v.ina = single_quoted(v.ina);
-  for (auto& [name, photo] : v.photos) photo = single_quoted(photo);
+  if (v.photo) v.photo = [inner = v.photo](std::string_view name) { return single_quoted(inner(name)); };
   return v;
 }
 
