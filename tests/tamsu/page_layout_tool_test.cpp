@@ -50,6 +50,8 @@ TEST(PageLayoutTool, RefusesFaultyLayouts) {
       {"R 1 1 8 0 A-1-1 1 8 \"File\"\n", "the label has no room before its value"},
       {"R 1 6 13 0 A-1-1 1 13 \"File\"\nR 1 20 69 0 A-1-2 2 69 \"Borrower\"\n", "page.lay:1: the value lies on the label of line 2"},
       {"R 1 6 13 0 A-1-1 1 13 \"File\"\nR 1 14 63 0 A-1-2 14 63 \"\"\n", "page.lay:2: no blank column"},
+      {"G 1 1 10 \"Rights\"\nR 1 8 15 0 A-1-1 8 15 \"\"\n", "page.lay:2: the value crosses the box of line 1"},
+      {"V 1 5 \"\"\n", "bad fixed text line"},
   };
   for (const Case& c : cases) {
     ToolRun r = run_tool(temp, "table", c.source);
@@ -67,5 +69,11 @@ TEST(PageLayoutTool, RefusesFaultyLayouts) {
   EXPECT_EQ(ps.output.substr(0, 4), "%!PS");
   EXPECT_NE(ps.output.find("(TITLE \\(A\\)) 1 S"), std::string::npos);
   EXPECT_NE(ps.output.find("1 2 Q\n(Fee) 2 6 2 L"), std::string::npos) << ps.output;
+  // A fixed text in the value font ends the label before it; a line to sign on.
+  ToolRun fixed = run_tool(temp, "drawing", "V 3 9 \"19\"\nR 3 11 13 0 A-1-13 1 13 \"Year\"\nW 4 1 40 \"SIGNATURE\"\n");
+  EXPECT_EQ(fixed.status, 0) << fixed.errors;
+  EXPECT_NE(fixed.output.find("(19) 9 3 V"), std::string::npos) << fixed.output;
+  EXPECT_NE(fixed.output.find("(Year) 1 8 3 L"), std::string::npos) << fixed.output;
+  EXPECT_NE(fixed.output.find("(SIGNATURE) 1 40 4 W"), std::string::npos) << fixed.output;
   EXPECT_EQ(ps.output.substr(ps.output.size() - 9), "readrows\n");
 }
