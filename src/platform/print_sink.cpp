@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "platform/safe_writer.h"
+#include "platform/write_all.h"
 
 extern char** environ;
 
@@ -19,17 +20,10 @@ namespace platform {
 
 namespace {
 
-bool write_all(int fd, std::string_view bytes, int& err) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      err = n < 0 ? errno : EIO;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<size_t>(n));
-  }
-  return true;
+bool write_or_tell(int fd, std::string_view bytes, int& err) {
+  if (write_all(fd, bytes)) return true;
+  err = errno;
+  return false;
 }
 
 // Starts argv with its stdin on a new pipe; the write end comes back.
@@ -76,7 +70,7 @@ class FileSink : public PrintSink {
   ~FileSink() override {
     if (fd_ >= 0) ::close(fd_);
   }
-  bool write(std::string_view bytes, int& err) override { return write_all(fd_, bytes, err); }
+  bool write(std::string_view bytes, int& err) override { return write_or_tell(fd_, bytes, err); }
   bool close(std::string& why) override {
     const int fd = fd_;
     fd_ = -1;
@@ -98,7 +92,7 @@ class SpoolSink : public PrintSink {
     std::string ignored;
     if (fd_ >= 0) close(ignored);
   }
-  bool write(std::string_view bytes, int& err) override { return write_all(fd_, bytes, err); }
+  bool write(std::string_view bytes, int& err) override { return write_or_tell(fd_, bytes, err); }
   bool close(std::string& why) override {
     ::close(fd_);
     fd_ = -1;
@@ -135,7 +129,7 @@ class PdfSink : public PrintSink {
       return false;
     }
     int werr = 0;
-    const bool written = write_all(in, job_, werr);
+    const bool written = write_or_tell(in, job_, werr);
     ::close(in);
     why = wait_for(pid, "gs");
     if (why.empty() && !written) why = "gs: " + error_text(werr);
