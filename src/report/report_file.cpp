@@ -163,6 +163,7 @@ std::string encode_report(const Report& r) {
 SaveResult write_report(Report& r, const platform::DosFs& fs, std::string_view path, std::string_view report_ext,
                         const SaveOptions& options) {
   r.save_error = 0;
+  r.save_unconfirmed = false;
   const std::string bytes = encode_report(r);
   platform::SafeWriter w(fs, path);
   // A file that was read and is not a report is kept under its own name,
@@ -190,6 +191,7 @@ SaveResult write_report(Report& r, const platform::DosFs& fs, std::string_view p
     r.save_error = w.error();
     return SaveResult::write_failed;
   }
+  r.save_unconfirmed = w.unconfirmed();
   // An aside file of the old save order never outlives a save.
   const std::string aside = companion_path(path, report_ext, '$');
   if (fs.exists(aside)) fs.remove(aside);

@@ -50,6 +50,9 @@ struct Report {
   bool check_matched = false;
   int load_error = 0;  // errno of a file that could not be read
   int save_error = 0;  // errno of the last failed write
+  // The last save replaced the file, but the disk did not confirm it (the
+  // folder sync failed): saved all the same, and the user is told.
+  bool save_unconfirmed = false;
   // A file that could not be read as a report: before the first save replaces
   // it, it is renamed to this name (in the same directory).
   std::string keep_damaged_as;

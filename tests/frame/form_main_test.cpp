@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,8 +14,10 @@
 #include "form/form.h"
 #include "frame/launcher_block.h"
 #include "platform/headless.h"
+#include "platform/io_faults.h"
 #include "platform/key_codes.h"
 #include "platform/program_exit.h"
+#include "platform/safe_writer.h"
 #include "report/report_claim.h"
 #include "report/report_file.h"
 #include "velda_install.h"
@@ -157,6 +160,35 @@ TEST_F(VeldaRun, AFailedAutomaticSaveAsksToRetry) {
   EXPECT_EQ(seen[2].substr(4, prompt.size()), prompt);
   EXPECT_EQ(screen_at_exit.substr(0, 5), "B-1-1");
   EXPECT_FALSE(saved());
+}
+
+// The folder sync after the rename fails: the new report is in place, so it is
+// saved once, with a warning, and the backup stays the previous version (a
+// retry would have made it a copy of the new one).
+TEST_F(VeldaRun, ASaveTheDiskDidNotConfirmIsToldAndKeepsThePreviousBackup) {
+  keys->push_text("FIRST\r");
+  keys->push_keys({key::F1, key::F3});
+  ASSERT_EQ(run({"SMITH"}), 0);
+  auto bytes = [](const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string first = bytes(inst.report_file("SMITH"));
+  ASSERT_NE(first.find("FIRST"), std::string::npos);
+
+  fresh_program();
+  block->settings().byte(platform::setting_at::backup_on_save) = 1;
+  std::vector<std::string> seen;
+  keys->on_read = [&](long) { seen.push_back(keys->row_text(24)); };
+  platform::ScopedIoFault fault([](platform::IoOp op, const char*) { return op == platform::IoOp::sync_dir ? EIO : 0; });
+  keys->push_text("SECOND\r");
+  keys->push_keys({key::F1, key::F3});
+  keys->push_keys({'R', 'A', 'Y'});  // what a retry prompt would take
+  EXPECT_EQ(run({"SMITH"}), 0);
+  EXPECT_NE(bytes(inst.report_file("SMITH")).find("SECOND"), std::string::npos);
+  EXPECT_EQ(bytes(root / "DATA" / "SMITH.RPK"), first);
+  const std::string warning(platform::kUnconfirmedSaveText);
+  EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [&](const std::string& row) { return row.find(warning) == 0; }));
 }
 
 // A report last saved on a screen that is not resumed (the extra sections)
