@@ -274,14 +274,15 @@ bool SafeWriter::commit(const ReplaceOptions& options) {
   return true;
 }
 
-std::vector<std::string> stale_temp_files(const std::string& host_dir, std::string_view target_name) {
+namespace {
+
+std::vector<std::string> stale_temps(const std::string& host_dir, const std::function<bool(std::string_view)>& whose) {
   std::vector<std::string> out;
   DIR* d = ::opendir(host_dir.c_str());
   if (!d) return out;
   while (dirent* e = ::readdir(d)) {
     TempParts parts;
-    if (!parse_temp(e->d_name, parts)) continue;
-    if (!target_name.empty() && parts.target != target_name) continue;
+    if (!parse_temp(e->d_name, parts) || !whose(parts.target)) continue;
     const std::string path = host_dir + (host_dir.back() == '/' ? "" : "/") + e->d_name;
     if (abandoned(path, parts.pid)) out.push_back(path);
   }
@@ -289,11 +290,25 @@ std::vector<std::string> stale_temp_files(const std::string& host_dir, std::stri
   return out;
 }
 
-int remove_stale_temp_files(const std::string& host_dir, std::string_view target_name) {
+int remove_all(const std::vector<std::string>& paths) {
   int removed = 0;
-  for (const std::string& path : stale_temp_files(host_dir, target_name))
+  for (const std::string& path : paths)
     if (::unlink(path.c_str()) == 0) ++removed;
   return removed;
+}
+
+}  // namespace
+
+std::vector<std::string> stale_temp_files(const std::string& host_dir, std::string_view target_name) {
+  return stale_temps(host_dir, [&](std::string_view t) { return target_name.empty() || t == target_name; });
+}
+
+int remove_stale_temp_files(const std::string& host_dir, std::string_view target_name) {
+  return remove_all(stale_temp_files(host_dir, target_name));
+}
+
+int remove_stale_temp_files(const std::string& host_dir, const std::function<bool(std::string_view target)>& whose) {
+  return remove_all(stale_temps(host_dir, whose));
 }
 
 }  // namespace platform

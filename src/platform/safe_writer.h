@@ -6,6 +6,7 @@
 // the target is a complete file, old or new, and a failure of any step before
 // the rename leaves the old file as it was.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,5 +78,7 @@ class SafeWriter {
 std::vector<std::string> stale_temp_files(const std::string& host_dir, std::string_view target_name = {});
 // Removes them; returns how many went.
 int remove_stale_temp_files(const std::string& host_dir, std::string_view target_name = {});
+// The same for the targets that `whose` chooses by name.
+int remove_stale_temp_files(const std::string& host_dir, const std::function<bool(std::string_view target)>& whose);
 
 }  // namespace platform

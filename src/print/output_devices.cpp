@@ -6,6 +6,7 @@
 #include "console/screen_output.h"
 #include "platform/drive_environment.h"
 #include "platform/process.h"
+#include "report/abandoned_saves.h"
 #include "print/critical_error.h"
 #include "print/docommand.h"
 #include "print/messages.h"
@@ -42,6 +43,23 @@ std::string safe_host_path(const PrintContext& ctx, std::string_view dos_name) {
 }
 
 std::string_view critical_error_text(int err) { return critical_error_name(critical_error_code(err)); }
+
+void remove_cut_off_outputs(const PrintContext& ctx) {
+  const std::string ext = ctx.program.settings().report_ext();
+  auto sweep_beside = [&](const std::string& host) {
+    if (host.empty()) return;
+    const size_t slash = host.rfind('/');
+    report::remove_abandoned_saves(slash == std::string::npos ? "." : host.substr(0, slash + 1), ext, {});
+  };
+  for (const auto& [device, value] : platform::environment_table(platform::kDevicesEnv)) {
+    const size_t blank = value.find(' ');
+    const std::string kind = value.substr(0, blank);
+    if (blank == std::string::npos || (kind != "file" && kind != "pdf")) continue;
+    const std::string target = value.substr(value.find_first_not_of(' ', blank));
+    sweep_beside(!target.empty() && target[0] == '/' ? target : ctx.program.fs.host_path(target).value_or(""));
+  }
+  sweep_beside(ctx.options.out_file);
+}
 
 DevicePrinter::DevicePrinter(PrintContext& ctx) : ctx_(ctx) {}
 

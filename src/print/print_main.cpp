@@ -17,6 +17,7 @@
 #include "print/page_job.h"
 #include "print/output_devices.h"
 #include "print/pak_setup.h"
+#include "report/abandoned_saves.h"
 #include "print/print_menus.h"
 #include "print/print_run.h"
 #include "print/queue_run.h"
@@ -147,6 +148,10 @@ void tamsu_main(PrintContext& ctx, std::vector<std::string> args) {
   const std::string ext = program.settings().report_ext();
   if (!ext.empty() && (upper(ext.back()) == 'S' || ext.back() == '!'))
     error(ctx, "Report extension " + ext + " would be replaced by its export files");
+  // What cut-off saves of print files, PDFs and built PAKs left.
+  remove_cut_off_outputs(ctx);
+  if (const std::string in_pak_folder = pak_file_path(ctx, "ANY.PAK"); !in_pak_folder.empty())
+    report::remove_abandoned_saves_beside(program.fs, in_pak_folder, ext, {});
 
   if (!args.empty()) {
     const std::string name = args[0];

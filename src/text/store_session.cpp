@@ -4,6 +4,7 @@
 #include "console/screen_output.h"
 #include "console/status_rows.h"
 #include "platform/safe_writer.h"
+#include "report/abandoned_saves.h"
 #include "text/doc_groups.h"
 
 namespace text {
@@ -54,7 +55,8 @@ void remove_dead_store_temporaries(const StoreSession& s) {
   if (!s.services.doc_file) return;
   auto folder = s.services.doc_file("");
   if (!folder) return;
-  if (auto host = s.fs.host_path(*folder)) platform::remove_stale_temp_files(*host);
+  // The documents folder may be the data folder too: reports' temporaries stay.
+  if (auto host = s.fs.host_path(*folder)) report::remove_abandoned_saves(*host, s.con.settings.report_ext(), {});
 }
 
 void release_store(StoreSession& s, StoreKind kind) {

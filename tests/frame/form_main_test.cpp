@@ -1,6 +1,7 @@
 #include "frame/form_main.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -189,6 +190,32 @@ TEST_F(VeldaRun, ASaveTheDiskDidNotConfirmIsToldAndKeepsThePreviousBackup) {
   EXPECT_EQ(bytes(root / "DATA" / "SMITH.RPK"), first);
   const std::string warning(platform::kUnconfirmedSaveText);
   EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [&](const std::string& row) { return row.find(warning) == 0; }));
+}
+
+// The report's own cut-off saves in the addendum and picture folders go at its
+// start; another report's stay for that report's start.
+TEST_F(VeldaRun, TheStartRemovesTheReportsOwnCutOffSavesInEveryFolder) {
+  for (const char* folder : {"ADDENDA", "PICTURES"}) std::filesystem::create_directories(root / folder);
+  block->settings().set_path(platform::PathSlot::add, "C:", "\\ADDENDA\\");
+  block->settings().set_path(platform::PathSlot::pim, "C:", "\\PICTURES\\");
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  int status = 0;
+  waitpid(child, &status, 0);
+  auto temp = [&](const char* folder, const char* target) {
+    return root / folder / ("." + std::string(target) + "." + std::to_string(child) + ".abc123.saving");
+  };
+  struct Case {
+    std::filesystem::path path;
+    bool removed;
+  } cases[] = {{temp("ADDENDA", "SMITH.RPA"), true},
+               {temp("ADDENDA", "JONES.RPA"), false},
+               {temp("PICTURES", "SMITH.RPP"), true},
+               {temp("PICTURES", "JONES.RPP"), false}};
+  for (const Case& c : cases) std::ofstream(c.path) << "cut off";
+  keys->push_keys({key::Esc, 'Y'});
+  EXPECT_EQ(run({"SMITH"}), 0);
+  for (const Case& c : cases) EXPECT_EQ(std::filesystem::exists(c.path), !c.removed) << c.path;
 }
 
 // A report last saved on a screen that is not resumed (the extra sections)
