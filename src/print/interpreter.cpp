@@ -10,6 +10,7 @@
 #include "print/messages.h"
 #include "print/pak_setup.h"
 #include "print/print_run.h"
+#include "print/queue_save.h"
 #include "print/replace.h"
 #include "print/stateline.h"
 #include "print/text_case.h"
@@ -274,21 +275,7 @@ void queue_job(PrintContext& ctx, const std::string& path) {
   if (queue_pak.empty() || !ctx.program.fs.exists(queue_pak)) {
     warning(ctx, "Q PAK not found ......... will continue");
   } else {
-    ctx.report.print_state = st.stateline;
-    bool saved = false;
-    for (;;) {
-      if (report::write_report(ctx.report, ctx.program.fs, ctx.report_path, ctx.program.settings().report_ext()) ==
-          report::SaveResult::saved) {
-        saved = true;
-        break;
-      }
-      if (ctx.options.headless) break;
-      console::Console& con = ctx.con();
-      console::put_text(con, 23, 0, "Error writing " + ctx.report_path + ":  A=Abort/R=Retry \b", console::colour::message);
-      const uint16_t k = console::get_key_in(con, "AR\r", true);
-      clear_row(con, 23);
-      if (k == 'A') break;
-    }
+    const bool saved = save_queued_report(ctx);
     if (!saved) {
       // A queue entry for a report that is not on the disk would print stale data.
       warning(ctx, "Report not saved - not queued");
