@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 #include "frame/program.h"
 #include "launcher/installation.h"
@@ -138,13 +137,6 @@ int headless_print_main(const std::vector<std::string>& args) {
   b[platform::block_at::signature] = platform::kSignature;
   b[platform::block_at::program_id] = platform::kProgramId;
   temp.block->sync();
-  if (!run->options.out_file.empty()) {
-    std::ofstream out(run->options.out_file, std::ios::binary | std::ios::trunc);
-    if (!out) {
-      std::fprintf(stderr, "tamsu: cannot write %s\n", run->options.out_file.c_str());
-      return 1;
-    }
-  }
   setenv(platform::kBlockEnv, (temp.dir / "BLOCK").c_str(), 1);
   setenv(platform::kBlockOffsetEnv, "0", 1);
   for (const auto& [name, value] : platform::drive_environment(inst->settings.drives, inst->fs))

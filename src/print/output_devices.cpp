@@ -18,6 +18,21 @@ namespace print {
 
 namespace {
 
+// The --out file's writer as the sink of each job of the run.
+class OutFileSink : public platform::PrintSink {
+ public:
+  explicit OutFileSink(platform::SafeWriter& w) : w_(w) {}
+  bool write(std::string_view bytes, int& err) override {
+    if (w_.write(bytes)) return true;
+    err = w_.error();
+    return false;
+  }
+  bool close(std::string&) override { return true; }  // put in place when the run ends
+
+ private:
+  platform::SafeWriter& w_;
+};
+
 bool queuing(const PrintContext& ctx) {
   return (ctx.st.queue_f == 'N' || ctx.st.queue_f == 'n') && !ctx.queue_pak_running;
 }
@@ -113,7 +128,9 @@ Fault DevicePrinter::open() {
   std::string why;
   if (ctx_.device_override.empty() && !ctx_.options.out_file.empty()) {
     handle_ = false;
-    sink_ = platform::open_append_sink(ctx_.options.out_file, why);
+    // A device or a pipe named by --out is written as it goes; a file is replaced at the end.
+    if (ctx_.out_file) sink_ = std::make_unique<OutFileSink>(*ctx_.out_file);
+    else sink_ = platform::open_append_sink(ctx_.options.out_file, why);
     if (!sink_) return "prtopen() fopen error: " + why;
   } else {
     const std::string device = ctx_.device_override.empty() ? ctx_.printer.device : ctx_.device_override;

@@ -13,6 +13,7 @@
 #include "form/field_values.h"
 #include "form/form.h"
 #include "frame/program.h"
+#include "platform/safe_writer.h"
 #include "print/pak_loader.h"
 #include "print/print_state.h"
 #include "print/printer_config.h"
@@ -96,6 +97,9 @@ struct PrintContext {
   bool chained = false;        // a chain out wrote both command slots
 
   // The output and the job in progress.
+  // The --out file of the whole run, written beside it and put in place only
+  // when the run ends well; a failed run leaves the old file.
+  std::unique_ptr<platform::SafeWriter> out_file;
   std::string device_override;     // set by a D command; empty: the printer's device
   bool stop_printing = false;      // the stop flag
   bool queue_pak_running = false;  // the queue PAK runs although queuing is on

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 
 #include "console/keyboard.h"
 #include "console/screen_output.h"
@@ -9,6 +10,7 @@
 #include "frame/launcher_block.h"
 #include "frame/paths.h"
 #include "frame/program_start.h"
+#include "platform/print_sink.h"
 #include "print/diagnostics.h"
 #include "print/field_export.h"
 #include "print/docommand.h"
@@ -17,11 +19,11 @@
 #include "print/page_job.h"
 #include "print/output_devices.h"
 #include "print/pak_setup.h"
-#include "report/abandoned_saves.h"
 #include "print/print_menus.h"
 #include "print/print_run.h"
 #include "print/queue_run.h"
 #include "print/text_case.h"
+#include "report/abandoned_saves.h"
 #include "report/custom_form.h"
 
 namespace print {
@@ -150,6 +152,14 @@ void tamsu_main(PrintContext& ctx, std::vector<std::string> args) {
     error(ctx, "Report extension " + ext + " would be replaced by its export files");
   // What cut-off saves of print files, PDFs and built PAKs left.
   remove_cut_off_outputs(ctx);
+  std::error_code ec;
+  const auto out_kind = std::filesystem::status(ctx.options.out_file, ec).type();
+  if (!ctx.options.out_file.empty() &&
+      (out_kind == std::filesystem::file_type::not_found || out_kind == std::filesystem::file_type::regular)) {
+    ctx.out_file = std::make_unique<platform::SafeWriter>(ctx.options.out_file);
+    if (!ctx.out_file->ok())
+      error(ctx, "cannot write " + ctx.options.out_file + ": " + platform::error_text(ctx.out_file->error()));
+  }
   if (const std::string in_pak_folder = pak_file_path(ctx, "ANY.PAK"); !in_pak_folder.empty())
     report::remove_abandoned_saves_beside(program.fs, in_pak_folder, ext, {});
 
@@ -172,7 +182,14 @@ void tamsu_main(PrintContext& ctx, std::vector<std::string> args) {
     }
   }
   exit_check(ctx);
-  const int code = ctx.options.headless && !ctx.nothing_failed ? 1 : 0;
+  int code = ctx.options.headless && !ctx.nothing_failed ? 1 : 0;
+  // What was printed is kept even when a later report of a queue failed; a
+  // run that printed nothing and failed leaves the old file.
+  if (ctx.out_file && (code == 0 || ctx.out_file->written() > 0) && !ctx.out_file->commit()) {
+    print_text(ctx, "cannot write " + ctx.options.out_file + ": " + platform::error_text(ctx.out_file->error()) + "\n");
+    code = 1;
+  }
+  ctx.out_file.reset();  // a failed run leaves the old file
   frame::exit_program(program, code, "Loading Previous Program...");
 }
 
