@@ -14,6 +14,7 @@
 #include "form/field_values.h"
 #include "form/form.h"
 #include "pty_session.h"
+#include "support/dead_pid.h"
 #include "support/written_report.h"
 
 namespace {
@@ -134,10 +135,7 @@ TEST(Tamsu, TheStartRemovesCutOffPrintOutputsAndPaks) {
   E2eInstallation inst;
   ASSERT_TRUE(inst.ok);
   write_smith(inst);
-  const pid_t child = fork();
-  if (child == 0) _exit(0);
-  int status = 0;
-  waitpid(child, &status, 0);
+  const pid_t child = test_support::ended_process_id();
   auto temp = [&](const char* folder, const char* target) {
     return inst.dir / folder / ("." + std::string(target) + "." + std::to_string(child) + ".abc123.saving");
   };

@@ -21,6 +21,7 @@
 #include "platform/safe_writer.h"
 #include "report/report_claim.h"
 #include "report/report_file.h"
+#include "support/dead_pid.h"
 #include "velda_install.h"
 
 namespace {
@@ -198,10 +199,7 @@ TEST_F(VeldaRun, TheStartRemovesTheReportsOwnCutOffSavesInEveryFolder) {
   for (const char* folder : {"ADDENDA", "PICTURES"}) std::filesystem::create_directories(root / folder);
   block->settings().set_path(platform::PathSlot::add, "C:", "\\ADDENDA\\");
   block->settings().set_path(platform::PathSlot::pim, "C:", "\\PICTURES\\");
-  const pid_t child = fork();
-  if (child == 0) _exit(0);
-  int status = 0;
-  waitpid(child, &status, 0);
+  const pid_t child = test_support::ended_process_id();
   auto temp = [&](const char* folder, const char* target) {
     return root / folder / ("." + std::string(target) + "." + std::to_string(child) + ".abc123.saving");
   };

@@ -15,6 +15,7 @@
 #include "platform/program_exit.h"
 #include "report/report_claim.h"
 #include "report_fixture.h"
+#include "support/dead_pid.h"
 
 namespace {
 
@@ -39,11 +40,7 @@ class ReportStartTest : public ReportTest {
     std::filesystem::last_write_time(dir / name, when);
   }
   std::string dead_temp_name(const std::string& target = "SMITH.RPT") {
-    const pid_t child = fork();
-    if (child == 0) _exit(0);
-    int status = 0;
-    waitpid(child, &status, 0);
-    return "." + target + "." + std::to_string(child) + ".q1w2e3.saving";
+    return "." + target + "." + std::to_string(test_support::ended_process_id()) + ".q1w2e3.saving";
   }
 };
 
