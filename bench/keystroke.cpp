@@ -14,7 +14,7 @@
 #include <thread>
 
 #include "bench_report_session.h"
-#include "frame/velda_session.h"
+#include "velda/velda_session.h"
 #include "platform/terminal.h"
 #include "screens/field_editor.h"
 

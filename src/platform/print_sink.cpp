@@ -11,6 +11,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/end_signal.h"
+#include "platform/process.h"
 #include "platform/safe_writer.h"
 #include "platform/write_all.h"
 
@@ -27,7 +29,8 @@ bool write_or_tell(int fd, std::string_view bytes, int& err) {
 }
 
 // Starts argv with its stdin on a new pipe; the write end comes back.
-pid_t spawn_with_pipe(const std::vector<std::string>& argv, int stdout_fd, int& write_fd, int& err) {
+pid_t spawn_with_pipe(const std::vector<std::string>& argv, int stdout_fd, int& write_fd, int& err,
+                      char** envp = environ) {
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC) != 0) {
     err = errno;
@@ -43,7 +46,7 @@ pid_t spawn_with_pipe(const std::vector<std::string>& argv, int stdout_fd, int& 
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
   pid_t pid = -1;
-  err = posix_spawnp(&pid, args[0], &fa, nullptr, args.data(), environ);
+  err = posix_spawnp(&pid, args[0], &fa, nullptr, args.data(), envp);
   posix_spawn_file_actions_destroy(&fa);
   ::close(fds[0]);
   if (err != 0) {
@@ -106,6 +109,35 @@ class SpoolSink : public PrintSink {
   std::string name_;
 };
 
+// A folder of gs's own for the temporaries it makes (TMPDIR), removed with
+// everything in it whatever gs did: a gs that is killed leaves its files.
+struct GsTempDir {
+  std::string dir;
+  std::vector<std::string> env;
+  std::vector<char*> envp;
+  int error = 0;
+  GsTempDir() {
+    std::error_code ec;
+    std::string pattern = (std::filesystem::temp_directory_path(ec) / "tamsu-gs-XXXXXX").string();
+    if (ec) {
+      error = ec.value();
+      return;
+    }
+    if (!::mkdtemp(pattern.data())) {
+      error = errno;
+      return;
+    }
+    dir = pattern;
+    env = environment_with({{"TMPDIR", dir}});
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+  }
+  ~GsTempDir() {
+    std::error_code ec;
+    if (!dir.empty()) std::filesystem::remove_all(dir, ec);
+  }
+};
+
 class PdfSink : public PrintSink {
  public:
   explicit PdfSink(std::string target) : target_(std::move(target)) {}
@@ -120,14 +152,22 @@ class PdfSink : public PrintSink {
       why = error_text(out.error());
       return false;
     }
+    GsTempDir temp;
+    if (temp.dir.empty()) {
+      why = "gs: no folder for its temporaries: " + error_text(temp.error);
+      return false;
+    }
     const int null_fd = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
     int in = -1, err = 0;
-    const pid_t pid = spawn_with_pipe(pdf_command(out.temp_path()), null_fd, in, err);
+    // A hang-up or termination goes on to gs, whose output is then not kept.
+    PassOnEndSignals pass_on;
+    const pid_t pid = spawn_with_pipe(pdf_command(out.temp_path()), null_fd, in, err, temp.envp.data());
     if (null_fd >= 0) ::close(null_fd);
     if (pid < 0) {
       why = "gs exited 127";  // as a shell reports a program it cannot find
       return false;
     }
+    pass_on.child_started(pid);
     int werr = 0;
     const bool written = write_or_tell(in, job_, werr);
     ::close(in);
