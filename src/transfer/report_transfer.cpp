@@ -200,7 +200,7 @@ int run_import(const Command& c) {
   // The claim is held across both files. Both are written beside their
   // targets first; the addendum goes in place before the report, so that a
   // cut-off import leaves at worst the old report with the new addendum,
-  // which nothing reads as a whole report with another's addendum.
+  // never the new report with the old one.
   report::ReportClaim claim;
   if (claim.take(fs, place->path) == report::ClaimResult::in_use)
     return fail(name + ": in use by another program; nothing was written");
