@@ -209,6 +209,8 @@ void tamsu_main(PrintContext& ctx, std::vector<std::string> args) {
     print_text(ctx, "cannot write " + ctx.options.out_file + ": " + platform::error_text(ctx.out_file->error()) + "\n");
     code = 1;
   }
+  if (ctx.out_file && ctx.out_file->unconfirmed())
+    print_text(ctx, ctx.options.out_file + ": " + std::string(platform::kUnconfirmedSaveText) + "\n");
   ctx.out_file.reset();  // a failed run leaves the old file
   frame::exit_program(program, code, "Loading Previous Program...");
 }

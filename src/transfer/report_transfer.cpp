@@ -136,6 +136,8 @@ int run_export(const Command& c) {
   }
   platform::SafeWriter w(c.operands[1]);
   if (!w.write(json) || !w.commit()) return fail(c.operands[1] + ": " + std::strerror(w.error() ? w.error() : EIO));
+  if (w.unconfirmed())
+    std::fprintf(stderr, "kedge: %s: %s\n", c.operands[1].c_str(), std::string(platform::kUnconfirmedSaveText).c_str());
   return 0;
 }
 
