@@ -125,7 +125,8 @@ void append_line(PrintContext& ctx, std::string_view text) {
   const std::string line(blank == std::string_view::npos ? "" : text.substr(blank + 1));
   const platform::DosFs& fs = ctx.program.fs;
   platform::LockedFile held;
-  if (!safe_host_path(ctx, name).empty()) held = platform::open_locked(fs, name, "rb", platform::LockMode::exclusive, true);
+  if (!safe_host_path(ctx, name).empty())
+    held = platform::open_locked(fs, name, "rb", platform::LockMode::exclusive, true);
   if (!held) {
     warning(ctx, "docommand() open error [" + name + "]");
     return;
