@@ -236,7 +236,8 @@ TEST_F(ReportTransfer, AnImportTheDiskDidNotConfirmIsToldAsWritten) {
   save_full("NEWR", [](int, int) { return 'n'; });
   ASSERT_EQ(kedge({"export", "NEWR", out("new.json")}), 0);
   save_full("SMITH", [](int, int) { return 's'; });
-  platform::ScopedIoFault fault([](platform::IoOp op, const char*) { return op == platform::IoOp::sync_dir ? EIO : 0; });
+  platform::ScopedIoFault fault(
+      [](platform::IoOp op, const char*) { return op == platform::IoOp::sync_dir ? EIO : 0; });
   testing::internal::CaptureStderr();
   EXPECT_EQ(kedge({"import", out("new.json"), "SMITH", "--force"}), 0);
   const std::string err = testing::internal::GetCapturedStderr();

@@ -182,7 +182,8 @@ TEST_F(VeldaRun, ASaveTheDiskDidNotConfirmIsToldAndKeepsThePreviousBackup) {
   block->settings().byte(platform::setting_at::backup_on_save) = 1;
   std::vector<std::string> seen;
   keys->on_read = [&](long) { seen.push_back(keys->row_text(24)); };
-  platform::ScopedIoFault fault([](platform::IoOp op, const char*) { return op == platform::IoOp::sync_dir ? EIO : 0; });
+  platform::ScopedIoFault fault(
+      [](platform::IoOp op, const char*) { return op == platform::IoOp::sync_dir ? EIO : 0; });
   keys->push_text("SECOND\r");
   keys->push_keys({key::F1, key::F3});
   keys->push_keys({'R', 'A', 'Y'});  // what a retry prompt would take
