@@ -307,6 +307,10 @@ int remove_stale_temp_files(const std::string& host_dir, std::string_view target
   return remove_all(stale_temp_files(host_dir, target_name));
 }
 
+int remove_stale_temps_of(const std::string& host_target) {
+  return remove_stale_temp_files(dir_of(host_target), name_of(host_target));
+}
+
 int remove_stale_temp_files(const std::string& host_dir, const std::function<bool(std::string_view target)>& whose) {
   return remove_all(stale_temps(host_dir, whose));
 }

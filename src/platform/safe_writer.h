@@ -78,6 +78,8 @@ class SafeWriter {
 std::vector<std::string> stale_temp_files(const std::string& host_dir, std::string_view target_name = {});
 // Removes them; returns how many went.
 int remove_stale_temp_files(const std::string& host_dir, std::string_view target_name = {});
+// Those of the one file `host_target`.
+int remove_stale_temps_of(const std::string& host_target);
 // The same for the targets that `whose` chooses by name.
 int remove_stale_temp_files(const std::string& host_dir, const std::function<bool(std::string_view target)>& whose);
 

@@ -42,10 +42,7 @@ void store_status(StoreSession& s, StoreKind kind, std::string_view file) {
       return;
     }
     // Saves of this store that were cut off left their temporaries beside it.
-    if (auto host = s.fs.host_path(file)) {
-      const size_t slash = host->rfind('/');
-      platform::remove_stale_temp_files(host->substr(0, slash), host->substr(slash + 1));
-    }
+    if (auto host = s.fs.host_path(file)) platform::remove_stale_temps_of(*host);
   }
   h.usable = true;
   console::put_text(s.con, console::kStatusRow, console::kMessageAreaCol, s.fs.exists(file) ? texts.available : texts.none, kStatusColour);
