@@ -90,7 +90,7 @@ bool init_installation(const std::string& dir, const std::string& drive_c, std::
   if (auto host = inst.fs.host_path("C:\\PRINT")) fs::create_directories(*host, ec);
   // Default data files go to the master directory unless a path entry owns them.
   const std::string source = data_source_dir();
-  int differing = 0;
+  std::string differing;  // the names of the data files kept as the user has them
   std::string failure;
   auto copy_into = [&](platform::PathSlot slot, const std::string& name) {
     auto path = frame::make_path(settings, inst.fs, slot, name);
@@ -107,7 +107,7 @@ bool init_installation(const std::string& dir, const std::string& drive_c, std::
       // The user's files are never overwritten unasked; a torn copy of ours shows here.
       if (platform::read_host_file(*host) == shipped) return;
       if (!refresh) {
-        ++differing;
+        differing += (differing.empty() ? "" : ", ") + name;
         return;
       }
     }
@@ -129,9 +129,9 @@ bool init_installation(const std::string& dir, const std::string& drive_c, std::
       }
     }
   }
-  if (differing > 0) {
-    message = "Installation ready in " + inst.dir + "; " + std::to_string(differing) +
-              " data file(s) differ from the shipped ones and were kept (--refresh replaces them)";
+  if (!differing.empty()) {
+    message = "Installation ready in " + inst.dir + "; kept, though they differ from the shipped ones: " + differing +
+              " (--refresh replaces them)";
     return true;
   }
   message = "Installation ready in " + inst.dir;

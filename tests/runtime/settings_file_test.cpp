@@ -187,7 +187,8 @@ TEST(Installation, InitCopiesThroughTheSafeWriterAndRefreshesOnlyWhenAsked) {
   std::ofstream(dir / "FORM.HLP", std::ios::trunc) << "the ship";  // torn
   ASSERT_TRUE(init_from_data(source, dir, message)) << message;
   EXPECT_EQ(installed(), "the ship");
-  EXPECT_NE(message.find("1 data file(s) differ"), std::string::npos) << message;
+  EXPECT_NE(message.find("differ from the shipped ones: FORM.HLP (--refresh replaces them)"), std::string::npos)
+      << message;
   ASSERT_TRUE(init_from_data(source, dir, message, true)) << message;
   EXPECT_EQ(installed(), "the shipped help");
   EXPECT_EQ(message.find("differ"), std::string::npos) << message;
