@@ -229,7 +229,13 @@ std::vector<FindEntry> DosFs::find(std::string_view dos_pattern) const {
 }
 
 std::optional<std::string> read_whole_file(const DosFs& fs, std::string_view dos_path) {
-  FILE* f = fs.open(dos_path, "rb");
+  auto host = fs.host_path(dos_path);
+  if (!host) return std::nullopt;
+  return read_host_file(*host);
+}
+
+std::optional<std::string> read_host_file(const std::string& host_path) {
+  FILE* f = std::fopen(host_path.c_str(), "rb");
   if (!f) return std::nullopt;
   std::string out;
   char buf[4096];

@@ -68,6 +68,8 @@ class DosFs {
 
 // The whole file; nullopt when it cannot be opened or read.
 std::optional<std::string> read_whole_file(const DosFs& fs, std::string_view dos_path);
+// The same by its host path.
+std::optional<std::string> read_host_file(const std::string& host_path);
 
 // DOS wildcard match of one name ("*.RPT", "SMITH?.*"), without regard to case.
 bool dos_wildcard_match(std::string_view pattern, std::string_view name);

@@ -14,6 +14,7 @@
 #include "platform/end_signal.h"
 #include "platform/process.h"
 #include "platform/safe_writer.h"
+#include "platform/write_all.h"
 
 extern char** environ;
 
@@ -21,17 +22,10 @@ namespace platform {
 
 namespace {
 
-bool write_all(int fd, std::string_view bytes, int& err) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      err = n < 0 ? errno : EIO;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<size_t>(n));
-  }
-  return true;
+bool write_or_tell(int fd, std::string_view bytes, int& err) {
+  if (write_all(fd, bytes)) return true;
+  err = errno;
+  return false;
 }
 
 // Starts argv with its stdin on a new pipe and its stdout and stderr on
@@ -126,7 +120,7 @@ class FileSink : public PrintSink {
   ~FileSink() override {
     if (fd_ >= 0) ::close(fd_);
   }
-  bool write(std::string_view bytes, int& err) override { return write_all(fd_, bytes, err); }
+  bool write(std::string_view bytes, int& err) override { return write_or_tell(fd_, bytes, err); }
   bool close(std::string& why) override {
     const int fd = fd_;
     fd_ = -1;
@@ -149,7 +143,7 @@ class SpoolSink : public PrintSink {
     std::string ignored;
     if (fd_ >= 0) close(ignored);
   }
-  bool write(std::string_view bytes, int& err) override { return write_all(fd_, bytes, err); }
+  bool write(std::string_view bytes, int& err) override { return write_or_tell(fd_, bytes, err); }
   bool close(std::string& why) override {
     ::close(fd_);
     fd_ = -1;
@@ -245,7 +239,7 @@ class PdfSink : public PrintSink {
     }
     pass_on.child_started(pid);
     int werr = 0;
-    const bool written = write_all(in, job_, werr);
+    const bool written = write_or_tell(in, job_, werr);
     ::close(in);
     why = wait_for(pid, "gs");
     if (!why.empty()) why = with_last_line(why, output);

@@ -22,6 +22,10 @@ std::string safe_host_path(const PrintContext& ctx, std::string_view dos_name);
 // The text of the critical-error box for an errno.
 std::string_view critical_error_text(int err);
 
+// At TAMSU's start: the temporaries that cut-off print files and PDFs left
+// in the folders of the mapped devices and of the --out file.
+void remove_cut_off_outputs(const PrintContext& ctx);
+
 class DevicePrinter : public PrinterPort {
  public:
   explicit DevicePrinter(PrintContext& ctx);
