@@ -19,7 +19,7 @@ namespace launcher {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: kedge init DIR [--drive-c HOSTDIR]\n"
+    "usage: kedge init DIR [--drive-c HOSTDIR] [--refresh]\n"
     "       kedge [--install DIR] [REPORT]\n"
     "       kedge export [--install DIR] REPORT [OUT]\n"
     "       kedge import [--install DIR] IN REPORT [--force]\n"
@@ -101,12 +101,19 @@ int kedge_main(const std::vector<std::string>& args, const frame::BackendFactory
     return 0;
   }
   if (!args.empty() && args[0] == "init") {
-    if (args.size() != 2 && !(args.size() == 4 && args[2] == "--drive-c")) {
+    std::string drive_c;
+    bool refresh = false, usage = args.size() < 2;
+    for (size_t i = 2; i < args.size() && !usage; ++i) {
+      if (args[i] == "--drive-c" && i + 1 < args.size() && drive_c.empty()) drive_c = args[++i];
+      else if (args[i] == "--refresh" && !refresh) refresh = true;
+      else usage = true;
+    }
+    if (usage) {
       std::fputs(kUsage, stderr);
       return 2;
     }
     std::string message;
-    bool ok = init_installation(args[1], args.size() == 4 ? args[3] : "", message);
+    bool ok = init_installation(args[1], drive_c, message, refresh);
     std::fprintf(ok ? stdout : stderr, "%s\n", message.c_str());
     return ok ? 0 : 1;
   }

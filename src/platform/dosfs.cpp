@@ -230,11 +230,24 @@ std::vector<FindEntry> DosFs::find(std::string_view dos_pattern) const {
   return out;
 }
 
-namespace {
+std::optional<std::string> read_whole_file(const DosFs& fs, std::string_view dos_path) {
+  auto host = fs.host_path(dos_path);
+  if (!host) return std::nullopt;
+  return read_host_file(*host);
+}
 
-// Up to `limit` bytes; a longer file (or an endless device) fails with EFBIG.
-std::optional<std::string> read_all(FILE* f, size_t limit = SIZE_MAX) {
-  if (!f) return std::nullopt;
+std::optional<std::string> read_host_file(const std::string& host_path) {
+  int error = 0;
+  return read_host_file(host_path, error);
+}
+
+std::optional<std::string> read_host_file(const std::string& host_path, int& error, size_t limit) {
+  errno = 0;
+  FILE* f = std::fopen(host_path.c_str(), "rb");
+  if (!f) {
+    error = errno ? errno : EIO;
+    return std::nullopt;
+  }
   std::string out;
   char buf[4096];
   size_t got;
@@ -244,24 +257,13 @@ std::optional<std::string> read_all(FILE* f, size_t limit = SIZE_MAX) {
     if (!too_long) out.append(buf, got);
   }
   const bool failed = std::ferror(f) != 0;
+  const int read_error = errno;
   std::fclose(f);
   if (failed || too_long) {
-    errno = too_long ? EFBIG : errno;
+    error = too_long ? EFBIG : (read_error ? read_error : EIO);
     return std::nullopt;
   }
-  return out;
-}
-
-}  // namespace
-
-std::optional<std::string> read_whole_file(const DosFs& fs, std::string_view dos_path) {
-  return read_all(fs.open(dos_path, "rb"));
-}
-
-std::optional<std::string> read_host_file(const std::string& host_path, int& error, size_t limit) {
-  errno = 0;
-  auto out = read_all(std::fopen(host_path.c_str(), "rb"), limit);
-  error = out ? 0 : (errno ? errno : EIO);
+  error = 0;
   return out;
 }
 

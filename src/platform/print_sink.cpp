@@ -14,6 +14,7 @@
 #include "platform/end_signal.h"
 #include "platform/process.h"
 #include "platform/safe_writer.h"
+#include "platform/write_all.h"
 
 extern char** environ;
 
@@ -21,21 +22,15 @@ namespace platform {
 
 namespace {
 
-bool write_all(int fd, std::string_view bytes, int& err) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      err = n < 0 ? errno : EIO;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<size_t>(n));
-  }
-  return true;
+bool write_or_tell(int fd, std::string_view bytes, int& err) {
+  if (write_all(fd, bytes)) return true;
+  err = errno;
+  return false;
 }
 
-// Starts argv with its stdin on a new pipe; the write end comes back.
-pid_t spawn_with_pipe(const std::vector<std::string>& argv, int stdout_fd, int& write_fd, int& err,
+// Starts argv with its stdin on a new pipe and its stdout and stderr on
+// output_fd; the write end comes back.
+pid_t spawn_with_pipe(const std::vector<std::string>& argv, int output_fd, int& write_fd, int& err,
                       char** envp = environ) {
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC) != 0) {
@@ -47,7 +42,10 @@ pid_t spawn_with_pipe(const std::vector<std::string>& argv, int stdout_fd, int& 
   posix_spawn_file_actions_t fa;
   posix_spawn_file_actions_init(&fa);
   posix_spawn_file_actions_adddup2(&fa, fds[0], 0);
-  if (stdout_fd >= 0) posix_spawn_file_actions_adddup2(&fa, stdout_fd, 1);
+  if (output_fd >= 0) {
+    posix_spawn_file_actions_adddup2(&fa, output_fd, 1);
+    posix_spawn_file_actions_adddup2(&fa, output_fd, 2);
+  }
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
@@ -73,13 +71,56 @@ std::string wait_for(pid_t pid, const std::string& name) {
   return name + " ended by signal " + std::to_string(WTERMSIG(status));
 }
 
+// What a program of the print path says goes to a file of its own, never to
+// the screen that TAMSU draws; on a failure its last line tells why.
+class CapturedOutput {
+ public:
+  CapturedOutput() {
+    file_ = std::tmpfile();
+    if (file_) ::fcntl(::fileno(file_), F_SETFD, FD_CLOEXEC);
+  }
+  ~CapturedOutput() {
+    if (file_) std::fclose(file_);
+  }
+  CapturedOutput(const CapturedOutput&) = delete;
+  CapturedOutput& operator=(const CapturedOutput&) = delete;
+  int fd() const { return file_ ? ::fileno(file_) : -1; }
+  // The last line that holds more than blanks, at most 200 bytes of it.
+  std::string last_line() const {
+    if (!file_) return "";
+    std::string text;
+    char buf[4096];
+    ::lseek(fd(), 0, SEEK_SET);
+    for (ssize_t n; (n = ::read(fd(), buf, sizeof buf)) > 0;) {
+      text.append(buf, static_cast<size_t>(n));
+      if (text.size() > 65536) text.erase(0, text.size() - 8192);
+    }
+    size_t end = text.find_last_not_of(" \t\r\n");
+    if (end == std::string::npos) return "";
+    size_t start = text.find_last_of('\n', end);
+    std::string line = text.substr(start == std::string::npos ? 0 : start + 1, end + 1 - (start == std::string::npos ? 0 : start + 1));
+    for (char& c : line)
+      if (static_cast<unsigned char>(c) < 32) c = ' ';
+    return line.substr(0, 200);
+  }
+
+ private:
+  std::FILE* file_ = nullptr;
+};
+
+// "gs exited 1: Unrecoverable error ..." from a failed run and what it said.
+std::string with_last_line(const std::string& why, const CapturedOutput& output) {
+  const std::string line = output.last_line();
+  return line.empty() ? why : why + ": " + line;
+}
+
 class FileSink : public PrintSink {
  public:
   explicit FileSink(int fd) : fd_(fd) {}
   ~FileSink() override {
     if (fd_ >= 0) ::close(fd_);
   }
-  bool write(std::string_view bytes, int& err) override { return write_all(fd_, bytes, err); }
+  bool write(std::string_view bytes, int& err) override { return write_or_tell(fd_, bytes, err); }
   bool close(std::string& why) override {
     const int fd = fd_;
     fd_ = -1;
@@ -96,16 +137,18 @@ class FileSink : public PrintSink {
 
 class SpoolSink : public PrintSink {
  public:
-  SpoolSink(pid_t pid, int fd, std::string name) : pid_(pid), fd_(fd), name_(std::move(name)) {}
+  SpoolSink(pid_t pid, int fd, std::string name, std::unique_ptr<CapturedOutput> output)
+      : pid_(pid), fd_(fd), name_(std::move(name)), output_(std::move(output)) {}
   ~SpoolSink() override {
     std::string ignored;
     if (fd_ >= 0) close(ignored);
   }
-  bool write(std::string_view bytes, int& err) override { return write_all(fd_, bytes, err); }
+  bool write(std::string_view bytes, int& err) override { return write_or_tell(fd_, bytes, err); }
   bool close(std::string& why) override {
     ::close(fd_);
     fd_ = -1;
     why = wait_for(pid_, name_);
+    if (!why.empty()) why = with_last_line(why, *output_);
     return why.empty();
   }
 
@@ -113,6 +156,28 @@ class SpoolSink : public PrintSink {
   pid_t pid_;
   int fd_;
   std::string name_;
+  std::unique_ptr<CapturedOutput> output_;
+};
+
+// A document of its own per job: kept until the close puts it in place.
+class ReplaceSink : public PrintSink {
+ public:
+  explicit ReplaceSink(std::string target) : out_(std::move(target)) {}
+  bool write(std::string_view bytes, int& err) override {
+    if (out_.write(bytes)) return true;
+    err = out_.error();
+    return false;
+  }
+  bool close(std::string& why) override {
+    if (out_.ok() && out_.commit()) return true;
+    why = error_text(out_.error());
+    return false;
+  }
+  bool ok() const { return out_.ok(); }
+  int error() const { return out_.error(); }
+
+ private:
+  SafeWriter out_;
 };
 
 // A folder of gs's own for the temporaries it makes (TMPDIR), removed with
@@ -163,21 +228,21 @@ class PdfSink : public PrintSink {
       why = "gs: no folder for its temporaries: " + error_text(temp.error);
       return false;
     }
-    const int null_fd = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    CapturedOutput output;
     int in = -1, err = 0;
     // A hang-up or termination goes on to gs, whose output is then not kept.
     PassOnEndSignals pass_on;
-    const pid_t pid = spawn_with_pipe(pdf_command(out.temp_path()), null_fd, in, err, temp.envp.data());
-    if (null_fd >= 0) ::close(null_fd);
+    const pid_t pid = spawn_with_pipe(pdf_command(out.temp_path()), output.fd(), in, err, temp.envp.data());
     if (pid < 0) {
       why = "gs exited 127";  // as a shell reports a program it cannot find
       return false;
     }
     pass_on.child_started(pid);
     int werr = 0;
-    const bool written = write_all(in, job_, werr);
+    const bool written = write_or_tell(in, job_, werr);
     ::close(in);
     why = wait_for(pid, "gs");
+    if (!why.empty()) why = with_last_line(why, output);
     if (why.empty() && !written) why = "gs: " + error_text(werr);
     if (why.empty() && !out.commit()) why = error_text(out.error());
     return why.empty();
@@ -192,8 +257,10 @@ class PdfSink : public PrintSink {
 
 std::string error_text(int err) { return std::strerror(err); }
 
+// "-_" reads the job from standard input buffered; "-" would read it one byte
+// per system call, which costs more than a sixth of the conversion.
 std::vector<std::string> pdf_command(const std::string& host_output) {
-  return {"gs", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-q", "-sDEVICE=pdfwrite", "-sOutputFile=" + host_output, "-"};
+  return {"gs", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-q", "-sDEVICE=pdfwrite", "-sOutputFile=" + host_output, "-_"};
 }
 
 std::unique_ptr<PrintSink> open_append_sink(const std::string& host_path, std::string& why) {
@@ -211,12 +278,22 @@ std::unique_ptr<PrintSink> open_spool_sink(const std::vector<std::string>& argv,
     return nullptr;
   }
   int fd = -1, err = 0;
-  const pid_t pid = spawn_with_pipe(argv, -1, fd, err);
+  auto output = std::make_unique<CapturedOutput>();
+  const pid_t pid = spawn_with_pipe(argv, output->fd(), fd, err);
   if (pid < 0) {
     why = argv[0] + ": " + error_text(err);
     return nullptr;
   }
-  return std::make_unique<SpoolSink>(pid, fd, std::filesystem::path(argv[0]).filename().string());
+  return std::make_unique<SpoolSink>(pid, fd, std::filesystem::path(argv[0]).filename().string(), std::move(output));
+}
+
+std::unique_ptr<PrintSink> open_replace_sink(const std::string& host_target, std::string& why) {
+  auto sink = std::make_unique<ReplaceSink>(host_target);
+  if (!sink->ok()) {
+    why = error_text(sink->error());
+    return nullptr;
+  }
+  return sink;
 }
 
 std::unique_ptr<PrintSink> open_pdf_sink(const std::string& host_target, std::string& why) {

@@ -41,4 +41,7 @@ int process_id();
 // Directory of the running executable.
 std::string executable_dir();
 
+// True when a program of that name can be started from the PATH.
+bool program_on_path(const std::string& name);
+
 }  // namespace platform

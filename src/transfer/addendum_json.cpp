@@ -1,9 +1,9 @@
 #include "transfer/addendum_json.h"
 
 #include "transfer/report_json.h"
-#include "text/addendum_file.h"
-#include "text/addendum_pool.h"
-#include "text/addendum_sections.h"
+#include "report/addendum_file.h"
+#include "report/addendum_pool.h"
+#include "report/addendum_sections.h"
 
 namespace launcher {
 

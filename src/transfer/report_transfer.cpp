@@ -119,6 +119,8 @@ int run_export(const Command& c) {
   }
   platform::SafeWriter w(c.operands[1]);
   if (!w.write(json) || !w.commit()) return fail(c.operands[1] + ": " + std::strerror(w.error() ? w.error() : EIO));
+  if (w.unconfirmed())
+    std::fprintf(stderr, "kedge: %s: %s\n", c.operands[1].c_str(), std::string(platform::kUnconfirmedSaveText).c_str());
   return 0;
 }
 
@@ -150,6 +152,8 @@ bool read_file(const std::string& path, std::string& out, std::string& error) {
   return true;
 }
 
+std::string error_text(int e) { return std::strerror(e ? e : EIO); }
+
 int run_import(const Command& c) {
   const std::string& in = c.operands[0];
   const std::string& name = c.operands[1];
@@ -178,21 +182,28 @@ int run_import(const Command& c) {
   platform::Settings s = place->block->settings();
   report::SaveOptions options;
   options.backup = exists && s.backup_on_save();
-  report::SaveResult saved =
-      report::write_unclaimed_report(loaded->report, fs, place->path, s.report_ext(), options);
-  if (saved != report::SaveResult::saved) {
-    const int e = loaded->report.save_error;
-    return fail(name + ": " + (e == EBUSY ? std::string("in use by another program") : std::strerror(e ? e : EIO)) +
-                "; nothing was written");
+  // The claim is held across both files. Both are written beside their
+  // targets first; the addendum goes in place before the report, so that a
+  // cut-off import leaves at worst the old report with the new addendum,
+  // never the new report with the old one.
+  report::ReportClaim claim;
+  if (claim.take(fs, place->path) == report::ClaimResult::in_use)
+    return fail(name + ": in use by another program; nothing was written");
+  report::PreparedSave report_save(loaded->report, fs, place->path, s.report_ext(), options);
+  if (!report_save.ready()) return fail(name + ": " + error_text(loaded->report.save_error) + "; nothing was written");
+  std::optional<platform::SafeWriter> addendum_save;
+  if (!addendum.empty()) {
+    addendum_save.emplace(fs, place->addendum_path);
+    if (!addendum_save->write(addendum) || !addendum_save->commit())
+      return fail(name + ": its addendum: " + error_text(addendum_save->error()) + "; nothing was written");
   }
-  if (addendum.empty()) {
-    if (fs.exists(place->addendum_path))
-      std::fprintf(stderr, "kedge: %s: the addendum file there was kept as it was\n", name.c_str());
-    return 0;
-  }
-  platform::SafeWriter w(fs, place->addendum_path);
-  if (!w.write(addendum) || !w.commit())
-    return fail(name + ": the report was written, its addendum not: " + std::strerror(w.error() ? w.error() : EIO));
+  if (report_save.commit() != report::SaveResult::saved)
+    return fail(name + ": " + error_text(loaded->report.save_error) +
+                (addendum_save ? "; its addendum was written, the report not" : "; nothing was written"));
+  if (loaded->report.save_unconfirmed || (addendum_save && addendum_save->unconfirmed()))
+    std::fprintf(stderr, "kedge: %s: %s\n", name.c_str(), std::string(platform::kUnconfirmedSaveText).c_str());
+  if (addendum.empty() && fs.exists(place->addendum_path))
+    std::fprintf(stderr, "kedge: %s: the addendum file there was kept as it was\n", name.c_str());
   return 0;
 }
 

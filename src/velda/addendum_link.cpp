@@ -5,6 +5,7 @@
 #include "form/screen_directory.h"
 #include "platform/key_codes.h"
 #include "runtime/paths.h"
+#include "report/abandoned_saves.h"
 #include "report/report_file.h"
 #include "screens/question_windows.h"
 #include "text/addendum_writer.h"
@@ -62,6 +63,10 @@ text::AddendumFiles addendum_files(Program& program, std::string_view report_nam
 
 void load_report_addendum(VeldaSession& v) {
   v.addendum.addendum.files = addendum_files(v.program, v.report_name);
+  // Saves of this addendum that were cut off left their temporaries beside it.
+  if (!v.addendum.addendum.files.own.empty())
+    report::remove_abandoned_saves_beside(v.program.fs, v.addendum.addendum.files.own,
+                                          v.program.settings().report_ext(), v.report_name);
   if (text::load_addendum(v.addendum.addendum, v.program.fs) != text::AddendumLoad::damaged) return;
   const text::Addendum& a = v.addendum.addendum;
   auto name_of = [](const std::string& p) { return p.substr(p.rfind('\\') + 1); };

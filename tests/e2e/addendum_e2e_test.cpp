@@ -11,7 +11,7 @@
 #include "pty_session.h"
 #include "support/file_bytes.h"
 #include "support/report_bytes.h"
-#include "text/addendum_file.h"
+#include "report/addendum_file.h"
 
 namespace {
 

@@ -172,6 +172,42 @@ TEST(Installation, InitNamesOurDataServiceForZunExe) {
   EXPECT_EQ(inst->settings.comps_database, "");
 }
 
+// A copy cut short (here: one whose rename fails) fails the init with its
+// path; a data file that differs from the shipped one is kept and counted,
+// and replaced only when asked.
+TEST(Installation, InitCopiesThroughTheSafeWriterAndRefreshesOnlyWhenAsked) {
+  test_support::TempDir temp{"kedge_init_copy"};
+  const auto source = temp.path() / "data";
+  std::filesystem::create_directories(source);
+  std::ofstream(source / "FORM.HLP") << "the shipped help";
+  const auto dir = temp.path() / "inst";
+  auto installed = [&] {
+    std::ifstream in(dir / "FORM.HLP", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  std::string message;
+  {
+    platform::ScopedIoFault fault([](platform::IoOp op, const char* path) {
+      return op == platform::IoOp::rename && std::string(path).ends_with("FORM.HLP") ? EIO : 0;
+    });
+    EXPECT_FALSE(init_from_data(source, dir, message));
+  }
+  EXPECT_NE(message.find((dir / "FORM.HLP").string()), std::string::npos) << message;
+  EXPECT_NE(message.find(std::strerror(EIO)), std::string::npos) << message;
+  EXPECT_FALSE(std::filesystem::exists(dir / "FORM.HLP"));
+
+  ASSERT_TRUE(init_from_data(source, dir, message)) << message;
+  EXPECT_EQ(installed(), "the shipped help");
+  std::ofstream(dir / "FORM.HLP", std::ios::trunc) << "the ship";  // torn
+  ASSERT_TRUE(init_from_data(source, dir, message)) << message;
+  EXPECT_EQ(installed(), "the ship");
+  EXPECT_NE(message.find("differ from the shipped ones: FORM.HLP (--refresh replaces them)"), std::string::npos)
+      << message;
+  ASSERT_TRUE(init_from_data(source, dir, message, true)) << message;
+  EXPECT_EQ(installed(), "the shipped help");
+  EXPECT_EQ(message.find("differ"), std::string::npos) << message;
+}
+
 TEST(Installation, DriveMapTextRoundTrip) {
   launcher::InstallationSettings s;
   s.drives = {{'C', "/a"}, {'D', "/b c"}};

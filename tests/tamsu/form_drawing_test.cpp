@@ -13,22 +13,12 @@
 #include "tamsu/pages/print_page.h"
 #include "support/file_bytes.h"
 #include "support/headless_console.h"
+#include "support/host_tools.h"
 #include "support/temp_dir.h"
 
 using namespace print;
 
-namespace {
-
-bool on_path(const std::string& program) {
-  const char* path = std::getenv("PATH");
-  std::stringstream dirs(path ? path : "");
-  std::string dir;
-  while (std::getline(dirs, dir, ':'))
-    if (!dir.empty() && std::filesystem::exists(dir + "/" + program)) return true;
-  return false;
-}
-
-}  // namespace
+using test_support::on_path;
 
 TEST(FormDrawing, GhostscriptRendersBothPagesWithTheirRows) {
   ASSERT_TRUE(on_path("gs")) << "gs is a declared dependency and missing";

@@ -6,9 +6,12 @@
 #include "console/screen_output.h"
 #include "platform/drive_environment.h"
 #include "platform/process.h"
+#include "report/abandoned_saves.h"
 #include "tamsu/menus/critical_error.h"
 #include "tamsu/interpreter/docommand.h"
 #include "tamsu/menus/messages.h"
+#include "tamsu/output/postscript_document.h"
+#include "tamsu/pages/report_heading.h"
 #include "tamsu/menus/print_menus.h"
 #include "tamsu/interpreter/replace.h"
 #include "tamsu/pak/text_case.h"
@@ -17,8 +20,40 @@ namespace print {
 
 namespace {
 
+// The --out file's writer as the sink of each job of the run.
+class OutFileSink : public platform::PrintSink {
+ public:
+  explicit OutFileSink(platform::SafeWriter& w) : w_(w) {}
+  bool write(std::string_view bytes, int& err) override {
+    if (w_.write(bytes)) return true;
+    err = w_.error();
+    return false;
+  }
+  bool close(std::string&) override { return true; }  // put in place when the run ends
+
+ private:
+  platform::SafeWriter& w_;
+};
+
 bool queuing(const PrintContext& ctx) {
   return (ctx.st.queue_f == 'N' || ctx.st.queue_f == 'n') && !ctx.queue_pak_running;
+}
+
+constexpr std::string_view kNoSpooler =
+    "No print spooler (lp) here: pick configuration 4 for a PDF, or map LPT1 in KEDGE.INI";
+
+void replace_report_name(std::string& path, const std::string& base) {
+  for (size_t at; (at = path.find("%R")) != std::string::npos;) path.replace(at, 2, base);
+}
+
+DocumentInfo document_info(const PrintContext& ctx) {
+  const ReportHeading h = report_heading(ctx.values);
+  DocumentInfo info;
+  info.title = h.file_number.empty() ? h.address : h.address.empty() ? h.file_number : h.file_number + " " + h.address;
+  info.author = h.appraiser;
+  info.subject = kFormName;
+  info.file_number = h.file_number;
+  return info;
 }
 
 }  // namespace
@@ -43,7 +78,26 @@ std::string safe_host_path(const PrintContext& ctx, std::string_view dos_name) {
 
 std::string_view critical_error_text(int err) { return critical_error_name(critical_error_code(err)); }
 
+void remove_cut_off_outputs(const PrintContext& ctx) {
+  const std::string ext = ctx.program.settings().report_ext();
+  auto sweep_beside = [&](const std::string& host) {
+    if (host.empty()) return;
+    const size_t slash = host.rfind('/');
+    report::remove_abandoned_saves(slash == std::string::npos ? "." : host.substr(0, slash + 1), ext, {});
+  };
+  for (const auto& [device, value] : platform::environment_table(platform::kDevicesEnv)) {
+    const size_t blank = value.find(' ');
+    const std::string kind = value.substr(0, blank);
+    if (blank == std::string::npos || (kind != "file" && kind != "pdf")) continue;
+    const std::string target = value.substr(value.find_first_not_of(' ', blank));
+    sweep_beside(!target.empty() && target[0] == '/' ? target : ctx.program.fs.host_path(target).value_or(""));
+  }
+  sweep_beside(ctx.options.out_file);
+}
+
 DevicePrinter::DevicePrinter(PrintContext& ctx) : ctx_(ctx) {}
+
+std::string DevicePrinter::report_base() const { return ctx_.report_name.substr(0, ctx_.report_name.find('.')); }
 
 std::string DevicePrinter::host_target(std::string_view path) const {
   // [devices] is the installation's own file: a host path is allowed there.
@@ -62,17 +116,24 @@ std::unique_ptr<platform::PrintSink> DevicePrinter::mapped_sink(const std::strin
   const size_t blank = value.find(' ');
   const std::string kind = value.substr(0, blank);
   std::string rest = blank == std::string::npos ? "" : value.substr(value.find_first_not_of(' ', blank));
-  if (kind == "spool") return platform::open_spool_sink(platform::split_command_line(rest), why);
-  if (kind == "pdf") {
-    const std::string base = ctx_.report_name.substr(0, ctx_.report_name.find('.'));
-    for (size_t at; (at = rest.find("%R")) != std::string::npos;) rest.replace(at, 2, base);
+  if (kind == "spool") {
+    const std::vector<std::string> argv = platform::split_command_line(rest);
+    if (!argv.empty() && argv[0] == "lp" && !platform::program_on_path("lp")) {
+      why = kNoSpooler;
+      return nullptr;
+    }
+    return platform::open_spool_sink(argv, why);
   }
+  if (kind == "pdf") replace_report_name(rest, report_base());
   const std::string host = host_target(rest);
   if (host.empty()) {
     why = "no such path " + rest;
     return nullptr;
   }
-  if (kind == "pdf") return platform::open_pdf_sink(host, why);
+  if (kind == "pdf") {
+    pdf_ = true;
+    return platform::open_pdf_sink(host, why);
+  }
   if (kind == "file") return platform::open_append_sink(host, why);
   why = device + " = " + value + " is not spool, file or pdf";
   return nullptr;
@@ -82,20 +143,29 @@ std::unique_ptr<platform::PrintSink> DevicePrinter::open_sink(const std::string&
   std::string canonical;
   handle = is_device_name(device, &canonical);
   if (handle) return mapped_sink(canonical, why);
-  const std::string host = safe_host_path(ctx_, device);
+  // A file named after the report is that report's document: replaced per job.
+  std::string name = device;
+  const bool per_report = name.find("%R") != std::string::npos;
+  replace_report_name(name, report_base());
+  const std::string host = safe_host_path(ctx_, name);
   if (host.empty()) {
-    why = "not a DOS path through the drive map: " + device;
+    why = "not a DOS path through the drive map: " + name;
     return nullptr;
   }
-  return platform::open_append_sink(host, why);
+  return per_report ? platform::open_replace_sink(host, why) : platform::open_append_sink(host, why);
 }
 
 Fault DevicePrinter::open() {
   if (queuing(ctx_)) return std::nullopt;
   std::string why;
+  pdf_ = false;
+  job_kind_ = Job::undecided;
+  job_.clear();
   if (ctx_.device_override.empty() && !ctx_.options.out_file.empty()) {
     handle_ = false;
-    sink_ = platform::open_append_sink(ctx_.options.out_file, why);
+    // A device or a pipe named by --out is written as it goes; a file is replaced at the end.
+    if (ctx_.out_file) sink_ = std::make_unique<OutFileSink>(*ctx_.out_file);
+    else sink_ = platform::open_append_sink(ctx_.options.out_file, why);
     if (!sink_) return "prtopen() fopen error: " + why;
   } else {
     const std::string device = ctx_.device_override.empty() ? ctx_.printer.device : ctx_.device_override;
@@ -108,6 +178,12 @@ Fault DevicePrinter::open() {
 
 Fault DevicePrinter::close() {
   if (queuing(ctx_) || !open_) return std::nullopt;
+  if (job_kind_ == Job::postscript) send(frame_postscript(job_, document_info(ctx_)));
+  else if (pdf_ && !job_.empty()) send(text_pages_postscript(job_, document_info(ctx_)));
+  else send(job_);
+  job_.clear();
+  job_kind_ = Job::undecided;
+  if (!open_) return std::nullopt;  // a write failed and was reported
   open_ = false;
   std::string why;
   auto sink = std::move(sink_);
@@ -118,6 +194,26 @@ Fault DevicePrinter::close() {
 
 void DevicePrinter::write(std::string_view bytes) {
   if (!open_ || !sink_) return;
+  if (job_kind_ == Job::undecided) {
+    job_.append(bytes);
+    if (job_.size() < 2 && (job_.empty() || job_[0] == '%')) return;
+    job_kind_ = is_postscript(job_) ? Job::postscript : Job::text;
+    if (job_kind_ == Job::text && !pdf_) {
+      const std::string pending = std::move(job_);
+      job_.clear();
+      send(pending);
+    }
+    return;
+  }
+  if (job_kind_ == Job::postscript || pdf_) {
+    job_.append(bytes);
+    return;
+  }
+  send(bytes);
+}
+
+void DevicePrinter::send(std::string_view bytes) {
+  if (!open_ || !sink_ || bytes.empty()) return;
   for (;;) {
     int err = 0;
     if (sink_->write(bytes, err)) return;

@@ -1,7 +1,10 @@
 #pragma once
 // prtopen .. prtclose: the output of one job. A DOS device name (LPT1, PRN ...)
 // goes where KEDGE.INI's [devices] maps it; any other name is a DOS file,
-// appended to. --out replaces the printer's device for a headless run.
+// appended to, unless it names the report with %R: then each job replaces it.
+// --out replaces the printer's device for a headless run. A PostScript job is
+// kept whole and framed as one document at close; a text job sent to a PDF
+// device becomes text pages of ours.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,6 +22,10 @@ std::string safe_host_path(const PrintContext& ctx, std::string_view dos_name);
 // The text of the critical-error box for an errno.
 std::string_view critical_error_text(int err);
 
+// At TAMSU's start: the temporaries that cut-off print files and PDFs left
+// in the folders of the mapped devices and of the --out file.
+void remove_cut_off_outputs(const PrintContext& ctx);
+
 class DevicePrinter : public PrinterPort {
  public:
   explicit DevicePrinter(PrintContext& ctx);
@@ -33,11 +40,18 @@ class DevicePrinter : public PrinterPort {
   std::unique_ptr<platform::PrintSink> open_sink(const std::string& device, std::string& why, bool& handle);
   std::unique_ptr<platform::PrintSink> mapped_sink(const std::string& device, std::string& why);
   std::string host_target(std::string_view path) const;
+  std::string report_base() const;
+  void send(std::string_view bytes);
+
+  enum class Job { undecided, postscript, text };
 
   PrintContext& ctx_;
   std::unique_ptr<platform::PrintSink> sink_;
   bool open_ = false;
   bool handle_ = false;  // mode H (a device) rather than S (a file)
+  bool pdf_ = false;     // the sink makes a PDF of PostScript
+  Job job_kind_ = Job::undecided;
+  std::string job_;  // what is kept until close
 };
 
 }  // namespace print

@@ -4,6 +4,7 @@
 // page layout sources (data/print_pages) together with the page drawings.
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 namespace print {
 
@@ -24,6 +25,10 @@ struct FField {
 
 // The map of page 1-20 up to and with its end record; empty when the page is not defined.
 std::span<const FField> builtin_page_map(int page);
+
+// The PostScript procedures every printed page shares: CP437 fonts and the
+// numbered footer (the page drawings hold the same text).
+std::string_view shared_prolog();
 
 // The highest row any record of the map uses (0 for an empty map).
 int last_map_row(std::span<const FField> map);

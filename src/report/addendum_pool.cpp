@@ -1,4 +1,4 @@
-#include "text/addendum_pool.h"
+#include "report/addendum_pool.h"
 
 namespace text {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "text/addendum_sections.h"
+#include "report/addendum_sections.h"
 
 namespace text {
 
