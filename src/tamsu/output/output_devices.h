@@ -31,6 +31,7 @@ class DevicePrinter : public PrinterPort {
   Fault run_command(const PakCommand& command) override;
   void write(std::string_view bytes) override;
   void show_printer() override;
+  bool postscript_job() const override { return job_kind_ == Job::postscript; }
 
  private:
   std::unique_ptr<platform::PrintSink> open_sink(const std::string& device, std::string& why, bool& handle);
