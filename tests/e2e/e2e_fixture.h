@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <map>
 #include <string>
 
@@ -29,6 +31,23 @@ struct E2eInstallation {
   }
   bool ok = false;
 };
+
+// Makes printing start on printer configuration n, whatever kedge init found
+// on this machine's PATH.
+inline void start_printing_on(const E2eInstallation& inst, int n) {
+  const std::filesystem::path ini = inst.dir / "KEDGE.INI";
+  std::string text;
+  {
+    std::ifstream in(ini, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    text = s.str();
+  }
+  const size_t at = text.find("\nconfiguration = ");
+  if (at == std::string::npos) return;
+  text.replace(at, 18, "\nconfiguration = " + std::to_string(n));
+  std::ofstream(ini, std::ios::binary | std::ios::trunc) << text;
+}
 
 // Key sequences as an xterm sends them.
 namespace xterm {

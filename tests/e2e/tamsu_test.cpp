@@ -144,6 +144,7 @@ TEST(Tamsu, AnOCommandChainsOutToTheProgramThenTheJResumePrintsTheRest) {
     ini.replace(ini.find("LPT1 = spool lp"), 15, "LPT1 = file C:\\PRINT\\LPT1.PRN");
     write_file(inst.dir / "KEDGE.INI", ini + "OUTSIDE.EXE = " + script.string() + "\n");
   }
+  start_printing_on(inst, 1);
   write_file(inst.dir / "PAK" / "1025-A.PAK",
              "V 071387\nT Test\nT Page\nN 1 1 0 0 0\nC 65\nO OUTSIDE.EXE ARG\nC 66\n*\n");
   auto p = press_alt_p(inst, inst.env());
@@ -185,6 +186,7 @@ TEST(TamsuPrinting, AltPReturnPrintsOnTheDeviceThatDevicesMapsToAFile) {
   E2eInstallation inst;
   ASSERT_TRUE(inst.ok);
   map_device(inst, "LPT1", "file C:\\PRINT\\LPT1.PRN");
+  start_printing_on(inst, 1);
   write_file(inst.dir / "PAK" / "1025-A.PAK", kHelloPak);
   auto p = press_alt_p(inst, inst.env());
   PtySession& s = *p;
