@@ -191,6 +191,7 @@ class PdfSink : public PrintSink {
     return true;
   }
   bool close(std::string& why) override {
+    if (job_.empty()) return true;  // nothing printed: no document
     // gs writes the safe writer's temporary by name; the writer then puts it in place.
     SafeWriter out(target_);
     if (!out.ok()) {

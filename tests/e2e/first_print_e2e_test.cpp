@@ -47,8 +47,8 @@ TEST(FirstPrint, KedgeInitStartsOnThePdfPrinterOnlyWithoutASpooler) {
     test_support::TempDir temp{"e2e_init"};
     const std::string dir = (temp.path() / "inst").string();
     const std::string said = test_support::command_output(
-        "PATH=" + test_support::quoted(path.dir.string()) + " " +
-        test_support::quoted(std::string(VELDA_BINARY_DIR) + "/kedge") + " init " + test_support::quoted(dir));
+        "PATH=" + test_support::shell_quoted(path.dir.string()) + " " +
+        test_support::shell_quoted(std::string(VELDA_BINARY_DIR) + "/kedge") + " init " + test_support::shell_quoted(dir));
     EXPECT_NE(said.find(c.closing), std::string::npos) << said;
     EXPECT_NE(test_support::file_bytes(dir + "/KEDGE.INI").find(c.ini), std::string::npos);
   }
@@ -83,4 +83,27 @@ TEST(FirstPrint, AltPThenAThenReturnMakesThePdfOnAMachineWithoutLp) {
   s.send(xterm::F3);
   ASSERT_TRUE(answer_stop_question(s, "Y")) << s.screen();
   ASSERT_TRUE(s.wait_for("A-1-", 15000)) << s.screen();
+}
+
+TEST(FirstPrint, AFailingGhostscriptShowsItsLastLineInTheErrorBoxAndNothingElse) {
+  if (!test_support::on_path("gs")) GTEST_SKIP() << "gs is not installed";
+  E2eInstallation inst;
+  ASSERT_TRUE(inst.ok);
+  start_printing_on(inst, 4);
+  std::ofstream(inst.dir / "PAK" / "1025-A.PAK", std::ios::trunc)
+      << "V 071387\nT Broken PostScript\nT Page\nN 1 1 0 0 0\nC 37 33 80 83 10\nC 110 111 115 117 99 104 10\n*\n";
+  PtySession s({inst.program("kedge"), "--install", inst.dir.string(), "SMITH"}, inst.env(), inst.dir.string());
+  ASSERT_TRUE(s.wait_for("A-1-1")) << s.screen();
+  s.send(kF1);
+  ASSERT_TRUE(s.wait_for("Please Make a Selection")) << s.screen();
+  s.send(kAltP);
+  ASSERT_TRUE(s.wait_for("MAIN PRINT-MENU", 15000)) << s.screen();
+  s.send("A");
+  s.send(xterm::Enter);
+  ASSERT_TRUE(s.wait_for("gs exited 1: ", 15000)) << s.screen();
+  EXPECT_TRUE(s.contains("ERROR: prtclose() close error")) << s.screen();
+  EXPECT_TRUE(s.contains("Unrecoverable error")) << s.screen();  // gs's last line, in the box
+  // What gs said before it never reached the terminal.
+  for (const char* said : {"Error: /undefined in nosuch", "Operand stack"})
+    EXPECT_EQ(s.raw_output().find(said), std::string::npos) << said;
 }

@@ -10,6 +10,7 @@
 #include "tamsu/interpreter/docommand.h"
 #include "tamsu/menus/messages.h"
 #include "tamsu/output/postscript_document.h"
+#include "form/screen_directory.h"
 #include "tamsu/pages/report_heading.h"
 #include "tamsu/menus/print_menus.h"
 #include "tamsu/interpreter/replace.h"
@@ -35,7 +36,7 @@ DocumentInfo document_info(const PrintContext& ctx) {
   DocumentInfo info;
   info.title = h.file_number.empty() ? h.address : h.address.empty() ? h.file_number : h.file_number + " " + h.address;
   info.author = h.appraiser;
-  info.subject = kFormName;
+  info.subject = std::string(form::kFormTitle);
   info.file_number = h.file_number;
   return info;
 }

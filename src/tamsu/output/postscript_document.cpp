@@ -66,8 +66,11 @@ Split split_job(std::string_view job) {
       continue;
     }
     if (in == In::header) {
+      // The header is its comments; a PostScript job of someone else's may
+      // have no end of comments, and its first line of code is kept.
       if (starts(line, "%%EndComments")) in = In::body;
-      continue;
+      if (in == In::body || starts(line, "%%") || starts(line, "%!")) continue;
+      in = In::body;
     }
     if (in == In::prolog) {
       if (starts(line, "%%EndProlog")) {

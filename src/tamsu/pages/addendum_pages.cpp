@@ -102,7 +102,7 @@ bool print_addendum(PrintContext& ctx, int extra_left) {
   if (!ctx.hooks.port->postscript_job()) {
     for (const PrintedSection& s : sections) {
       print_text_line(ctx, s.heading);
-      print_text_line(ctx, std::string(s.heading.size(), '-'));
+      print_text_line(ctx, std::string(s.heading.size(), '='));
       for (const std::string& line : s.lines) print_text_line(ctx, line);
       print_text_line(ctx, "");
     }
