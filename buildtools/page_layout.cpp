@@ -253,6 +253,10 @@ std::string drawing(const std::vector<Item>& items, const std::string& name) {
       << "/Note { /r2 exch def /r1 exch def /c2 exch def /c1 exch def /s exch def\n"
       << "  /HelveticaCP437 findfont 9 scalefont setfont c1 cx c2 1 add cx add 2 div s stringwidth pop 2 div sub\n"
       << "  r1 ry r2 ry RH sub add 2 div 3 sub moveto s show } bind def\n"
+      // (heading) r Heading: a shaded bar over the row with the heading inside it
+      << "/Heading { /r exch def /s exch def r ry /y exch def gsave 0.85 setgray newpath 1 cx y moveto 97 cx y lineto\n"
+      << "  97 cx y RH sub lineto 1 cx y RH sub lineto closepath fill grestore 1 96 r B\n"
+      << "  /HelveticaBoldCP437 findfont 7.5 scalefont setfont 1 cx 3 add r ry RH sub 2.3 add moveto s show } bind def\n"
       // (text) c r Caption: a caption line in column c of row r
       << "/Caption { ry /y exch def cx /x exch def /s exch def /CourierCP437 findfont 9 scalefont setfont\n"
       << "  x y RH sub 2 add moveto s show } bind def\n"

@@ -70,7 +70,7 @@ class AddendumPrinter {
     started_ = false;
     return print_attached_page(ctx_, page_, extra_left_);
   }
-  void bar(const std::string& heading) { page_.drawn += ps_string(heading) + " " + std::to_string(row_++) + " S\n"; }
+  void bar(const std::string& heading) { page_.drawn += ps_string(heading) + " " + std::to_string(row_++) + " Heading\n"; }
 
   PrintContext& ctx_;
   int extra_left_;
