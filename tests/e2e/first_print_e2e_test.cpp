@@ -14,8 +14,6 @@
 
 namespace {
 
-const std::string kAltP = "\x1bp", kF1 = "\x1bOP";
-
 // A PATH of its own: gs, and a stand-in lp when asked for.
 struct HostPath {
   test_support::TempDir temp{"e2e_path"};
@@ -63,11 +61,8 @@ TEST(FirstPrint, AltPThenAThenReturnMakesThePdfOnAMachineWithoutLp) {
   ASSERT_TRUE(r.started && r.exit_code == 0);
   auto env = inst.env();
   env["PATH"] = path.dir.string();
-  PtySession s({inst.program("kedge"), "--install", inst.dir.string(), "SMITH"}, env, inst.dir.string());
-  ASSERT_TRUE(s.wait_for("A-1-1")) << s.screen();
-  s.send(kF1);
-  ASSERT_TRUE(s.wait_for("Please Make a Selection")) << s.screen();
-  s.send(kAltP);
+  auto p = press_alt_p(inst, env);
+  PtySession& s = *p;
   ASSERT_TRUE(s.wait_for("MAIN PRINT-MENU", 15000)) << s.screen();
   s.send("A");
   s.send(xterm::Enter);
@@ -92,11 +87,8 @@ TEST(FirstPrint, AFailingGhostscriptShowsItsLastLineInTheErrorBoxAndNothingElse)
   start_printing_on(inst, 4);
   std::ofstream(inst.dir / "PAK" / "1025-A.PAK", std::ios::trunc)
       << "V 071387\nT Broken PostScript\nT Page\nN 1 1 0 0 0\nC 37 33 80 83 10\nC 110 111 115 117 99 104 10\n*\n";
-  PtySession s({inst.program("kedge"), "--install", inst.dir.string(), "SMITH"}, inst.env(), inst.dir.string());
-  ASSERT_TRUE(s.wait_for("A-1-1")) << s.screen();
-  s.send(kF1);
-  ASSERT_TRUE(s.wait_for("Please Make a Selection")) << s.screen();
-  s.send(kAltP);
+  auto p = press_alt_p(inst, inst.env());
+  PtySession& s = *p;
   ASSERT_TRUE(s.wait_for("MAIN PRINT-MENU", 15000)) << s.screen();
   s.send("A");
   s.send(xterm::Enter);

@@ -16,7 +16,6 @@
 
 namespace {
 
-const std::string kAltP = "\x1bp", kF1 = "\x1bOP";
 const std::string kNeedVersion = "ERROR: Need version line. {L1 [C:\\PAK\\1025-A.PAK]}.";
 
 void write_file(const std::filesystem::path& p, const std::string& bytes) {
@@ -51,15 +50,6 @@ Headless run_headless(const E2eInstallation& inst, const std::string& options) {
 }
 
 // KEDGE on SMITH, VELDA's section menu, then Alt-P.
-std::unique_ptr<PtySession> press_alt_p(const E2eInstallation& inst, const std::map<std::string, std::string>& env) {
-  auto s = std::make_unique<PtySession>(std::vector<std::string>{inst.program("kedge"), "--install", inst.dir.string(), "SMITH"},
-                                        env, inst.dir.string());
-  if (!s->wait_for("A-1-1")) return s;
-  s->send(kF1);
-  if (!s->wait_for("Please Make a Selection")) return s;
-  s->send(kAltP);
-  return s;
-}
 
 }  // namespace
 
