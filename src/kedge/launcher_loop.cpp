@@ -1,6 +1,7 @@
 #include "kedge/launcher_loop.h"
 
 #include "console/text_utils.h"
+#include "runtime/launch_block.h"
 #include "runtime/launcher_block.h"
 #include "platform/drive_environment.h"
 #include "platform/end_signal.h"
@@ -67,25 +68,15 @@ std::string form_command(platform::Settings s, const std::string& report) {
 std::string file_selector_command(platform::Settings s) { return s.use_tandel() ? "tandel.exe" : "kx.exe"; }
 
 int run_launcher(Installation& inst, const LauncherOptions& options, LauncherUi& ui) {
-  std::string block_where;
-  auto block = platform::Block::create_shared(block_where);
-  if (!block) {
-    ui.message("Cannot create the launcher block.");
-    return 1;
-  }
   std::string error;
-  if (!fill_block(inst.settings, block->settings(), error)) {
-    ui.message("Settings: " + error);
+  std::optional<LaunchBlock> made = make_launch_block(inst, error);
+  if (!made) {
+    ui.message(error);
     return 1;
   }
-  block->data()[platform::block_at::signature] = platform::kSignature;
-
-  std::map<std::string, std::string> env = platform::drive_environment(inst.settings.drives, inst.fs);
-  env.merge(table_environment(inst.settings));
-  env[platform::kBlockEnv] = block_where;
-  env[platform::kBlockOffsetEnv] = "0";
+  std::unique_ptr<platform::Block>& block = made->block;
+  std::map<std::string, std::string>& env = made->env;
   env[platform::kScreenSharedEnv] = "1";
-  frame::write_current_dir(block.get(), platform::current_dir_text(inst.fs));
   const std::string selector = file_selector_command(block->settings());
   std::string command = options.report ? form_command(block->settings(), *options.report) : selector;
   int starts = 0;
@@ -139,6 +130,11 @@ int run_launcher(Installation& inst, const LauncherOptions& options, LauncherUi&
     platform::ChildResult result = platform::run_child(target.argv, env, start_there ? *start_dir : inst.dir);
     // A hang-up or termination went on to the program, which kept its work; KEDGE ends too.
     if (platform::pending_end_signal()) return 1;
+    // Only the program was asked to end: it kept its work, and KEDGE ends the same way.
+    if (result.end_signal) {
+      platform::note_end_signal(result.end_signal);
+      return 1;
+    }
     if (!result.started) notice = "Cannot start " + target.argv[0] + ".";
     else if (result.exit_code >= 128)
       notice = target.dos_name + " ended unexpectedly (signal " + std::to_string(result.exit_code - 128) + ").";

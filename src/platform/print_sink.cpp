@@ -11,6 +11,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/end_signal.h"
+#include "platform/process.h"
 #include "platform/safe_writer.h"
 
 extern char** environ;
@@ -34,7 +36,8 @@ bool write_all(int fd, std::string_view bytes, int& err) {
 
 // Starts argv with its stdin on a new pipe and its stdout and stderr on
 // output_fd; the write end comes back.
-pid_t spawn_with_pipe(const std::vector<std::string>& argv, int output_fd, int& write_fd, int& err) {
+pid_t spawn_with_pipe(const std::vector<std::string>& argv, int output_fd, int& write_fd, int& err,
+                      char** envp = environ) {
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC) != 0) {
     err = errno;
@@ -53,7 +56,7 @@ pid_t spawn_with_pipe(const std::vector<std::string>& argv, int output_fd, int& 
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
   pid_t pid = -1;
-  err = posix_spawnp(&pid, args[0], &fa, nullptr, args.data(), environ);
+  err = posix_spawnp(&pid, args[0], &fa, nullptr, args.data(), envp);
   posix_spawn_file_actions_destroy(&fa);
   ::close(fds[0]);
   if (err != 0) {
@@ -183,6 +186,35 @@ class ReplaceSink : public PrintSink {
   SafeWriter out_;
 };
 
+// A folder of gs's own for the temporaries it makes (TMPDIR), removed with
+// everything in it whatever gs did: a gs that is killed leaves its files.
+struct GsTempDir {
+  std::string dir;
+  std::vector<std::string> env;
+  std::vector<char*> envp;
+  int error = 0;
+  GsTempDir() {
+    std::error_code ec;
+    std::string pattern = (std::filesystem::temp_directory_path(ec) / "tamsu-gs-XXXXXX").string();
+    if (ec) {
+      error = ec.value();
+      return;
+    }
+    if (!::mkdtemp(pattern.data())) {
+      error = errno;
+      return;
+    }
+    dir = pattern;
+    env = environment_with({{"TMPDIR", dir}});
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+  }
+  ~GsTempDir() {
+    std::error_code ec;
+    if (!dir.empty()) std::filesystem::remove_all(dir, ec);
+  }
+};
+
 class PdfSink : public PrintSink {
  public:
   explicit PdfSink(std::string target) : target_(std::move(target)) {}
@@ -198,13 +230,21 @@ class PdfSink : public PrintSink {
       why = error_text(out.error());
       return false;
     }
+    GsTempDir temp;
+    if (temp.dir.empty()) {
+      why = "gs: no folder for its temporaries: " + error_text(temp.error);
+      return false;
+    }
     CapturedOutput output;
     int in = -1, err = 0;
-    const pid_t pid = spawn_with_pipe(pdf_command(out.temp_path()), output.fd(), in, err);
+    // A hang-up or termination goes on to gs, whose output is then not kept.
+    PassOnEndSignals pass_on;
+    const pid_t pid = spawn_with_pipe(pdf_command(out.temp_path()), output.fd(), in, err, temp.envp.data());
     if (pid < 0) {
       why = "gs exited 127";  // as a shell reports a program it cannot find
       return false;
     }
+    pass_on.child_started(pid);
     int werr = 0;
     const bool written = write_all(in, job_, werr);
     ::close(in);

@@ -1,6 +1,7 @@
 #include "platform/process.h"
 
 #include "platform/end_signal.h"
+#include "platform/split_words.h"
 
 #include <limits.h>
 #include <signal.h>
@@ -12,45 +13,24 @@
 #include <cerrno>
 #include <cstdlib>
 
+extern char** environ;
+
 namespace platform {
 
 namespace {
 
-// The child that a hang-up or termination is passed on to.
-volatile sig_atomic_t g_child = 0;
-
-void pass_on(int sig) {
-  note_end_signal(sig);
-  if (g_child > 0) kill(static_cast<pid_t>(g_child), sig);
-}
-
-// While a child runs, SIGHUP and SIGTERM go on to it; the caller learns of
-// them through pending_end_signal() once the child has ended.
-class PassOnEndSignals {
- public:
-  PassOnEndSignals() {
-    for (size_t i = 0; i < 2; ++i) {
-      struct sigaction action{};
-      action.sa_handler = pass_on;
-      sigemptyset(&action.sa_mask);
-      installed_[i] = sigaction(kSignals[i], nullptr, &previous_[i]) == 0 && previous_[i].sa_handler != SIG_IGN &&
-                      sigaction(kSignals[i], &action, nullptr) == 0;
-    }
+// What exec takes: the arguments and the environment as a list, the caller's
+// own environment left as it is.
+struct ExecLists {
+  std::vector<std::string> env;
+  std::vector<char*> envp, args;
+  ExecLists(const std::vector<std::string>& argv, const std::map<std::string, std::string>& extra_env)
+      : env(environment_with(extra_env)) {
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    for (auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
   }
-  ~PassOnEndSignals() {
-    g_child = 0;
-    for (size_t i = 0; i < 2; ++i)
-      if (installed_[i]) sigaction(kSignals[i], &previous_[i], nullptr);
-  }
-  void child_started(pid_t pid) {
-    g_child = pid;
-    if (const int sig = pending_end_signal()) kill(pid, sig);  // came before the child was known
-  }
-
- private:
-  static constexpr int kSignals[2] = {SIGHUP, SIGTERM};
-  struct sigaction previous_[2] {};
-  bool installed_[2] = {};
 };
 
 ChildResult spawn(const std::vector<std::string>& argv, const std::map<std::string, std::string>& extra_env,
@@ -59,6 +39,8 @@ ChildResult spawn(const std::vector<std::string>& argv, const std::map<std::stri
   if (argv.empty()) return result;
   int status_pipe[2];
   if (pipe2(status_pipe, O_CLOEXEC) != 0) return result;
+  // Made before the fork: the child only executes.
+  ExecLists lists(argv, extra_env);
   PassOnEndSignals pass_on_end;
   pid_t pid = fork();
   if (pid < 0) {
@@ -69,16 +51,12 @@ ChildResult spawn(const std::vector<std::string>& argv, const std::map<std::stri
   if (pid == 0) {
     signal(SIGINT, SIG_DFL);
     signal(SIGQUIT, SIG_DFL);
-    for (auto& [k, v] : extra_env) setenv(k.c_str(), v.c_str(), 1);
     if (!working_dir.empty() && chdir(working_dir.c_str()) != 0) {
       int e = errno;
       (void)!write(status_pipe[1], &e, sizeof e);
       _exit(127);
     }
-    std::vector<char*> args;
-    for (auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    execvp(args[0], args.data());
+    execvpe(lists.args[0], lists.args.data(), lists.envp.data());
     int e = errno;
     (void)!write(status_pipe[1], &e, sizeof e);
     _exit(127);
@@ -96,6 +74,8 @@ ChildResult spawn(const std::vector<std::string>& argv, const std::map<std::stri
   if (n > 0) return result;  // exec failed
   result.started = true;
   result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  if (WIFSIGNALED(status) && (WTERMSIG(status) == SIGHUP || WTERMSIG(status) == SIGTERM))
+    result.end_signal = WTERMSIG(status);
   return result;
 }
 
@@ -111,22 +91,27 @@ ChildResult run_shell(const std::string& command_line, const std::map<std::strin
   return spawn({"/bin/sh", "-c", command_line}, extra_env, working_dir);
 }
 
-std::vector<std::string> split_command_line(const std::string& line) {
-  std::vector<std::string> out;
-  std::string cur;
-  for (char c : line) {
-    if (c == ' ' || c == '\t') {
-      if (!cur.empty()) out.push_back(cur);
-      cur.clear();
-    } else {
-      cur += c;
-    }
+std::vector<std::string> environment_with(const std::map<std::string, std::string>& changes) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) {
+    const std::string entry(*e);
+    if (!changes.count(entry.substr(0, entry.find('=')))) env.push_back(entry);
   }
-  if (!cur.empty()) out.push_back(cur);
-  return out;
+  for (const auto& [k, v] : changes) env.push_back(k + "=" + v);
+  return env;
 }
 
+int exec_self(const std::vector<std::string>& argv, const std::map<std::string, std::string>& extra_env) {
+  ExecLists lists(argv, extra_env);
+  execve("/proc/self/exe", lists.args.data(), lists.envp.data());
+  return errno;
+}
+
+std::vector<std::string> split_command_line(const std::string& line) { return split_words(line, " \t"); }
+
 bool is_executable(const std::string& path) { return access(path.c_str(), X_OK) == 0; }
+
+int process_id() { return static_cast<int>(getpid()); }
 
 std::string executable_dir() {
   char buf[PATH_MAX];

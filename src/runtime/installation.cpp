@@ -20,6 +20,26 @@ std::string data_source_dir() {
   return platform::environment_text("KEDGE_DATA").value_or(platform::executable_dir() + "/data");
 }
 
+// A folder that cannot be looked at (a symlink loop, a name too long) is a
+// refusal naming it, never an exception out of main.
+static std::optional<bool> settings_file_there(const std::string& ini, std::string& message) {
+  std::error_code ec;
+  const bool there = fs::exists(ini, ec);
+  if (ec) {
+    message = ini + ": " + ec.message();
+    return std::nullopt;
+  }
+  return there;
+}
+
+static std::string absolute_dir(const std::string& dir) {
+  std::error_code ec;
+  fs::path p = fs::absolute(dir, ec);
+  std::string out = (ec ? fs::path(dir) : p).lexically_normal().string();
+  while (out.size() > 1 && out.back() == '/') out.pop_back();
+  return out;
+}
+
 static void configure_fs(Installation& inst) {
   for (auto& [letter, dir] : inst.settings.drives) inst.fs.map_drive(letter, dir);
   inst.fs.set_current_drive(inst.settings.drives.count('C') ? 'C' : inst.settings.drives.begin()->first);
@@ -33,10 +53,11 @@ bool init_installation(const std::string& dir, const std::string& drive_c, std::
     return false;
   }
   Installation inst;
-  inst.dir = fs::absolute(dir).lexically_normal().string();
-  while (inst.dir.size() > 1 && inst.dir.back() == '/') inst.dir.pop_back();
+  inst.dir = absolute_dir(dir);
   const std::string ini = inst.dir + "/" + kSettingsFileName;
-  if (fs::exists(ini)) {
+  const std::optional<bool> there = settings_file_there(ini, message);
+  if (!there) return false;
+  if (*there) {
     if (!read_settings(ini, inst.settings, message)) return false;
   } else {
     const std::string c_dir = drive_c.empty() ? inst.dir : fs::absolute(drive_c).string();
@@ -97,7 +118,9 @@ bool init_installation(const std::string& dir, const std::string& drive_c, std::
 
 std::optional<Installation> open_installation(const std::string& dir, bool create, std::string& message) {
   const std::string ini = dir + "/" + kSettingsFileName;
-  if (!fs::exists(ini)) {
+  const std::optional<bool> there = settings_file_there(ini, message);
+  if (!there) return std::nullopt;
+  if (!*there) {
     if (!create) {
       message = "No installation in " + dir + " (run: kedge init " + dir + ")";
       return std::nullopt;
@@ -105,8 +128,7 @@ std::optional<Installation> open_installation(const std::string& dir, bool creat
     if (!init_installation(dir, "", message)) return std::nullopt;
   }
   Installation inst;
-  inst.dir = fs::absolute(dir).lexically_normal().string();
-  while (inst.dir.size() > 1 && inst.dir.back() == '/') inst.dir.pop_back();
+  inst.dir = absolute_dir(dir);
   if (!read_settings(ini, inst.settings, message)) return std::nullopt;
   configure_fs(inst);
   return inst;

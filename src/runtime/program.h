@@ -11,6 +11,7 @@
 #include "platform/backend.h"
 #include "platform/block.h"
 #include "platform/dosfs.h"
+#include "platform/host_environment.h"
 #include "platform/video.h"
 
 namespace frame {
@@ -27,6 +28,7 @@ struct Program {
   std::unique_ptr<platform::Block> block;     // null when not run through KEDGE
   std::unique_ptr<console::Console> con;
   platform::DosFs fs;
+  platform::HostVariables host = platform::read_host_variables();
 
   // Runs first in exit_program: the program's own release and hand-back.
   std::function<void()> before_exit;

@@ -1,17 +1,17 @@
 #include "tamsu/headless_print.h"
 
-#include <unistd.h>
-
 #include <cctype>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
+#include <cstring>
 #include <fstream>
 
-#include "runtime/program.h"
-#include "runtime/installation.h"
-#include "platform/drive_environment.h"
+#include "platform/end_signal.h"
 #include "platform/headless.h"
+#include "platform/host_environment.h"
+#include "platform/process.h"
+#include "runtime/installation.h"
+#include "runtime/launch_block.h"
+#include "runtime/program.h"
 #include "tamsu/print_main.h"
 #include "tamsu/queue/stateline.h"
 
@@ -32,22 +32,16 @@ bool is_queue_name(const std::string& name) {
   return name.find('.') != std::string::npos && !name.empty() && std::toupper(static_cast<unsigned char>(name.back())) == 'Q';
 }
 
-// A block file in a fresh private directory, removed when this goes.
-struct TempBlock {
-  std::filesystem::path dir;
-  std::unique_ptr<platform::Block> block;
-  ~TempBlock() {
-    block.reset();
-    if (!dir.empty()) std::filesystem::remove_all(dir);
-  }
-};
+// Set only for the run that the set-up below starts in this same process: a
+// block inherited from elsewhere (a shell under KEDGE, a program that TAMSU
+// started) is not this run's.
+constexpr const char* kOwnBlockEnv = "TAMSU_HEADLESS_BLOCK";
 
-bool make_block(TempBlock& t) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "tamsu-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) return false;
-  t.dir = pattern;
-  t.block = platform::Block::create_file((t.dir / "BLOCK").string());
-  return t.block != nullptr;
+std::string own_block_mark(const std::string& where) { return std::to_string(platform::process_id()) + ":" + where; }
+
+bool started_on_own_block() {
+  const auto where = platform::environment_text(platform::kBlockEnv);
+  return where && platform::environment_text(kOwnBlockEnv) == own_block_mark(*where);
 }
 
 }  // namespace
@@ -120,36 +114,36 @@ int headless_print_main(const std::vector<std::string>& args) {
     std::fprintf(stderr, "tamsu: %s\n%s", error.c_str(), kHeadlessPrintUsage);
     return 2;
   }
-  std::optional<Installation> inst = open_installation(run->install_dir, false, error);
-  if (!inst) {
-    std::fprintf(stderr, "tamsu: %s\n", error.c_str());
-    return 1;
-  }
-  TempBlock temp;
-  if (!make_block(temp)) {
-    std::fprintf(stderr, "tamsu: cannot create the launcher block\n");
-    return 1;
-  }
-  if (!fill_block(inst->settings, temp.block->settings(), error)) {
-    std::fprintf(stderr, "tamsu: settings: %s\n", error.c_str());
-    return 1;
-  }
-  uint8_t* b = temp.block->data();
-  b[platform::block_at::signature] = platform::kSignature;
-  b[platform::block_at::program_id] = platform::kProgramId;
-  temp.block->sync();
-  if (!run->options.out_file.empty()) {
-    std::ofstream out(run->options.out_file, std::ios::binary | std::ios::trunc);
-    if (!out) {
-      std::fprintf(stderr, "tamsu: cannot write %s\n", run->options.out_file.c_str());
+  if (!started_on_own_block()) {
+    // The block as KEDGE makes it, then this program afresh on it: the block
+    // lives in memory only, and this process's environment stays as it is.
+    std::optional<Installation> inst = open_installation(run->install_dir, false, error);
+    if (!inst) {
+      std::fprintf(stderr, "tamsu: %s\n", error.c_str());
       return 1;
     }
+    std::optional<LaunchBlock> made = make_launch_block(*inst, error);
+    if (!made) {
+      std::fprintf(stderr, "tamsu: %s\n", error.c_str());
+      return 1;
+    }
+    if (!run->options.out_file.empty()) {
+      std::ofstream out(run->options.out_file, std::ios::binary | std::ios::trunc);
+      if (!out) {
+        std::fprintf(stderr, "tamsu: cannot write %s\n", run->options.out_file.c_str());
+        return 1;
+      }
+    }
+    made->env[kOwnBlockEnv] = own_block_mark(made->env[platform::kBlockEnv]);
+    std::vector<std::string> argv{"tamsu"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    const int e = platform::exec_self(argv, made->env);
+    std::fprintf(stderr, "tamsu: cannot start the print run: %s\n", std::strerror(e));
+    return 1;
   }
-  setenv(platform::kBlockEnv, (temp.dir / "BLOCK").c_str(), 1);
-  setenv(platform::kBlockOffsetEnv, "0", 1);
-  for (const auto& [name, value] : platform::drive_environment(inst->settings.drives, inst->fs))
-    setenv(name.c_str(), value.c_str(), 1);
-  for (const auto& [name, value] : table_environment(inst->settings)) setenv(name.c_str(), value.c_str(), 1);
+  // Nobody is there to answer: a hang-up or termination ends the job, and
+  // the program then ends by it, its temporaries and export file removed.
+  platform::note_end_signals();
   std::vector<std::string> tamsu_args{run->name};
   if (run->stateline) tamsu_args.push_back(*run->stateline);
   auto no_keyboard = [](platform::Video& video, std::string&) -> std::unique_ptr<platform::Backend> {

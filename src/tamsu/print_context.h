@@ -13,6 +13,7 @@
 #include "form/field_values.h"
 #include "form/form.h"
 #include "runtime/program.h"
+#include "tamsu/interpreter/print_dialogue.h"
 #include "tamsu/pak/pak_loader.h"
 #include "tamsu/print_state.h"
 #include "tamsu/pak/printer_config.h"
@@ -66,6 +67,7 @@ struct PrintContext {
   PrintState st;
   RunOptions options;
   PrintHooks hooks;
+  PrintDialogue dialogue;
 
   // The report of the current print run.
   form::Form form;

@@ -10,6 +10,7 @@
 #include "runtime/paths.h"
 #include "runtime/program_start.h"
 #include "tamsu/menus/diagnostics.h"
+#include "tamsu/menus/dialogues.h"
 #include "tamsu/pages/field_export.h"
 #include "tamsu/interpreter/docommand.h"
 #include "tamsu/interpreter/interpreter.h"
@@ -50,6 +51,22 @@ void remove_export_file(PrintContext& ctx) {
   if (!ctx.export_path.empty()) ctx.program.fs.remove(ctx.export_path);
 }
 
+// However the run ends: a terminal that closes throws past exit_program, and
+// the hook must not outlive the context it names.
+class RunEnd {
+ public:
+  explicit RunEnd(PrintContext& ctx) : ctx_(ctx) {}
+  RunEnd(const RunEnd&) = delete;
+  RunEnd& operator=(const RunEnd&) = delete;
+  ~RunEnd() {
+    remove_export_file(ctx_);
+    ctx_.program.before_exit = nullptr;
+  }
+
+ private:
+  PrintContext& ctx_;
+};
+
 }  // namespace
 
 void install_default_hooks(PrintContext& ctx) {
@@ -58,6 +75,8 @@ void install_default_hooks(PrintContext& ctx) {
            write_export_file(c.program.fs, c.export_path,
                              field_export_lines({c.values, c.con(), c.client, c.appraiser, c.review_appraiser}));
   };
+  if (ctx.options.headless) install_headless_dialogue(ctx);
+  else install_screen_dialogue(ctx);
   ctx.hooks.menu_loop = main_menu;
   ctx.hooks.run_job = [](PrintContext& c, int row, int col, int mode) { return run_job(c, row, col, c.pak_path, mode); };
   ctx.hooks.install_critical_error = [](PrintContext&) {};
@@ -135,6 +154,7 @@ bool print_single(PrintContext& ctx, const std::string& name, std::vector<std::s
 
 void tamsu_main(PrintContext& ctx, std::vector<std::string> args) {
   frame::Program& program = ctx.program;
+  const RunEnd run_end(ctx);
   frame::start_program(program);
   ctx.values.allocate_values();
   ctx.way_back = frame::read_return_command(program.block_ptr());

@@ -7,6 +7,7 @@
 
 #include "form/screen_directory.h"
 #include "transfer/addendum_json.h"
+#include "transfer/checked_json.h"
 #include "platform/cp437.h"
 
 namespace launcher {
@@ -168,12 +169,10 @@ std::string report_to_json(const report::Report& r) {
 
 bool report_from_json(std::string_view json, report::Report& r, std::string& error, std::string* addendum_file) {
   Refusal refuse(error);
-  Json j;
-  try {
-    j = Json::parse(json);
-  } catch (const Json::parse_error& e) {
-    return refuse("(file)", std::string("not JSON: ") + e.what());
-  }
+  if (json.size() > kMaxImportBytes) return refuse("(file)", kTooLargeToImport);
+  std::optional<Json> parsed = parse_checked_json(json, error);
+  if (!parsed) return false;
+  Json& j = *parsed;
   if (!j.is_object()) return refuse("(file)", "must be a JSON object");
   for (auto it = j.begin(); it != j.end(); ++it) {
     bool known = false;

@@ -16,6 +16,10 @@ bool report_to_json(const report::Report& r, std::string_view addendum_file, std
 // The same without an addendum.
 std::string report_to_json(const report::Report& r);
 
+// More than any report's export can be: such a file is refused unread.
+inline constexpr size_t kMaxImportBytes = 16u << 20;
+inline constexpr const char* kTooLargeToImport = "larger than 16 MiB, more than any report's export";
+
 // Fills the report, and the bytes of its addendum file (empty for none), from
 // JSON text. On a refusal nothing is changed and `error` names the key and
 // the reason ("fields.A-1-2: longer than 50 characters").

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -138,19 +139,31 @@ int run_export(const Command& c) {
   return 0;
 }
 
+// At most one byte more than an import may hold, so that a huge file (or an
+// endless pipe) is refused without being read whole.
 bool read_file(const std::string& path, std::string& out, std::string& error) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path, ec);
+  if (!ec && size > kMaxImportBytes) {
+    error = path + ": " + kTooLargeToImport + "; nothing was written";
+    return false;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     error = path + ": " + std::strerror(errno);
     return false;
   }
-  std::ostringstream s;
-  s << in.rdbuf();
+  out.assign(kMaxImportBytes + 1, '\0');
+  in.read(out.data(), static_cast<std::streamsize>(out.size()));
   if (in.bad()) {
     error = path + ": cannot be read";
     return false;
   }
-  out = s.str();
+  out.resize(static_cast<size_t>(in.gcount()));
+  if (out.size() > kMaxImportBytes) {
+    error = path + ": " + kTooLargeToImport + "; nothing was written";
+    return false;
+  }
   return true;
 }
 

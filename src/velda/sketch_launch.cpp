@@ -1,7 +1,5 @@
 #include "velda/sketch_launch.h"
 
-#include <cstdlib>
-
 #include "console/keyboard.h"
 #include "console/list_menu.h"
 #include "console/screen_output.h"
@@ -20,11 +18,6 @@ namespace frame {
 namespace {
 
 constexpr int kErrorColour = 9;
-
-std::optional<std::string> apex3() {
-  const char* v = std::getenv("APEX3");
-  return v ? std::optional<std::string>(v) : std::nullopt;
-}
 
 // A window of error lines; beep, a key, closed again.
 void error_window(console::Console& con, const console::Rect& r, std::initializer_list<std::string_view> lines) {
@@ -112,7 +105,7 @@ void start_laser_draw(VeldaSession& v) {
 void start_apex(VeldaSession& v) {
   Program& p = v.program;
   save_for_sketch(v);
-  const std::string dir = tools::apex_directory(apex3());
+  const std::string dir = tools::apex_directory(v.program.host.apex3);
   const std::string program = apex_program_path(v, dir);
   if (!p.fs.exists(program)) {
     error_window(*p.con, {10, 20, 15, 59}, {"Error...Cannot find APEX II program", program});
@@ -150,7 +143,8 @@ void install_sketch_hooks(VeldaSession& v) {
     if (mode == "DRAW")
       tools::load_laser_draw_areas(c, v.program.fs, picture_path(v, v.report_name));
     else if (mode == "APEX")
-      tools::load_apex_areas(c, v.program.fs, tools::xchange_path(apex3(), platform::current_dir_text(v.program.fs)));
+      tools::load_apex_areas(c, v.program.fs,
+                             tools::xchange_path(v.program.host.apex3, platform::current_dir_text(v.program.fs)));
     c.display_on = 1;
   };
 }

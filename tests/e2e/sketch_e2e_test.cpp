@@ -46,10 +46,10 @@ void save(PtySession& s, const std::filesystem::path& report) {
   const auto before = std::filesystem::exists(report) ? std::filesystem::last_write_time(report)
                                                       : std::filesystem::file_time_type{};
   s.send(kF2);
-  for (int i = 0; i < 200; ++i) {
-    if (std::filesystem::exists(report) && std::filesystem::last_write_time(report) != before) return;
-    s.pump(50);
-  }
+  ASSERT_TRUE(s.pump_until(
+      [&] { return std::filesystem::exists(report) && std::filesystem::last_write_time(report) != before; }))
+      << "the report was not saved\n"
+      << s.screen();
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ TEST(SketchE2e, LaserDrawStandInLeavesAPictureWhoseAreasComeIntoN1) {
   ASSERT_TRUE(s->wait_for("Import: D=Dimensions Only", 15000)) << s->screen();
   s->send("p");
   ASSERT_TRUE(s->wait_for("A-1-")) << s->screen();
-  save(*s, inst.dir / "DATA" / "SMITH.RPT");
+  ASSERT_NO_FATAL_FAILURE(save(*s, inst.dir / "DATA" / "SMITH.RPT"));
   const test_support::SavedReport saved(inst.dir, "SMITH");
   ASSERT_TRUE(saved.loaded);
   EXPECT_EQ(saved.value("N-1-3"), "F");
@@ -91,7 +91,7 @@ TEST(SketchE2e, ApexStandInStartsInItsDirectoryAndLeavesXchangeApiThere) {
   ASSERT_TRUE(s->wait_for("Import APEX II Dimensions? <N>", 15000)) << s->screen();
   s->send("y");
   ASSERT_TRUE(s->wait_for("A-1-")) << s->screen();
-  save(*s, inst.dir / "DATA" / "SMITH.RPT");
+  ASSERT_NO_FATAL_FAILURE(save(*s, inst.dir / "DATA" / "SMITH.RPT"));
   const test_support::SavedReport saved(inst.dir, "SMITH");
   ASSERT_TRUE(saved.loaded);
   EXPECT_EQ(saved.value("N-1-3"), "F");

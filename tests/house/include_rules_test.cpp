@@ -47,8 +47,6 @@ const std::regex kProjectInclude(R"re(^\s*#\s*include\s*"([a-z_]+)/)re");
 
 // Files that break a rule today and are being moved behind the platform.
 const std::set<std::string> kNotYetClean = {
-    "tamsu/headless_print.cpp", "tamsu/interpreter/print_run.cpp", "tamsu/menus/diagnostics.cpp",
-    "tamsu/pak/pak_setup.cpp",  "velda/sketch_launch.cpp",
 };
 
 std::string src_dir() { return std::string(VELDA_SOURCE_DIR) + "/src"; }
@@ -141,6 +139,22 @@ TEST(IncludeRules, ABrokenRuleIsNamedWithItsFileAndLine) {
             "report/b.h:2: report may not include screens/\n"
             "tamsu/a.cpp:1: tamsu may not include velda/\n"
             "text/c.cpp:1: system header outside platform/\n");
+}
+
+// TAMSU's interpreter, PAK readers and queue talk to the user only through
+// the print dialogue; the menus own the console.
+TEST(IncludeRules, TamsusInterpreterAndReadersHaveNoConsoleInside) {
+  std::vector<std::string> found;
+  for (const char* sub : {"tamsu/interpreter", "tamsu/pak", "tamsu/queue"}) {
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(src_dir()) / sub)) {
+      std::ifstream in(entry.path());
+      std::string line;
+      for (int number = 1; std::getline(in, line); ++number)
+        if (line.find("console/") != std::string::npos || line.find("console::") != std::string::npos)
+          found.push_back(fs::relative(entry.path(), src_dir()).generic_string() + ":" + std::to_string(number));
+    }
+  }
+  EXPECT_TRUE(found.empty()) << joined(found);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "kedge/launcher_loop.h"
+#include "platform/end_signal.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <fstream>
@@ -129,6 +132,19 @@ TEST(LauncherLoop, AProgramKilledBySignalIsReportedOverTheSelectorReadAfresh) {
   EXPECT_TRUE(ui.messages.empty());
   ASSERT_EQ(ui.notices.size(), 1u);
   EXPECT_NE(ui.notices[0].find("VELDA.EXE ended unexpectedly (signal 11)."), std::string::npos) << ui.notices[0];
+}
+
+TEST(LauncherLoop, AProgramEndedByHangUpOrTerminationEndsKedgeTooWithoutANotice) {
+  for (const char* sig : {"TERM", "HUP"}) {
+    FakeBin bin;
+    bin.script("velda", std::string("kill -") + sig + " $$");
+    RecordingUi ui;
+    EXPECT_EQ(run_kedge(bin, ui, std::string("R1")), 1) << sig;
+    EXPECT_TRUE(ui.messages.empty()) << sig;
+    EXPECT_TRUE(ui.notices.empty()) << sig;  // the selector never came
+    EXPECT_EQ(platform::pending_end_signal(), std::string(sig) == "TERM" ? SIGTERM : SIGHUP) << sig;
+    platform::clear_pending_end_signal();
+  }
 }
 
 TEST(LauncherLoop, ANoticeIsShownOnceAndOnlyBeforeTheNextSelector) {

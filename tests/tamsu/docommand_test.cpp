@@ -14,20 +14,9 @@
 
 namespace {
 
+using print_test::aligning_pcd;
 using print_test::run_blocks;
 using print_test::TamsuInstall;
-
-// A printer that runs alignment commands (print mode 2) with `offset` columns
-// of left offset; its carriage return, line feed and stop commands write "\r",
-// "\n" and "!", its start and end commands "<" and ">".
-std::string aligning_pcd(int offset) {
-  return "V 071387\n"
-         "N 1 0 0 0\nN 1 0 0 3\nN 0 0 0 0\nN 0 0 0 0\nN 0 0 0 0\n*\n"
-         "T FINAL\nT 1\nT NOQUEUE\nT NORMAL\nT SPAWN\n*\n"
-         "T Recorder\nT C:\\PRINT\\OUT.TXT\n"
-         "C 60\nC 62\nC\nC\nC 13\nC 10\nC 33\nB\nB\nB\nB\nN 88 " +
-         std::to_string(offset) + " 2 0\n*\n*\nT Text\nT File\nT Printer\nT Laser\n*\n*\nT Sheet\n*\nT Letter\n*\n";
-}
 
 // Types the keys of `script` one at a time, each only when TAMSU waits for a
 // key and none is waiting; `look` sees the screen just before each.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/backend.h"
 #include "tamsu/pages/field_export.h"
 #include "tamsu/pages/page_job.h"
 #include "tamsu_install.h"
@@ -23,6 +24,24 @@ TEST(FieldExportRun, TheReportsExportFileHasItsLinesWhileThePrintRuns) {
   size_t at = 0;
   for (int line = 1; line < 15; ++line) at = seen.find('\n', at) + 1;
   EXPECT_EQ(seen.substr(at, seen.find('\n', at) - at), "42");
+  EXPECT_FALSE(install.exists("DATA/SMITH.RPS"));
+}
+
+// A terminal that closes (a hang-up) while the menu waits ends TAMSU past its
+// usual way out: the export file goes all the same.
+TEST(FieldExportRun, TheExportFileIsRemovedWhenTheTerminalClosesMidRun) {
+  TamsuInstall install("tamsu_export_closed");
+  install.write_report("SMITH");
+  bool was_there = false;
+  EXPECT_THROW(install.run_tamsu({"SMITH"},
+                                 [&](print::PrintContext& ctx) {
+                                   ctx.hooks.menu_loop = [&](print::PrintContext&) {
+                                     was_there = install.exists("DATA/SMITH.RPS");
+                                     throw platform::InputClosed();
+                                   };
+                                 }),
+               platform::InputClosed);
+  EXPECT_TRUE(was_there);
   EXPECT_FALSE(install.exists("DATA/SMITH.RPS"));
 }
 

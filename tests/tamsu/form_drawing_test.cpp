@@ -21,7 +21,7 @@ using namespace print;
 using test_support::on_path;
 
 TEST(FormDrawing, GhostscriptRendersBothPagesWithTheirRows) {
-  if (!on_path("gs")) GTEST_SKIP() << "gs is not installed";
+  ASSERT_TRUE(on_path("gs")) << "gs is a declared dependency and missing";
   test_support::HeadlessConsole<> hc;
   form::Form form;
   form::FieldValues values{form};
@@ -49,7 +49,7 @@ TEST(FormDrawing, GhostscriptRendersBothPagesWithTheirRows) {
                               "' 2>&1";
   EXPECT_EQ(std::system(command.c_str()), 0) << test_support::file_bytes(temp.file("gs.err"));
   EXPECT_EQ(test_support::file_bytes(temp.file("gs.err")), "");
-  if (!on_path("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
+  ASSERT_TRUE(on_path("pdftotext")) << "pdftotext is a test dependency and missing";
   const std::string text_command =
       "pdftotext '" + temp.file("job.pdf") + "' '" + temp.file("job.txt") + "' 2>/dev/null";
   ASSERT_EQ(std::system(text_command.c_str()), 0);

@@ -1,4 +1,5 @@
-// The PAK interpreter through a recording printer: what each PAK prints.
+// The PAK interpreter through a recording printer and a scripted dialogue:
+// what each PAK prints and says, with nothing on a screen.
 #include <gtest/gtest.h>
 
 #include "tamsu/interpreter/docommand.h"
@@ -6,6 +7,8 @@
 #include "tamsu/pak/pak_setup.h"
 #include "tamsu/menus/print_menus.h"
 #include "recording_port.h"
+#include "report/report_claim.h"
+#include "scripted_dialogue.h"
 #include "tamsu_install.h"
 
 namespace {
@@ -20,8 +23,16 @@ struct Case {
   const char* log;
 };
 
+std::string run_pak(TamsuInstall& install, const Case& c, print_test::ScriptedDialogue& dialogue) {
+  return print_test::run_blocks(install, c.blocks, c.copies, c.config,
+                                [&dialogue](print::PrintContext& ctx) { dialogue.install(ctx); });
+}
+
 std::string run_pak(TamsuInstall& install, const Case& c) {
-  return print_test::run_blocks(install, c.blocks, c.copies, c.config);
+  print_test::ScriptedDialogue dialogue;
+  const std::string log = run_pak(install, c, dialogue);
+  EXPECT_EQ(dialogue.messages, std::vector<std::string>{}) << c.name;
+  return log;
 }
 
 class Interpreter : public testing::TestWithParam<Case> {};
@@ -70,17 +81,22 @@ TEST(InterpreterFiles, ITestsWhetherTheFileExists) {
 
 TEST(InterpreterErrors, AMissingLabelEndsTamsuWithBlockCommandAndPak) {
   TamsuInstall install("interp_label");
-  std::string log = run_pak(install, {"label", "T One\nN 1 1 0 0 0\nC 65\nG NOWHERE\n*\n", '1', 1, ""});
+  print_test::ScriptedDialogue dialogue;
+  std::string log = run_pak(install, {"label", "T One\nN 1 1 0 0 0\nC 65\nG NOWHERE\n*\n", '1', 1, ""}, dialogue);
   EXPECT_EQ(log, "A");
-  EXPECT_NE(install.box_text().find("ERROR: Label missing. {B0 C1 [C:\\PAK\\1025-A.PAK]}."), std::string::npos)
-      << install.box_text();
+  EXPECT_EQ(dialogue.messages, std::vector<std::string>{"ERROR: Label missing. {B0 C1 [C:\\PAK\\1025-A.PAK]}."});
+  EXPECT_EQ(install.box_text(), "") << "the box is the dialogue's, not the interpreter's";
 }
 
 TEST(InterpreterReplace, AFailedReplaceStopsTheJobBeforeTheCommand) {
   TamsuInstall install("interp_replace");
+  print_test::ScriptedDialogue dialogue;
   // An "&" that is not closed fails the first step of the replacement.
-  const std::string log = run_pak(install, {"r", "T One\nN 1 1 0 0 0\nC 65\nE C:\\DATA\\Q.TXT &FILE\nC 66\n*\n", '1', 1, ""});
+  const std::string log =
+      run_pak(install, {"r", "T One\nN 1 1 0 0 0\nC 65\nE C:\\DATA\\Q.TXT &FILE\nC 66\n*\n", '1', 1, ""}, dialogue);
   EXPECT_EQ(log, "A");
+  ASSERT_EQ(dialogue.messages.size(), 1u);
+  EXPECT_EQ(dialogue.messages[0].rfind("WARNING: ", 0), 0u) << dialogue.messages[0];
   EXPECT_FALSE(install.exists("DATA/Q.TXT"));
 }
 
@@ -119,8 +135,19 @@ TEST(InterpreterQueue, FiveCopiesAreQueuedOnceWithAQStateline) {
   EXPECT_NE(report.find("Q~A5~"), std::string::npos);
 }
 
+// The disk refuses the write, or another program holds the report: the report
+// on the disk stays as it was and nothing is queued.
 TEST(InterpreterQueue, AReportThatCannotBeSavedIsNotQueued) {
-  TamsuInstall install("interp_queue_fail");
-  queue_five(install, 0);
-  EXPECT_FALSE(install.exists("DATA/PRINT.Q"));
+  for (const bool held : {false, true}) {
+    TamsuInstall install(std::string("interp_queue_fail") + (held ? "_held" : ""));
+    install.write_report("SMITH");
+    report::ReportClaim velda;
+    if (held) {
+      ASSERT_EQ(velda.take(install.fs, "C:\\DATA\\SMITH.RPT"), report::ClaimResult::held);
+    }
+    const std::string before = install.read("DATA/SMITH.RPT");
+    queue_five(install, held ? -1 : 0);
+    EXPECT_FALSE(install.exists("DATA/PRINT.Q")) << held;
+    EXPECT_EQ(install.read("DATA/SMITH.RPT"), before) << held;
+  }
 }

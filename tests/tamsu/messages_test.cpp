@@ -15,6 +15,7 @@
 #include "platform/key_codes.h"
 #include "platform/program_exit.h"
 #include "tamsu/menus/diagnostics.h"
+#include "tamsu/menus/dialogues.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ class Messages : public ::testing::Test {
     keys = backend.get();
     program = std::make_unique<frame::Program>(std::move(backend));
     ctx = std::make_unique<print::PrintContext>(*program);
+    print::install_screen_dialogue(*ctx);
     keys->on_read = [this](long) { screens.push_back(keys->dump()); };
   }
   std::string row(size_t screen, int r) const { return screens.at(screen).substr(static_cast<size_t>(r) * 81, 80); }
@@ -112,6 +114,7 @@ TEST_F(Messages, HitReturnWaitsForReturn) {
 
 TEST_F(Messages, WithoutAKeyboardAMenuReadsItsPushedKeysThenF3) {
   ctx->options.headless = true;
+  print::install_headless_dialogue(*ctx);
   console::push_keys(ctx->con(), {'B', '2'});
   EXPECT_EQ(print::menu_key(*ctx), 'B');
   EXPECT_EQ(print::menu_key(*ctx), '2');
@@ -156,6 +159,7 @@ TEST_F(Messages, CtrlDShowsTheConfigurationsTheItemsAndThePrinter) {
   ctx->printer.commands[print::lf_cmd] = {"C\n", 0, 0};
   // Without a keyboard the dump screens are text on stderr.
   ctx->options.headless = true;
+  print::install_headless_dialogue(*ctx);
   testing::internal::CaptureStderr();
   EXPECT_TRUE(print::diagnostic_key(*ctx, 4));
   const std::string out = testing::internal::GetCapturedStderr();

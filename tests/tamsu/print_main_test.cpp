@@ -363,7 +363,7 @@ TEST(TamsuRun, TheDiagnosticVariableTurnsDiagnosticModeOnAndUnlocks) {
   TamsuInstall install("tamsu_diag");
   install.write_report("SMITH");
   install.write("PAK/vurl.pcd", std::string(print_test::kPcd).replace(std::string(print_test::kPcd).find("T FINAL"), 7, "T LOCK DRAFT"));
-  setenv("PRTDIAG", "1", 1);
+  install.program->host.print_diagnostics = true;
   bool diag = false;
   char stage = 0;
   install.run_tamsu({"SMITH"}, [&](print::PrintContext& ctx) {
@@ -372,7 +372,6 @@ TEST(TamsuRun, TheDiagnosticVariableTurnsDiagnosticModeOnAndUnlocks) {
       stage = c.st.stage_f;
     };
   });
-  unsetenv("PRTDIAG");
   EXPECT_TRUE(diag);
   EXPECT_EQ(stage, 'D');
 }

@@ -52,6 +52,18 @@ inline const char* kFourKinds =
     "*\n"
     "T Text\nT File\nT Printer\nT Laser\n*\n*\nT Sheet\n*\nT Letter\n*\n";
 
+// A printer that runs alignment commands (print mode 2) with `offset` columns
+// of left offset; its carriage return, line feed and stop commands write "\r",
+// "\n" and "!", its start and end commands "<" and ">".
+inline std::string aligning_pcd(int offset) {
+  return "V 071387\n"
+         "N 1 0 0 0\nN 1 0 0 3\nN 0 0 0 0\nN 0 0 0 0\nN 0 0 0 0\n*\n"
+         "T FINAL\nT 1\nT NOQUEUE\nT NORMAL\nT SPAWN\n*\n"
+         "T Recorder\nT C:\\PRINT\\OUT.TXT\n"
+         "C 60\nC 62\nC\nC\nC 13\nC 10\nC 33\nB\nB\nB\nB\nN 88 " +
+         std::to_string(offset) + " 2 0\n*\n*\nT Text\nT File\nT Printer\nT Laser\n*\n*\nT Sheet\n*\nT Letter\n*\n";
+}
+
 // Runs the A PAK made of `blocks` on report SMITH with the recording printer
 // (doprint mode -1) and the PCD `pcd`; returns the record. `setup` may change
 // the context first.

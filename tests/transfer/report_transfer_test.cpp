@@ -268,6 +268,54 @@ TEST_F(ReportTransfer, RefusalsNameTheKeyAndTheReason) {
   EXPECT_TRUE(launcher::report_from_json(good.dump(), rep, error)) << error;
 }
 
+// Text that no export is: refused with the key and the reason, never a crash.
+TEST_F(ReportTransfer, MalformedJsonShapesAreRefusalsNamingTheKey) {
+  values.allocate_values();
+  const std::string good = Json::parse(launcher::report_to_json(rep)).dump();
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  std::string many_zeros;
+  for (int i = 0; i < 65536; ++i) many_zeros += ",0";
+  std::string sixteen_deep = "(file)";
+  for (int i = 0; i < 16; ++i) sixteen_deep += "[0]";
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string message;
+  } cases[] = {
+      {"number overflow", R"({"version":1e400})", "version: a number out of range"},
+      {"overflow in a field", R"({"fields":{"A-1-2":-1e999}})", "fields.A-1-2: a number out of range"},
+      {"deep nesting", deep, sixteen_deep + ": nested deeper than 16 levels"},
+      {"deep in a key", R"({"addendum":{"1":[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]}})",
+       "addendum.1[0][0][0][0][0][0][0][0][0][0][0][0][0][0]: nested deeper than 16 levels"},
+      {"key twice", "{\"version\":5," + good.substr(1), "version: given twice"},
+      {"field twice", R"({"fields":{"A-1-2":"a","A-1-2":"b"}})", "fields.A-1-2: given twice"},
+      {"too many values", "{\"x\":[0" + many_zeros + "]}",
+       "x[65536]: more than 65536 values"},
+      {"too large", std::string(launcher::kMaxImportBytes + 1, ' '),
+       "(file): larger than 16 MiB, more than any report's export"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    values.set(1, "kept");
+    std::string error;
+    EXPECT_FALSE(launcher::report_from_json(c.text, rep, error));
+    EXPECT_EQ(error, c.message);
+    EXPECT_EQ(values.get(1), "kept");
+  }
+  std::string error;
+  EXPECT_TRUE(launcher::report_from_json(good, rep, error)) << error;
+}
+
+TEST_F(ReportTransfer, ImportOfAnOutOfRangeNumberOrAHugeFileIsExit1WithNothingWritten) {
+  write(out("overflow.json"), R"({"version":1e400})");
+  EXPECT_EQ(kedge({"import", out("overflow.json"), "NEW"}), 1);
+  // Far larger than an export, and sparse: refused without being read.
+  write(out("huge.json"), "{");
+  std::filesystem::resize_file(out("huge.json"), 140u << 20);
+  EXPECT_EQ(kedge({"import", out("huge.json"), "NEW"}), 1);
+  EXPECT_FALSE(std::filesystem::exists(data("NEW.RPT")));
+}
+
 TEST_F(ReportTransfer, ImportWritesNothingUnlessAllowed) {
   save_full("SMITH", [](int, int) { return 's'; });
   const std::string smith = read(data("SMITH.RPT"));

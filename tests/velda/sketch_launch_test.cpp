@@ -23,10 +23,7 @@ struct SketchRun : ::testing::Test {
     for (const char* d : {"SKETCH", "PICTURES", "APEX"}) std::filesystem::create_directories(root / d);
     inst.settings().set_path(platform::PathSlot::sketch, "C:", "\\SKETCH\\");
     inst.settings().set_path(platform::PathSlot::pim, "C:", "\\PICTURES\\");
-    unsetenv("APEX3");
-  }
-  ~SketchRun() override {
-    unsetenv("APEX3");
+    inst.program->host.apex3.reset();
   }
   void touch(const std::string& rel) { std::ofstream(root / rel) << "x"; }
   std::string file(const std::string& rel) { return test_support::file_bytes((root / rel).string()); }
@@ -99,7 +96,7 @@ TEST_F(SketchRun, ApexStartsInItsDirectoryWithTheDataFile) {
 }
 
 TEST_F(SketchRun, ApexFromApex3WithAMissingProgramShowsThePathTried) {
-  setenv("APEX3", "dir:C:\\NOAPEX", 1);
+  inst.program->host.apex3 = "dir:C:\\NOAPEX";
   watch();
   choose(2);
   inst.keys->push_keys({' ', key::Esc, key::F3});

@@ -4,16 +4,14 @@
 #include <cstdio>
 #include <fstream>
 
-#include "console/keyboard.h"
-#include "console/screen_output.h"
 #include "runtime/program.h"
 #include "platform/drive_environment.h"
+#include "platform/end_signal.h"
 #include "platform/key_codes.h"
 #include "platform/process.h"
 #include "tamsu/interpreter/chain_out.h"
 #include "tamsu/menus/messages.h"
 #include "tamsu/output/output_devices.h"
-#include "tamsu/menus/print_menus.h"
 #include "tamsu/interpreter/replace.h"
 #include "tamsu/pak/text_case.h"
 
@@ -32,17 +30,11 @@ std::string_view trimmed(std::string_view s) {
 // The row of the current menu where alignment asks its question.
 int prompt_row(const PrintContext& ctx) { return ctx.st.menu == 1 ? 15 : ctx.st.menu == 2 ? 22 : 24; }
 
-// A key of an alignment dialogue: without a keyboard, RETURN.
-uint16_t dialogue_key(PrintContext& ctx) {
-  if (ctx.options.headless && ctx.con().top < 0) return key::Enter;
-  return console::get_key(ctx.con());
-}
-
 uint16_t wait_return_space_esc(PrintContext& ctx) {
   for (;;) {
-    const uint16_t k = dialogue_key(ctx);
+    const uint16_t k = ctx.dialogue.key();
     if (k == key::Enter || k == ' ' || k == key::Esc) return k;
-    console::beep(ctx.con());
+    ctx.dialogue.beep();
   }
 }
 
@@ -71,9 +63,9 @@ void spawn(PrintContext& ctx, char type, std::string_view text) {
   platform::ChildResult r;
   if (!host.empty()) {
     words[0] = host;
-    ctx.con().backend.suspend();
+    ctx.dialogue.leave_terminal();
     r = platform::run_child(words, {}, host_cwd(ctx));
-    ctx.con().backend.resume();
+    ctx.dialogue.take_terminal();
   }
   const bool signalled = r.started && r.exit_code >= 128;
   if (ctx.st.trace) {
@@ -98,9 +90,9 @@ void spawn(PrintContext& ctx, char type, std::string_view text) {
 
 void shell_command(PrintContext& ctx, std::string_view text) {
   port_close(ctx);
-  ctx.con().backend.suspend();
+  ctx.dialogue.leave_terminal();
   const platform::ChildResult r = platform::run_shell(std::string(text), {}, host_cwd(ctx));
-  ctx.con().backend.resume();
+  ctx.dialogue.take_terminal();
   if (!r.started)
     warning(ctx, "system() could not start sh [b " + std::to_string(ctx.st.cur_block) + " c " +
                      std::to_string(ctx.st.cur_command) + "]");
@@ -115,7 +107,7 @@ void change_device(PrintContext& ctx, std::string_view text) {
   ctx.st.dev_command = ctx.st.cur_command;
   port_open(ctx);
   if (ctx.device_override.empty()) run_slot(ctx, start_cmd);
-  show_top_line(ctx);
+  ctx.dialogue.show_printer();
 }
 
 void append_line(PrintContext& ctx, std::string_view text) {
@@ -238,11 +230,11 @@ uint16_t alignment(PrintContext& ctx, std::string_view bytes) {
   const int line_feeds = bytes.size() > 7 ? at(7) : 0;
   uint16_t k = key::Enter;
   if (upper(static_cast<char>(at(6))) == 'A' || ctx.st.align_prompt) {
-    console::Console& con = ctx.con();
+    PrintDialogue& d = ctx.dialogue;
     const int row = prompt_row(ctx);
-    console::put_text(con, row, 0, std::string(80, ' '), console::colour::background);
-    console::put_text(con, row, 3, "_ Press RETURN to print or SPACE to align paper.", 6);
-    console::set_cursor(con, row, 3);
+    d.clear(row, 0, 79);
+    d.show(row, 3, "_ Press RETURN to print or SPACE to align paper.", 6);
+    d.place_cursor(row, 3);
     k = wait_return_space_esc(ctx);
     if (k == key::Esc) ctx.stop_printing = true;
     else if (k == ' ') k = position_form(ctx, at(0) + offset, at(1), at(2), static_cast<char>(at(3)), at(4) + offset,
@@ -251,12 +243,12 @@ uint16_t alignment(PrintContext& ctx, std::string_view bytes) {
       run_slot(ctx, cr_cmd);
       run_slot(ctx, lf_cmd, line_feeds);
     }
-    console::put_text(con, row, 0, std::string(80, ' '), console::colour::background);
+    d.clear(row, 0, 79);
   } else {
     run_slot(ctx, cr_cmd);
     run_slot(ctx, lf_cmd, line_feeds);
   }
-  restore_copy_status(ctx);
+  ctx.dialogue.show_copies();
   ctx.st.align_prompt = false;
   return k;
 }
@@ -293,19 +285,13 @@ uint16_t position_form(PrintContext& ctx, int first_col, int count, int step, ch
 
 bool stop_printing_key(PrintContext& ctx) {
   if (ctx.stop_printing) return true;
-  console::Console& con = ctx.con();
-  if (!con.backend.key_ready()) return false;
-  bool asked = false;
-  while (con.backend.key_ready()) {
-    const uint16_t k = con.backend.read_key();
-    if (k == 'P' || k == 'p') asked = true;
+  // Asked to end: the job stops as if P were confirmed, without asking.
+  if (platform::pending_end_signal()) {
+    ctx.stop_printing = true;
+    ctx.st.resume = false;
+    return true;
   }
-  if (!asked) return false;
-  console::put_text(con, 24, 35, "STOP PRINTING KEY HIT", console::colour::message);
-  console::beep(con);
-  const bool yes = ask_stop(ctx);
-  console::put_text(con, 24, 35, std::string(21, ' '), console::colour::background);
-  if (!yes) return false;
+  if (!ctx.dialogue.stop_asked()) return false;
   ctx.stop_printing = true;
   ctx.st.resume = false;
   run_slot(ctx, stop_cmd);

@@ -3,12 +3,11 @@
 #include <cctype>
 #include <string_view>
 
-#include "console/keyboard.h"
-#include "console/screen_output.h"
 #include "platform/key_codes.h"
 #include "tamsu/interpreter/docommand.h"
 #include "tamsu/menus/messages.h"
 #include "tamsu/pak/pak_setup.h"
+#include "tamsu/queue/queue_save.h"
 #include "tamsu/interpreter/print_run.h"
 #include "tamsu/interpreter/replace.h"
 #include "tamsu/queue/stateline.h"
@@ -22,10 +21,6 @@ constexpr std::string_view kQueuePak = "1025-Q.PAK";
 constexpr std::string_view kReplacedTypes = "BDEIJKORSWZ{";
 // Commands that do not run on a text whose replacement failed.
 constexpr std::string_view kStopOnFailedReplace = "BDEKORSWZ";
-
-void clear_row(console::Console& con, int row, int from = 0, int to = 79) {
-  console::put_text(con, row, from, std::string(static_cast<size_t>(to - from + 1), ' '), console::colour::background);
-}
 
 std::vector<std::string> split_strings(std::string_view text) {
   std::vector<std::string> out;
@@ -73,9 +68,9 @@ class Run {
 
   void show_title(const PakBlock& b) {
     if (!titles_ || ctx_.options.headless) return;
-    console::Console& con = ctx_.con();
-    clear_row(con, row_, col_, 75);
-    console::put_text_n(con, row_, col_, b.title, 1, 75 - col_);
+    ctx_.dialogue.clear(row_, col_, 75);
+    const int room = 75 - col_;
+    if (room > 0) ctx_.dialogue.show(row_, col_, std::string_view(b.title).substr(0, static_cast<size_t>(room)), 1);
   }
 
   void enter_block(const PakBlock& b) {
@@ -274,22 +269,7 @@ void queue_job(PrintContext& ctx, const std::string& path) {
   if (queue_pak.empty() || !ctx.program.fs.exists(queue_pak)) {
     warning(ctx, "Q PAK not found ......... will continue");
   } else {
-    ctx.report.print_state = st.stateline;
-    bool saved = false;
-    for (;;) {
-      if (report::write_report(ctx.report, ctx.program.fs, ctx.report_path, ctx.program.settings().report_ext()) ==
-          report::SaveResult::saved) {
-        saved = true;
-        break;
-      }
-      if (ctx.options.headless) break;
-      console::Console& con = ctx.con();
-      console::put_text(con, 23, 0, "Error writing " + ctx.report_path + ":  A=Abort/R=Retry \b", console::colour::message);
-      const uint16_t k = console::get_key_in(con, "AR\r", true);
-      clear_row(con, 23);
-      if (k == 'A') break;
-    }
-    if (!saved) {
+    if (!save_queued_report(ctx)) {
       // A queue entry for a report that is not on the disk would print stale data.
       warning(ctx, "Report not saved - not queued");
       ctx.nothing_failed = false;
@@ -317,7 +297,9 @@ void fit_config(PrintContext& ctx, const PakBlock& block) {
   if (Fault f = config_ok(ctx.st, ctx.pcd, block, sw)) error(ctx, *f);
 }
 
-void doprint(PrintContext& ctx, const std::string& pak_path, int mode, bool show_titles, int row, int col) {
+// The job's PAK path is a copy: callers pass ctx.pak_path, which the queue PAK
+// replaces before the job's own PAK is read back by it.
+void doprint(PrintContext& ctx, std::string pak_path, int mode, bool show_titles, int row, int col) {
   PrintState& st = ctx.st;
   if (mode <= 0 && mode != -2) load_pak_file(ctx, pak_path);
   if (mode == 0) return;
@@ -350,16 +332,16 @@ int run_job(PrintContext& ctx, int row, int col, const std::string& pak_path, in
   if (mode == 0 || mode == -1) error(ctx, "doprint() arg4");
   ctx.st.cur_block = 0;
   ctx.st.cur_command = 0;
-  console::Console& con = ctx.con();
+  PrintDialogue& d = ctx.dialogue;
   if (queuing_on(ctx) && !ctx.options.headless) {
-    clear_row(con, row);
-    console::put_text(con, row, col, "Queuing being processed", 8);
-    console::pause(con, 1);
+    d.clear(row, 0, 79);
+    d.show(row, col, "Queuing being processed", 8);
+    d.hold(1);
   }
   if (!ctx.options.headless) {
-    clear_row(con, row);
-    console::put_text(con, row, col, "Executing ", 1);
-    console::put_text(con, row, col + 10, pak_path, 8);
+    d.clear(row, 0, 79);
+    d.show(row, col, "Executing ", 1);
+    d.show(row, col + 10, pak_path, 8);
   }
   doprint(ctx, pak_path, mode, true, row, col);
   int result = 0;
@@ -367,7 +349,7 @@ int run_job(PrintContext& ctx, int row, int col, const std::string& pak_path, in
     ctx.stop_printing = false;
     result = key::Esc;
   }
-  if (!ctx.options.headless) clear_row(con, row);
+  if (!ctx.options.headless) d.clear(row, 0, 79);
   if (queuing_on(ctx)) result = key::Esc;
   return result;
 }

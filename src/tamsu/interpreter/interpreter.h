@@ -9,7 +9,7 @@ namespace print {
 
 // mode 0: load only; n > 0: run block n-1 of the loaded PAK; -1: load and run
 // every block; -2: run every block of the loaded PAK.
-void doprint(PrintContext& ctx, const std::string& pak_path, int mode, bool show_titles, int row, int col);
+void doprint(PrintContext& ctx, std::string pak_path, int mode, bool show_titles, int row, int col);
 
 // One copy of a job from the menus (mode n > 0 or -2); ESC (27) when printing
 // is to stop, and always while queuing.

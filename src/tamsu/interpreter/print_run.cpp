@@ -1,11 +1,7 @@
 #include "tamsu/interpreter/print_run.h"
 
 #include <cctype>
-#include <cstdlib>
 
-#include "console/keyboard.h"
-#include "console/screen_output.h"
-#include "console/windows.h"
 #include "runtime/launcher_block.h"
 #include "platform/key_codes.h"
 #include "tamsu/menus/diagnostics.h"
@@ -18,9 +14,11 @@ namespace print {
 
 namespace {
 
+constexpr int kBackground = 11;  // the screen's background colour index
+
 void push_two_f3(PrintContext& ctx) {
-  console::unget_key(ctx.con(), key::F3);
-  console::unget_key(ctx.con(), key::F3);
+  ctx.dialogue.push_first(key::F3);
+  ctx.dialogue.push_first(key::F3);
 }
 
 // C, F with state, and J: the job's state comes from the stateline.
@@ -52,13 +50,13 @@ void push_stateline_keys(PrintContext& ctx, const std::string& s) {
   if (ctx.st.trace) warning(ctx, "--SL " + s);
   std::string keys;
   if (Fault f = stateline_menu_keys(s, keys)) error(ctx, *f);
-  console::push_text(ctx.con(), keys);
+  ctx.dialogue.push_keys(keys);
 }
 
 void load_stateline(PrintContext& ctx, const std::string& s) {
   if (ctx.st.trace) warning(ctx, "--SL " + s);
   if (Fault f = get_stateline_data(s, ctx.pcd.configs_in_use, ctx.st)) error(ctx, *f);
-  if (std::getenv("PRINT_QJX")) {
+  if (ctx.program.host.print_trace) {
     ctx.st.trace = true;
     ctx.st.diag_mode = true;
     unlock_settings(ctx.st);
@@ -66,12 +64,11 @@ void load_stateline(PrintContext& ctx, const std::string& s) {
 }
 
 void print_report(PrintContext& ctx, const std::vector<std::string>& args) {
-  console::Console& con = ctx.con();
   PrintState& st = ctx.st;
-  console::clear_screen(con, console::colour::background);
+  ctx.dialogue.clear_screen();
   ctx.hooks.install_critical_error(ctx);
   // Keys a run left unread are not the next report's.
-  console::clear_pushed_keys(con);
+  ctx.dialogue.drop_pushed_keys();
   st.stateline.clear();
   st.resume = false;
 
@@ -113,7 +110,7 @@ void print_report(PrintContext& ctx, const std::vector<std::string>& args) {
     load_printer(ctx, ctx.pcd.config(n).printer);
   }
   if (!st.stateline.empty()) st.stateline[0] = upper(st.stateline[0]);
-  if (std::getenv(kDiagnosticEnv)) {
+  if (ctx.program.host.print_diagnostics) {
     st.diag_mode = true;
     unlock_settings(st);
   }
@@ -125,8 +122,8 @@ void print_report(PrintContext& ctx, const std::vector<std::string>& args) {
     hit_return(ctx);
   }
   ctx.hooks.menu_loop(ctx);
-  console::clear_screen(con, console::colour::background);
-  console::put_text(con, 12, 33, "Exiting print...", console::colour::background);
+  ctx.dialogue.clear_screen();
+  ctx.dialogue.show(12, 33, "Exiting print...", kBackground);
   ctx.pak = {};
 }
 

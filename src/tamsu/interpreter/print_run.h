@@ -17,7 +17,4 @@ void checked_stateline(PrintContext& ctx, const std::string& s);
 void push_stateline_keys(PrintContext& ctx, const std::string& s);
 void load_stateline(PrintContext& ctx, const std::string& s);
 
-// The variable that turns diagnostic mode on at the start of a print run.
-inline constexpr const char* kDiagnosticEnv = "PRTDIAG";
-
 }  // namespace print

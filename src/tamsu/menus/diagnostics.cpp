@@ -4,7 +4,6 @@
 
 #include <cctype>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -70,11 +69,10 @@ bool skip_or_go(PrintContext& ctx, const std::string& question) {
 }
 
 void run_shell(PrintContext& ctx) {
-  const char* shell = std::getenv("SHELL");
   console::clear_screen(ctx.con(), console::colour::background);
   print_text(ctx, "DOS SHELL. Use EXIT to get back to print.\n");
   ctx.con().backend.suspend();
-  platform::run_child({shell && *shell ? shell : "/bin/sh"});
+  platform::run_child({ctx.program.host.shell.value_or("/bin/sh")});
   ctx.con().backend.resume();
 }
 

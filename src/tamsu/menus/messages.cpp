@@ -40,12 +40,13 @@ void drop_typed_keys(console::Console& con) {
 }
 
 void show_box(PrintContext& ctx, MessageKind kind, std::string_view message) {
+  ctx.dialogue.message(kind, message_text(kind, message));
+}
+
+}  // namespace
+
+void show_message_box(PrintContext& ctx, MessageKind kind, const std::string& text) {
   const Kind& k = kind_of(kind);
-  const std::string text = message_text(kind, message);
-  if (ctx.options.headless) {
-    std::fprintf(stderr, "%s\n", text.c_str());
-    return;
-  }
   console::Console& con = ctx.con();
   const console::Cursor cursor = console::read_cursor(con);
   const std::vector<std::string> lines = wrap_message(text);
@@ -70,8 +71,6 @@ void show_box(PrintContext& ctx, MessageKind kind, std::string_view message) {
   console::restore_window(con, box);
   console::set_cursor(con, cursor.row, cursor.col);
 }
-
-}  // namespace
 
 std::string message_text(MessageKind kind, std::string_view message) {
   std::string text = kind_of(kind).prefix;
@@ -113,7 +112,7 @@ void error(PrintContext& ctx, std::string_view message) {
 
 void parse_error(PrintContext& ctx, const ParseError& e, std::string_view file) {
   if (e.show_versions) {
-    if (!ctx.options.headless) console::clear_screen(ctx.con(), console::colour::background);
+    ctx.dialogue.clear_screen();
     std::string list = "Print version: " + std::string(kPrintVersion) +
                        "\n\nPAK/PCD files. Version numbers that will work:\n";
     for (std::string_view v : kAcceptedVersions) list += "    " + std::string(v) + "\n";
@@ -149,8 +148,9 @@ bool ask_stop(PrintContext& ctx) {
   return yes;
 }
 
-void hit_return(PrintContext& ctx) {
-  if (ctx.options.headless) return;
+void hit_return(PrintContext& ctx) { ctx.dialogue.hit_return(); }
+
+void hit_return_on_screen(PrintContext& ctx) {
   console::Console& con = ctx.con();
   constexpr std::string_view text = "* Hit RETURN *";
   console::put_text(con, 24, 65, text, 10);
@@ -166,12 +166,9 @@ uint16_t menu_key(PrintContext& ctx) {
   return console::get_key(con);
 }
 
-void print_text(PrintContext& ctx, std::string_view text) {
-  if (ctx.options.headless) {
-    for (char c : text)
-      if (c != '\a') std::fputc(c, stderr);
-    return;
-  }
+void print_text(PrintContext& ctx, std::string_view text) { ctx.dialogue.listing(text); }
+
+void print_text_on_screen(PrintContext& ctx, std::string_view text) {
   console::Console& con = ctx.con();
   console::Cursor at = console::get_logical_cursor(con);
   for (char c : text) {

@@ -1,7 +1,6 @@
 #include "tamsu/pak/pak_setup.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "runtime/paths.h"
 #include "platform/dosfs.h"
@@ -100,7 +99,7 @@ ReplaceValues replace_values(const PrintContext& ctx) {
     v.defaults_addendum = ctx.program.fs.exists(report::companion_path(plain, ext, 'A'));
   }
   v.order_f = ctx.st.order_f;
-  if (const char* temp = std::getenv("TEMP")) v.temp = temp;
+  v.temp = ctx.program.host.temp;
   v.ltype = std::string(ctx.printer.commands[pos_start_cmd].body());
   std::string_view mark = ctx.printer.commands[pos_mark_cmd].body();
   v.ina = mark.empty() ? std::string() : std::string(1, mark[0]);
@@ -145,7 +144,8 @@ void p_init(PrintContext& ctx) {
   find_items(ctx);
 }
 
-void load_pak_file(PrintContext& ctx, const std::string& path) {
+// By value: the path given may be ctx.pak_path itself, cleared here.
+void load_pak_file(PrintContext& ctx, std::string path) {
   ctx.pak = {};
   ctx.pak_path.clear();
   std::optional<std::string> bytes = platform::read_whole_file(ctx.program.fs, path);

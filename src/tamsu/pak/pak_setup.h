@@ -17,7 +17,7 @@ std::string pak_file_path(const PrintContext& ctx, std::string_view name);
 
 void p_init(PrintContext& ctx);
 // Loads the PAK into ctx.pak (a parse error ends TAMSU).
-void load_pak_file(PrintContext& ctx, const std::string& path);
+void load_pak_file(PrintContext& ctx, std::string path);
 // Makes printer n current (loadpt); faults and parse errors end TAMSU.
 void load_printer(PrintContext& ctx, int n);
 

@@ -5,8 +5,8 @@
 
 namespace print {
 
-// Writes ctx.report with st.stateline as its print state. On failure asks
-// "Error writing %s:  A=Abort/R=Retry " (without a keyboard it gives up).
+// Writes ctx.report with st.stateline as its print state. On failure the
+// dialogue asks Abort/Retry (without a keyboard it gives up).
 // False when the report was not saved.
 bool save_queued_report(PrintContext& ctx);
 
