@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <sstream>
 
@@ -177,6 +178,18 @@ TEST(CompleteReport, PackageAOnThePdfPrinterPrintsTheFormTheAddendumAndThePhotos
     SCOPED_TRACE(c.what);
     c.check();
   }
+}
+
+TEST(CompleteReport, AJobOfTheAddendumAloneIsDrawnOnTheLaserPrinter) {
+  if (!have_tools()) GTEST_SKIP() << "gs and poppler-utils are needed";
+  E2eInstallation inst;
+  ASSERT_TRUE(inst.ok);
+  ASSERT_TRUE(complete_report::write_report(inst, "SMITH"));
+  std::ofstream(inst.dir / "PAK" / "1025-F.PAK") << "V 071387\nT Addendum alone\nT Addendum\nN 1 1 0 0 0\nP 3 0\n*\n";
+  const Printed p = print(inst, "F", "4");
+  ASSERT_EQ(p.pages, 2) << p.info;
+  EXPECT_NE(p.page_text[1].find("Legal Description"), std::string::npos);
+  EXPECT_NE(p.page_text[2].find("Page 2 of 2"), std::string::npos);
 }
 
 TEST(CompleteReport, TheTextProofOnThePdfPrinterIsAPdfOfTheProofsText) {

@@ -178,6 +178,13 @@ void DevicePrinter::write(std::string_view bytes) {
   send(bytes);
 }
 
+bool DevicePrinter::postscript_job() const {
+  constexpr int kLaser = 3;
+  if (job_kind_ != Job::undecided || !job_.empty()) return job_kind_ == Job::postscript || is_postscript(job_);
+  const int n = ctx_.st.cur_config;
+  return n >= 1 && n <= ctx_.pcd.configs_in_use && ctx_.pcd.config(n).kind == kLaser;
+}
+
 void DevicePrinter::send(std::string_view bytes) {
   if (!open_ || !sink_ || bytes.empty()) return;
   for (;;) {
