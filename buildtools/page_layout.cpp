@@ -3,6 +3,7 @@
 // the boxes and the values they hold cannot drift apart.
 //   page_layout table OUTPUT.cpp PAGE1.lay PAGE2.lay
 //   page_layout drawing OUTPUT.PS PAGE.lay
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -23,12 +24,47 @@ using print::ps_string;
 constexpr int kColumns = 96;
 constexpr int kRows = 84;
 
+// Letter, 0.4 in margins on every side, and one line above the bottom margin
+// kept free for the footer that numbers the page.
+constexpr double kMargin = 28.8;
+constexpr double kFooterLine = 10.8;
+constexpr double kCellWidth = (612 - 2 * kMargin) / kColumns;
+constexpr double kGridTop = 792 - kMargin;
+constexpr double kRowHeight = (kGridTop - kMargin - kFooterLine) / kRows;
+constexpr double kBaseline = 2.0;                   // above the bottom line of a row
+constexpr double kCourierSize = kCellWidth / 0.6;  // Courier's advance is 0.6 em
+constexpr double kLabelSize = 6;
+constexpr double kBarSize = 7;
+constexpr double kLabelPad = 2.0;  // from the box line to the label
+constexpr double kLabelGap = 1.0;  // from the label to the value after it
+constexpr double kNarrowest = 0.85;
+
+// Advance widths of Helvetica in 1/1000 em, for the printable ASCII letters.
+constexpr int kHelvetica[95] = {
+    278, 278, 355, 556, 556, 889, 667, 191, 333, 333, 389, 584, 278, 333, 278, 278,   // space to /
+    556, 556, 556, 556, 556, 556, 556, 556, 556, 556, 278, 278, 584, 584, 584, 556,   // 0 to ?
+    1015, 667, 667, 722, 722, 667, 611, 778, 722, 278, 500, 667, 556, 833, 722, 778,  // @ to O
+    667, 778, 722, 667, 611, 722, 667, 944, 667, 667, 611, 278, 278, 278, 469, 556,   // P to _
+    333, 556, 556, 500, 556, 556, 278, 556, 556, 222, 222, 500, 222, 833, 556, 556,   // ` to o
+    556, 556, 333, 500, 278, 556, 500, 722, 500, 500, 500, 334, 260, 334, 584,        // p to ~
+};
+
+// Natural width in points of a label; bold is taken a tenth wider, which
+// covers Helvetica-Bold's widths.
+double label_width(const std::string& text, bool bold, double size) {
+  double w = 0;
+  for (unsigned char c : text) w += (c >= 32 && c < 127) ? kHelvetica[c - 32] : 556;
+  return w * size / 1000 * (bold ? 1.1 : 1.0);
+}
+
 struct Item {
-  char kind = 0;  // R K C S T H
+  char kind = 0;  // R K C S T H G Q V W
   int row = 0, first = 0, last = 0, format = 0;
   std::string field;
   int sequence = -1;
+  int width = 0;  // the field's width
   int box_left = 0, box_right = 0;
+  int label_end = 0;  // G: the last column of the question's label
   std::string text;
   int line = 0;
 };
@@ -46,6 +82,123 @@ std::optional<std::string> quoted(std::istringstream& in) {
   std::getline(in, text, '"');
   if (in.eof() && !in) return std::nullopt;
   return text;
+}
+
+// Formats 56 and 57 print texts of their own whatever the field holds.
+int printed_width(const Item& it) {
+  if (it.format == 56) return 15;
+  if (it.format == 57) return 9;
+  if (it.format == 14 || it.format == 15) return it.width + 1;  // the "%" or "$" it adds
+  return it.width;
+}
+
+// The columns of a row that a label takes, one span per label.
+struct Span {
+  int first, last;
+  const Item* item;
+};
+
+bool check_layout(const std::string& path, std::vector<Item>& items) {
+  auto where = [&](const Item& it) { return path + ":" + std::to_string(it.line); };
+  // A record and its continuations hold the whole field.
+  for (size_t i = 0; i < items.size(); ++i) {
+    Item& it = items[i];
+    if ((it.kind != 'R' && it.kind != 'K') || it.format == 1) continue;
+    int room = it.last - it.first + 1;
+    for (size_t j = i + 1; j < items.size() && items[j].kind == 'C'; ++j) room += items[j].last - items[j].first + 1;
+    if (room < printed_width(it))
+      return fail(where(it), it.field + " is " + std::to_string(printed_width(it)) + " wide but its records hold " +
+                                 std::to_string(room));
+  }
+  std::vector<Span> labels;
+  std::vector<Span> values;
+  for (Item& it : items) {
+    double room = 0;
+    bool bold = false;
+    double size = kLabelSize;
+    Span span{0, -1, &it};
+    switch (it.kind) {
+      case 'R': {
+        if (it.format != 1) values.push_back({it.first, it.last, &it});
+        if (it.text.empty()) break;
+        // A fixed text of the cell (the "19" before a year) ends its label.
+        it.label_end = it.first - 1;
+        for (const Item& o : items)
+          if (o.kind == 'V' && o.row == it.row && o.first > it.box_left && o.first < it.first)
+            it.label_end = std::min(it.label_end, o.first - 1);
+        if (it.box_left > it.label_end) return fail(where(it), "the label has no room before its value");
+        span = {it.box_left, it.label_end, &it};
+        room = (it.label_end + 1 - it.box_left) * kCellWidth - kLabelPad - kLabelGap;
+        break;
+      }
+      case 'V':
+        span = {it.first, it.last, &it};
+        break;
+      case 'W':
+        span = {it.first, it.last, &it};
+        room = (it.last - it.first + 1) * kCellWidth / 3;  // the line takes the rest
+        break;
+      case 'K':
+        values.push_back({it.first, it.last, &it});
+        if (it.text.empty()) break;
+        if (it.box_right <= it.first) return fail(where(it), "the label has no room after its square");
+        span = {it.first + 1, it.box_right, &it};
+        room = (it.box_right - it.first) * kCellWidth - kLabelPad - kLabelGap;
+        break;
+      case 'C':
+        values.push_back({it.first, it.last, &it});
+        break;
+      case 'T':
+        span = {it.first, it.last, &it};
+        room = (it.last - it.first + 1) * kCellWidth - kLabelPad - kLabelGap;
+        break;
+      case 'H':
+        span = {it.first, it.last, &it};
+        room = (it.last - it.first + 1) * kCellWidth;
+        bold = true;
+        break;
+      case 'S':
+        room = 60 * kCellWidth;
+        bold = true;
+        size = kBarSize;
+        break;
+      case 'G': {
+        // The question's label reaches up to the first value inside the box.
+        int end = it.last;
+        for (const Item& o : items)
+          if ((o.kind == 'R' || o.kind == 'K') && o.row == it.row && o.first > it.first && o.first <= it.last)
+            end = std::min(end, (o.kind == 'R' ? o.box_left - 1 : o.first - 2));  // a square wants a column clear
+        it.label_end = end;
+        if (it.text.empty()) break;
+        span = {it.first, end, &it};
+        room = (end - it.first + 1) * kCellWidth - kLabelPad - kLabelGap;
+        break;
+      }
+      default:
+        break;
+    }
+    if (!it.text.empty() && it.kind != 'V') {
+      const double natural = label_width(it.text, bold, size);
+      if (natural * kNarrowest > room)
+        return fail(where(it), "the label \"" + it.text + "\" needs " + std::to_string(natural) + " pt but has " +
+                                   std::to_string(room) + "; give it a shorter wording");
+    }
+    if (span.last >= span.first) labels.push_back(span);
+  }
+  for (const Span& v : values) {
+    for (const Item& g : items)
+      if (g.kind == 'G' && g.row == v.item->row && v.first <= g.last && g.first <= v.last &&
+          (v.first < g.first || v.last > g.last))
+        return fail(where(*v.item), "the value crosses the box of line " + std::to_string(g.line));
+    for (const Span& l : labels)
+      if (l.item->row == v.item->row && v.first <= l.last && l.first <= v.last)
+        return fail(where(*v.item), "the value lies on the label of line " + std::to_string(l.item->line));
+    for (const Span& o : values)
+      if (&o != &v && o.item->row == v.item->row && o.item->format != 1 && v.item->format != 1 && o.first == v.last + 1)
+        return fail(where(*o.item), "no blank column between it and the value of line " +
+                                        std::to_string(v.item->line));
+  }
+  return true;
 }
 
 bool read_layout(const std::string& path, std::vector<Item>& items) {
@@ -73,6 +226,8 @@ bool read_layout(const std::string& path, std::vector<Item>& items) {
         auto ref = form::find_field(it.field);
         if (!ref) return fail(where, "no field " + it.field);
         it.sequence = form::sequence_of(*ref);
+        if (const auto fields = form::builtin_field_table(ref->table); ref->field < static_cast<int>(fields.size()))
+          it.width = fields[ref->field].width;
         if (it.format == 2 || it.format == 3) return fail(where, "format 2 and 3 are the table's own");
         if (it.box_left > it.first || it.box_right < it.last)
           if (it.kind == 'R') return fail(where, "the box does not hold the value");
@@ -97,8 +252,21 @@ bool read_layout(const std::string& path, std::vector<Item>& items) {
         after_record = false;
         break;
       }
+      case 'V': {
+        in >> it.row >> it.first;
+        auto text = quoted(in);
+        if (!in || !text || text->empty()) return fail(where, "bad fixed text line");
+        it.text = *text;
+        it.last = it.first + static_cast<int>(it.text.size()) - 1;
+        it.box_left = it.first;
+        it.box_right = it.last;
+        after_record = false;
+        break;
+      }
       case 'T':
-      case 'H': {
+      case 'H':
+      case 'G':
+      case 'W': {
         in >> it.row >> it.first >> it.last;
         auto text = quoted(in);
         if (!in || !text) return fail(where, "bad caption line");
@@ -125,7 +293,7 @@ bool read_layout(const std::string& path, std::vector<Item>& items) {
     }
     items.push_back(it);
   }
-  return true;
+  return check_layout(path, items);
 }
 
 bool write_file(const std::string& path, const std::string& bytes) {
@@ -214,63 +382,76 @@ std::string drawing(const std::vector<Item>& items, const std::string& name) {
       << "%%BeginProlog\n"
       << "% Generated by buildtools/page_layout.cpp from data/print_pages; do not edit.\n"
       << shared_prolog()
-      << "% The page is a grid of 96 columns by 84 rows, 12 to the inch across and 8 down.\n"
-      << "/CW 6 def /RH 9 def /X0 18 def /Y0 774 def\n"
+      << "% The grid of 96 columns by 84 rows fills Letter inside margins of 0.4 in, less one line\n"
+      << "% at the bottom that stays free for the page footer.\n"
+      << "/CW " << kCellWidth << " def /RH " << kRowHeight << " def /X0 " << kMargin << " def /Y0 " << kGridTop
+      << " def\n"
       << "/cx { 1 sub CW mul X0 add } bind def\n"
       << "/ry { 1 sub RH mul Y0 exch sub } bind def\n"
+      << "/by { ry RH sub " << kBaseline << " add } bind def\n"
       << "/Courier /CourierCP437 cpfont /Helvetica-Bold /HelveticaBoldCP437 cpfont\n"
-      << "/Lfont /HelveticaCP437 findfont 5 scalefont def\n"
-      << "/Bfont /HelveticaBoldCP437 findfont 6.5 scalefont def\n"
+      << "/Lfont /HelveticaCP437 findfont " << kLabelSize << " scalefont def\n"
+      << "/Hfont /HelveticaBoldCP437 findfont " << kLabelSize << " scalefont def\n"
+      << "/Bfont /HelveticaBoldCP437 findfont " << kBarSize << " scalefont def\n"
       // c1 c2 r B: the box over columns c1-c2 of row r
       << "/B { ry /y exch def /c2 exch def /c1 exch def newpath c1 cx y moveto c2 1 add cx y lineto\n"
       << "  c2 1 add cx y RH sub lineto c1 cx y RH sub lineto closepath stroke } bind def\n"
-      // (s) c1 c2 r F: text fitted into columns c1-c2 of row r, in the current font
-      << "/F { ry /y exch def /c2 exch def /c1 exch def /s exch def /w c2 c1 sub 1 add CW mul 1.2 sub def\n"
-      << "  gsave c1 cx 0.6 add y 3.4 sub translate s stringwidth pop dup w gt { w exch div 1 scale } { pop } ifelse\n"
+      // (s) x w r F: text at x on the baseline of row r in the current font, narrowed to at most w
+      << "/F { by /y exch def /w exch def /x exch def /s exch def\n"
+      << "  gsave x y translate s stringwidth pop dup w gt { w exch div 1 scale } { pop } ifelse\n"
       << "  0 0 moveto s show grestore } bind def\n"
-      // (label) c1 c2 r L: a label at the top left of a box
-      << "/L { Lfont setfont ry /y exch def /c2 exch def /c1 exch def /s exch def /w c2 c1 sub 1 add CW mul 1.2 sub def\n"
-      << "  gsave c1 cx 0.6 add y 3.9 sub translate s stringwidth pop dup w gt { w exch div 1 scale } { pop } ifelse\n"
-      << "  0 0 moveto s show grestore } bind def\n"
-      // c r Q: a check square in column c of row r
-      << "/Q { ry /y exch def cx /x exch def newpath x 0.8 add y 1.8 sub moveto 4.4 0 rlineto 0 -5.4 rlineto\n"
-      << "  -4.4 0 rlineto closepath stroke } bind def\n"
+      // (s) c1 c2 r L: a label in columns c1-c2, clear of the lines and of the value after it
+      << "/L { /r exch def /c2 exch def /c1 exch def Lfont setfont c1 cx " << kLabelPad << " add\n"
+      << "  c2 c1 sub 1 add CW mul " << kLabelPad + kLabelGap << " sub r F } bind def\n"
+      // (s) c1 c2 r H: a bold heading centred over columns c1-c2
+      << "/H { /r exch def /c2 exch def /c1 exch def /s exch def Hfont setfont\n"
+      << "  /w c2 c1 sub 1 add CW mul def s stringwidth pop w 2 copy gt { exch pop } { pop } ifelse\n"
+      << "  /t exch def s c1 cx w t sub 2 div add t r F } bind def\n"
+      // c r Q: a check square round the mark printed in column c of row r
+      << "/Q { by /y exch def cx CW 2 div add /x exch def newpath x 2.8 sub y 1.3 sub moveto 5.6 0 rlineto\n"
+      << "  0 7.2 rlineto -5.6 0 rlineto closepath stroke } bind def\n"
       // (title) r S: a section bar over the whole row
-      << "/S { /r exch def /s exch def gsave 0.82 setgray newpath 1 cx r ry moveto 97 cx r ry lineto\n"
+      << "/S { /r exch def /s exch def gsave 0.85 setgray newpath 1 cx r ry moveto 97 cx r ry lineto\n"
       << "  97 cx r ry RH sub lineto 1 cx r ry RH sub lineto closepath fill grestore 1 96 r B\n"
-      << "  Bfont setfont s 2 60 r F } bind def\n"
-      // The attached pages place their photos, captions and titles on the same grid.
-      // c1 c2 r1 r2 Frame: a frame over columns c1-c2 from the top of row r1 to the foot of r2
-      << "/Frame { /r2 exch def /r1 exch def /c2 exch def /c1 exch def newpath c1 cx r1 ry moveto\n"
-      << "  c2 1 add cx r1 ry lineto c2 1 add cx r2 ry RH sub lineto c1 cx r2 ry RH sub lineto closepath stroke } bind def\n"
-      // pw ph c1 c2 r1 r2 Fit: the unit square becomes a pw x ph picture centred in the frame, its aspect kept
-      << "/Fit { /r2 exch def /r1 exch def /c2 exch def /c1 exch def /ph exch def /pw exch def\n"
-      << "  /fw c2 1 add cx c1 cx sub 2 sub def /fh r1 ry r2 ry RH sub sub 2 sub def\n"
-      << "  /s fw pw div fh ph div 2 copy gt { exch } if pop def\n"
-      << "  c1 cx 1 add fw pw s mul sub 2 div add r2 ry RH sub 1 add fh ph s mul sub 2 div add translate\n"
+      << "  Bfont setfont s 1 cx " << kLabelPad << " add 60 CW mul r F } bind def\n"
+      // (s) c r V: a fixed text in the value font at column c of row r
+      << "/V { by /y exch def cx y moveto /CourierCP437 findfont " << kCourierSize << " scalefont setfont show } bind def\n"
+      // (label) c1 c2 r W: a line to sign on, its label before it
+      << "/W { /r exch def /c2 exch def /c1 exch def /s exch def s c1 c2 r L\n"
+      << "  Lfont setfont newpath c1 cx " << kLabelPad + kLabelGap << " add s stringwidth pop add r by 1 sub moveto\n"
+      << "  c2 1 add cx r by 1 sub lineto stroke } bind def\n"
+      // The photo pages place their frames in points, photo k of n under one another from row 8,
+      // smaller, their shape kept, when they do not fit. n w h k Slot: the frame fx fy fw fh
+      << "/Slot { /k exch def /fh exch def /fw exch def /n exch def /top 8 ry def /gap RH 2 mul def\n"
+      << "  /room top 84 ry RH sub sub n 1 sub gap mul sub def n fh mul room gt\n"
+      << "  { /fw fw room n div fh div mul def /fh room n div def } if\n"
+      << "  /fx 1 cx 2 add def /fy top k 1 sub fh gap add mul sub fh sub def } bind def\n"
+      << "/Frame { newpath fx fy fw fh rectstroke } bind def\n"
+      // pw ph Fit: the unit square becomes a pw x ph picture centred in the frame, its aspect kept
+      << "/Fit { /ph exch def /pw exch def /s fw 2 sub pw div fh 2 sub ph div 2 copy gt { exch } if pop def\n"
+      << "  fx 1 add fw 2 sub pw s mul sub 2 div add fy 1 add fh 2 sub ph s mul sub 2 div add translate\n"
       << "  pw s mul ph s mul scale } bind def\n"
-      // (text) c1 c2 r1 r2 Note: a line of text in the middle of a frame
-      << "/Note { /r2 exch def /r1 exch def /c2 exch def /c1 exch def /s exch def\n"
-      << "  /HelveticaCP437 findfont 9 scalefont setfont c1 cx c2 1 add cx add 2 div s stringwidth pop 2 div sub\n"
-      << "  r1 ry r2 ry RH sub add 2 div 3 sub moveto s show } bind def\n"
-      // (heading) r Heading: a shaded bar over the row with the heading inside it
-      << "/Heading { /r exch def /s exch def r ry /y exch def gsave 0.85 setgray newpath 1 cx y moveto 97 cx y lineto\n"
-      << "  97 cx y RH sub lineto 1 cx y RH sub lineto closepath fill grestore 1 96 r B\n"
-      << "  /HelveticaBoldCP437 findfont 7.5 scalefont setfont 1 cx 3 add r ry RH sub 2.3 add moveto s show } bind def\n"
-      // (text) c r Caption: a caption line in column c of row r
-      << "/Caption { ry /y exch def cx /x exch def /s exch def /CourierCP437 findfont 9 scalefont setfont\n"
-      << "  x y RH sub 2 add moveto s show } bind def\n"
+      // (text) Note: a line of text in the middle of the frame
+      << "/Note { /s exch def /HelveticaCP437 findfont 9 scalefont setfont\n"
+      << "  fx fw 2 div add s stringwidth pop 2 div sub fy fh 2 div add 3 sub moveto s show } bind def\n"
+      // (text) i Caption: caption line i beside the frame, in a size that fits its 24 characters
+      << "/Caption { /i exch def /s exch def /x fx fw add 5 add def\n"
+      << "  /CourierCP437 findfont 97 cx x sub 14.4 div dup 9 gt { pop 9 } if scalefont setfont\n"
+      << "  x fy fh add i RH mul sub 2 add moveto s show } bind def\n"
+      // (text) c r TextAt: a caption line alone, in column c of row r
+      << "/TextAt { by /y exch def cx /x exch def /s exch def /CourierCP437 findfont 9 scalefont setfont\n"
+      << "  x y moveto s show } bind def\n"
       // (title) r Title: the title of a page, centred over the row
-      << "/Title { ry /y exch def /s exch def /HelveticaBoldCP437 findfont 12 scalefont setfont\n"
-      << "  1 cx 97 cx add 2 div s stringwidth pop 2 div sub y RH sub 1 add moveto s show } bind def\n"
+      << "/Title { by /y exch def /s exch def /HelveticaBoldCP437 findfont 12 scalefont setfont\n"
+      << "  1 cx 97 cx add 2 div s stringwidth pop 2 div sub y moveto s show } bind def\n"
       // The page's rows follow its drawing, one a line, each after a "|" that
       // keeps it data, up to a line that starts with a form feed.
       << "/rowbuf 1024 string def\n"
-      << "/readrows { /CourierCP437 findfont 10 scalefont setfont /y Y0 7 sub def\n"
+      << "/readrows { /CourierCP437 findfont " << kCourierSize << " scalefont setfont /r 1 def\n"
       << "  { currentfile rowbuf readline not { pop exit } if\n"
       << "    dup length 0 gt { dup 0 get 12 eq { pop exit } if } if\n"
       << "    dup length 0 gt { dup 0 get 124 eq { dup length 1 sub 1 exch getinterval } if } if\n"
-      << "    X0 y moveto show /y y RH sub def } loop Footer showpage } bind def\n"
+      << "    X0 r by moveto show /r r 1 add def } loop Footer showpage } bind def\n"
       << "%%EndProlog\n"
       << "%%Page: 1 1\n"
       << "0 setgray 0.3 setlinewidth\n"
@@ -283,8 +464,14 @@ std::string drawing(const std::vector<Item>& items, const std::string& name) {
         out << ps_string(it.text) << pos << " S\n";
         break;
       case 'T':
+        out << ps_string(it.text) << " " << it.first << " " << it.last << pos << " L\n";
+        break;
       case 'H':
-        out << "Bfont setfont " << ps_string(it.text) << " " << it.first << " " << it.last << pos << " F\n";
+        out << ps_string(it.text) << " " << it.first << " " << it.last << pos << " H\n";
+        break;
+      case 'G':
+        out << it.first << " " << it.last << pos << " B\n";
+        if (!it.text.empty()) out << ps_string(it.text) << " " << it.first << " " << it.label_end << pos << " L\n";
         break;
       case 'C':
         out << it.first << " " << it.last << pos << " B\n";
@@ -292,18 +479,20 @@ std::string drawing(const std::vector<Item>& items, const std::string& name) {
       case 'Q':
         out << it.first << pos << " Q\n";
         break;
+      case 'V':
+        out << ps_string(it.text) << " " << it.first << pos << " V\n";
+        break;
+      case 'W':
+        out << ps_string(it.text) << " " << it.first << " " << it.last << pos << " W\n";
+        break;
       case 'R':
         if (it.format == 1) break;  // drawn by the record it belongs to
         out << it.box_left << " " << it.box_right << pos << " B\n";
-        if (!it.text.empty() && it.box_left < it.first)
-          out << ps_string(it.text) << " " << it.box_left << " " << it.first - 1 << pos << " L\n";
-        else if (!it.text.empty())
-          out << ps_string(it.text) << " " << it.box_left << " " << it.box_right << pos << " L\n";
+        if (!it.text.empty()) out << ps_string(it.text) << " " << it.box_left << " " << it.label_end << pos << " L\n";
         break;
       case 'K':
-        out << it.box_left << " " << it.box_right << pos << " B " << it.first << pos << " Q\n";
-        if (!it.text.empty() && it.box_right > it.first)
-          out << ps_string(it.text) << " " << it.first + 1 << " " << it.box_right << pos << " L\n";
+        out << it.first << pos << " Q\n";
+        if (!it.text.empty()) out << ps_string(it.text) << " " << it.first + 1 << " " << it.box_right << pos << " L\n";
         break;
     }
   }

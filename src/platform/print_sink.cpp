@@ -281,8 +281,10 @@ class PdfSink : public PrintSink {
 
 std::string error_text(int err) { return std::strerror(err); }
 
+// "-_" reads the job from standard input buffered; "-" would read it one byte
+// per system call, which costs more than a sixth of the conversion.
 std::vector<std::string> pdf_command(const std::string& host_output) {
-  return {"gs", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-q", "-sDEVICE=pdfwrite", "-sOutputFile=" + host_output, "-"};
+  return {"gs", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-q", "-sDEVICE=pdfwrite", "-sOutputFile=" + host_output, "-_"};
 }
 
 std::unique_ptr<PrintSink> open_append_sink(const std::string& host_path, std::string& why) {

@@ -130,8 +130,9 @@ bool print_single(PrintContext& ctx, const std::string& name, std::vector<std::s
   auto path = frame::make_path(s, ctx.program.fs, frame::report_dir_slot(name), frame::report_file_name(name, ext));
   ctx.report_path = path.value_or("");
   ctx.export_path = ctx.report_path.empty() ? "" : report::companion_path(ctx.report_path, ext, 'S');
-  bool printed = false;
+  bool printed = false, checked = false;
   if (!ctx.report_path.empty() && check_report(ctx)) {
+    checked = true;
     if (ctx.hooks.write_field_export(ctx)) {
       p_init(ctx);
       if (ctx.queue_run) {
@@ -146,7 +147,9 @@ bool print_single(PrintContext& ctx, const std::string& name, std::vector<std::s
   remove_export_file(ctx);
   ctx.export_path.clear();
   if (!printed) {
-    warning(ctx, "Report " + name + " not printed");
+    // A report that fails the header check is passed over without a word, so
+    // that an unattended queue goes on; a headless caller still learns of it.
+    if (checked || ctx.options.headless) warning(ctx, "Report " + name + " not printed");
     ctx.nothing_failed = false;
   }
   return printed;

@@ -128,8 +128,19 @@ TEST(Tamsu, HeadlessQueueRunLeavesTheQueueUnmarked) {
 
 // A PAK command that runs an outside program chains through KEDGE: the
 // program runs once, then TAMSU resumes the job from its J stateline (and does
-// not chain again), then VELDA comes back on the report.
-TEST(Tamsu, AnOCommandChainsOutToTheProgramThenTheJResumePrintsTheRest) {
+// not chain again), then VELDA comes back on the report. The printer's start
+// string is "S" and its end string "E"; `printed` is what each file got.
+struct ChainCase {
+  const char* name;
+  const char* commands;  // of the PAK's one block
+  std::map<std::string, std::string> printed;
+};
+
+void PrintTo(const ChainCase& c, std::ostream* os) { *os << c.name; }
+
+class TamsuChainOut : public ::testing::TestWithParam<ChainCase> {};
+
+TEST_P(TamsuChainOut, AnOCommandRunsTheProgramThenTheJResumePrintsTheRest) {
   E2eInstallation inst;
   ASSERT_TRUE(inst.ok);
   const std::filesystem::path script = inst.dir / "outside.sh";
@@ -142,23 +153,72 @@ TEST(Tamsu, AnOCommandChainsOutToTheProgramThenTheJResumePrintsTheRest) {
     write_file(inst.dir / "KEDGE.INI", ini + "OUTSIDE.EXE = " + script.string() + "\n");
   }
   start_printing_on(inst, 1);
-  write_file(inst.dir / "PAK" / "1025-A.PAK",
-             "V 071387\nT Test\nT Page\nN 1 1 0 0 0\nC 65\nO OUTSIDE.EXE ARG\nC 66\n*\n");
+  write_file(inst.dir / "PAK" / "1025-A.PAK", std::string("V 071387\nT Test\nT Page\nN 1 1 0 0 0\n") +
+                                                  GetParam().commands + "*\n");
+  {
+    std::string pcd = read_file(inst.dir / "PAK" / "vurl.pcd");
+    const size_t at = pcd.find("T LPT1\nB\nB\n");
+    ASSERT_NE(at, std::string::npos);
+    pcd.replace(at, 11, "T LPT1\nC 'S'\nC 'E'\n");
+    write_file(inst.dir / "PAK" / "vurl.pcd", pcd);
+  }
   auto p = press_alt_p(inst, inst.env());
   PtySession& s = *p;
   ASSERT_TRUE(s.wait_for("MAIN PRINT-MENU", 15000)) << s.screen();
   s.send("\r");
   ASSERT_TRUE(s.pump_until([&] { return std::filesystem::exists(marker); }, 15000)) << s.screen();
-  // The J resume prints the rest before the main print menu comes back.
-  const std::filesystem::path printed = inst.dir / "PRINT" / "LPT1.PRN";
-  ASSERT_TRUE(s.pump_until([&] { return read_file(printed) == "AB"; }, 15000)) << read_file(printed) << s.screen();
+  // The J resume prints the rest, the end string last, before the main print menu comes back.
+  auto all_printed = [&] {
+    for (auto& [file, bytes] : GetParam().printed)
+      if (read_file(inst.dir / "PRINT" / file) != bytes) return false;
+    return true;
+  };
+  const bool printed = s.pump_until(all_printed, 15000);
   // The job resumes in the main print menu; F3 and yes leave it.
   ASSERT_TRUE(s.wait_for("MAIN PRINT-MENU", 15000)) << s.screen();
   s.send(xterm::F3);
   ASSERT_TRUE(answer_stop_question(s, "Y")) << s.screen();
   ASSERT_TRUE(s.wait_for("A-1-", 15000)) << s.screen();
   EXPECT_EQ(read_file(marker), "ARG\n");
-  EXPECT_EQ(read_file(printed), "AB");
+  EXPECT_TRUE(printed);
+  for (auto& [file, bytes] : GetParam().printed) EXPECT_EQ(read_file(inst.dir / "PRINT" / file), bytes) << file;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Jobs, TamsuChainOut,
+    ::testing::Values(
+        // The start string once, at the start of the job.
+        ChainCase{"on_the_printer", "C 65\nO OUTSIDE.EXE ARG\nC 66\n", {{"LPT1.PRN", "SABE"}}},
+        // The device of the D command again after the chain out, and the end string there.
+        ChainCase{"on_the_device_of_a_d_command", "D C:\\PRINT\\D.PRN\nC 65\nO OUTSIDE.EXE ARG\nC 66\n",
+                  {{"LPT1.PRN", "SE"}, {"D.PRN", "ABE"}}}),
+    [](const ::testing::TestParamInfo<ChainCase>& i) { return std::string(i.param.name); });
+
+// In diagnostic mode Alt-S hands the terminal to a shell under its banner;
+// exit comes back to the menu.
+TEST(Tamsu, AltSInDiagnosticModeShowsTheShellItsBannerAndExitComesBack) {
+  E2eInstallation inst;
+  ASSERT_TRUE(inst.ok);
+  std::map<std::string, std::string> env = inst.env();
+  env["PRTDIAG"] = "1";
+  env["SHELL"] = "/bin/sh";
+  env["PS1"] = "shell> ";
+  auto p = press_alt_p(inst, env);
+  PtySession& s = *p;
+  ASSERT_TRUE(s.wait_for("MAIN PRINT-MENU", 15000)) << s.screen();
+  s.send("\x1bs");
+  const bool prompt = s.wait_for("shell> ");
+  const std::string shell_screen = s.screen();
+  s.send("exit\r");  // whatever the screen shows, so that the shell ends
+  ASSERT_TRUE(prompt) << shell_screen;
+  EXPECT_NE(shell_screen.find("DOS SHELL. Use EXIT to get back to print."), std::string::npos) << shell_screen;
+  EXPECT_EQ(shell_screen.find("MAIN PRINT-MENU"), std::string::npos) << shell_screen;
+  ASSERT_TRUE(s.wait_for("MAIN PRINT-MENU", 15000)) << s.screen();
+  s.send(xterm::F3);
+  ASSERT_TRUE(answer_stop_question(s, "Y")) << s.screen();
+  ASSERT_TRUE(s.wait_for("PRESS ANY KEY TO FINISH EXIT.")) << s.screen();  // diagnostic mode's end check
+  s.send(" ");
+  ASSERT_TRUE(s.wait_for("A-1-", 15000)) << s.screen();
 }
 
 namespace {

@@ -125,10 +125,10 @@ TEST(AddendumPages, ALongSectionGoesOnOnANewPageAndAnEmptyAddendumPrintsNothing)
   install.write_addendum(lines);
   const std::string ps = install.printed(true);
   EXPECT_EQ(count(ps, "\nreadrows\n"), 2u);
-  EXPECT_EQ(count(ps, "(Legal Description) 6 Heading\n"), 1u);
-  EXPECT_EQ(count(ps, "(Comments, Conditions, Final Reconciliation) 9 Heading\n"), 1u);
-  EXPECT_EQ(count(ps, "(Comments, Conditions, Final Reconciliation \\(continued\\)) 6 Heading\n"), 1u);
-  for (int i : {1, 74, 75, 120}) EXPECT_EQ(count(ps, "line " + std::to_string(i) + "\n"), 1u) << i;
+  EXPECT_EQ(count(ps, "(Legal Description) 6 S\n"), 1u);
+  EXPECT_EQ(count(ps, "(Comments, Conditions, Final Reconciliation) 10 S\n"), 1u);
+  EXPECT_EQ(count(ps, "(Comments, Conditions, Final Reconciliation \\(continued\\)) 6 S\n"), 1u);
+  for (int i : {1, 72, 73, 120}) EXPECT_EQ(count(ps, "line " + std::to_string(i) + "\n"), 1u) << i;
   const std::string text = install.printed(false);
   EXPECT_EQ(text.rfind("Legal Description\n=================\nLot 14, Block 22\n\n"
                        "Comments, Conditions, Final Reconciliation\n"

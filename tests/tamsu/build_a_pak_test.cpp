@@ -39,6 +39,22 @@ TEST(BuildAPak, WritesTheMarkedBlocksWithTheirModifiers) {
             "H Set up\nN 0 1 0 0 0\nI \"Go on?\" \"say \"\"yes\"\"\"\nX 0 7 \nA 1 2 3 4 5 6 7 8 \n*\n\n");
 }
 
+TEST(BuildAPak, AnACommandIsWrittenAsItsEightAlignmentValues) {
+  struct Case {
+    const char* line;
+    const char* written;
+  };
+  for (const Case& c : {Case{"A 5 1 1 60 40 62 65", "A 5 1 1 60 40 62 65 0 \n"},
+                        Case{"A 1 2 3 4 5 6 7 8", "A 1 2 3 4 5 6 7 8 \n"},
+                        Case{"A 5 0 1 '<' 40 '>' 'a'", "A 5 0 1 60 40 62 97 0 \n"},
+                        Case{"A 1 2 3 4 5 6 7 8 9", "A 1 2 3 4 5 6 7 8 \n"}}) {
+    const Pak pak = load(std::string("V 071387\nT x\nT b\nN 1 1 0 0 0\n") + c.line + "\n*\n");
+    ASSERT_EQ(pak.blocks.size(), 1u) << c.line;
+    ASSERT_EQ(pak.blocks[0].commands.size(), 1u) << c.line;
+    EXPECT_EQ(print::pak_command_line(pak.blocks[0].commands[0]), c.written) << c.line;
+  }
+}
+
 TEST(BuildAPak, TheWrittenPakReadsBackAsItsSource) {
   const Pak pak = load(kSource);
   const std::string bytes = print::custom_pak_bytes(pak, {true, true, true}, false, "T [CUSTOM 1-2-03] x");

@@ -120,12 +120,18 @@ TEST_F(ExportFiles, PhotoExportAndTokens) {
   values.set_by_id("R-2-5", "X");
   EXPECT_EQ(photo_background(values, 2), "100");
   EXPECT_EQ(photo_foreground(values, 2), "100");
-  std::map<std::string, std::string> tokens;
-  add_photo_tokens(values, tokens, [](int n) { return n == 2; });
-  EXPECT_EQ(tokens["PHOTO2"], "TRUE");
-  EXPECT_EQ(tokens["PHOTO1"], "FALSE");
-  EXPECT_EQ(tokens["PHOTOFG1"], "");
-  EXPECT_EQ(tokens.size(), 9u);
+  struct Token {
+    const char* name;
+    bool written;
+    int page;
+    const char* value;
+  };
+  for (const Token& t : {Token{"PHOTO2", true, 2, "TRUE"}, Token{"PHOTO1", true, 1, "FALSE"},
+                         Token{"PHOTOFG1", true, 1, ""}, Token{"PHOTOBG2", false, 2, "100"},
+                         Token{"PHOTOFG3", true, 3, ""}, Token{"PHOTO4", true, 0, ""}, Token{"photo1", true, 0, ""}}) {
+    EXPECT_EQ(photo_token_page(t.name), t.page) << t.name;
+    EXPECT_EQ(photo_token_value(values, t.name, t.written), t.value) << t.name;
+  }
 }
 
 TEST_F(ExportFiles, NamesAndWriting) {

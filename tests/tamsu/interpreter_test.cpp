@@ -2,6 +2,10 @@
 // what each PAK prints and says, with nothing on a screen.
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "tamsu/interpreter/docommand.h"
 #include "tamsu/interpreter/interpreter.h"
 #include "tamsu/pak/pak_setup.h"
@@ -78,6 +82,55 @@ TEST(InterpreterFiles, ITestsWhetherTheFileExists) {
     EXPECT_EQ(run_pak(install, {"i", blocks.c_str(), '1', 1, ""}), f.log) << f.letter << f.file_there;
   }
 }
+
+// The tokens of a command as the job runs it: an E command writes its text to
+// T.TXT. Photo page 1 may have a title, layout box 1 and size box 1 marked and
+// a caption; a text with a photo token of a page with photos writes that
+// page's photo export file, and an empty page does not replace it.
+struct TokenCase {
+  const char* name;
+  const char* commands;
+  bool photo_page;
+  const char* line;
+  const char* export_title;  // line 5 of SMITH.RP!; none: no file
+};
+
+void PrintTo(const TokenCase& c, std::ostream* os) { *os << c.name; }
+
+class InterpreterTokens : public testing::TestWithParam<TokenCase> {};
+
+TEST_P(InterpreterTokens, HaveTheirValuesWhenTheCommandRuns) {
+  const TokenCase& c = GetParam();
+  TamsuInstall install(std::string("interp_tokens_") + c.name);
+  print_test::run_blocks(install, std::string("T One\nN 1 1 0 0 0\n") + c.commands + "*\n", '1', 1,
+                         [&c](print::PrintContext& ctx) {
+                           print::load_printer(ctx, 1);
+                           if (!c.photo_page) return;
+                           for (auto [id, text] : {std::pair{"R-1-1", "Front view"}, std::pair{"R-1-2", "X"},
+                                                   std::pair{"R-1-6", "X"}, std::pair{"R-1-8", "Taken in May"}})
+                             ctx.values.set_by_id(id, text);
+                         });
+  EXPECT_EQ(install.read("DATA/T.TXT"), std::string(c.line) + "\n");
+  ASSERT_EQ(install.exists("DATA/SMITH.RP!"), c.export_title != nullptr);
+  if (!c.export_title) return;
+  std::istringstream photo(install.read("DATA/SMITH.RP!"));
+  std::vector<std::string> lines;
+  for (std::string l; std::getline(photo, l);) lines.push_back(l);
+  ASSERT_EQ(lines.size(), 135u);
+  EXPECT_EQ(lines[4], c.export_title);
+  EXPECT_EQ(lines[5], "Taken in May");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InterpreterTokens,
+    testing::Values(
+        TokenCase{"outdev_of_the_printer", "E C:\\DATA\\T.TXT &OUTDEV&\n", false, "C:\\PRINT\\OUT.TXT", nullptr},
+        TokenCase{"outdev_after_d", "D C:\\PRINT\\D.TXT\nE C:\\DATA\\T.TXT &OUTDEV&\n", false, "C:\\PRINT\\D.TXT",
+                  nullptr},
+        TokenCase{"no_photo_page", "E C:\\DATA\\T.TXT &PHOTO1&\n", false, "FALSE", nullptr},
+        TokenCase{"photo_page_1", "E C:\\DATA\\T.TXT &PHOTO1&/&PHOTOBG1&/&PHOTOFG1&/&PHOTO2&\n", true,
+                  "TRUE/101/101/FALSE", "Front view"}),
+    [](const testing::TestParamInfo<TokenCase>& i) { return std::string(i.param.name); });
 
 TEST(InterpreterErrors, AMissingLabelEndsTamsuWithBlockCommandAndPak) {
   TamsuInstall install("interp_label");

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -169,6 +170,18 @@ TEST_F(Messages, CtrlDShowsTheConfigurationsTheItemsAndThePrinter) {
   EXPECT_NE(out.find("\nst.stage_f  = 'F' 70."), std::string::npos) << out;
   EXPECT_NE(out.find("A = <Complete report     > <                    > printer 1\n"), std::string::npos) << out;
   EXPECT_NE(out.find("\n14 0   0   0 0"), std::string::npos) << out;
+}
+
+TEST_F(Messages, AltSShowsTheBannerToTheShellAndComesBack) {
+  ctx->st.diag_mode = true;
+  const char* kept = std::getenv("SHELL");
+  const std::string shell = kept ? kept : "";
+  setenv("SHELL", "/bin/true", 1);
+  EXPECT_TRUE(print::diagnostic_key(*ctx, key::AltS));
+  if (kept) setenv("SHELL", shell.c_str(), 1);
+  else unsetenv("SHELL");
+  EXPECT_EQ(keys->child_screen(), "DOS SHELL. Use EXIT to get back to print.\n");
+  EXPECT_EQ(keys->row_text(0).substr(0, 41), "DOS SHELL. Use EXIT to get back to print.");
 }
 
 TEST_F(Messages, DiagnosticKeysNeedDiagnosticMode) {

@@ -33,7 +33,7 @@ const FField* find(std::span<const FField> map, std::string_view id) {
 
 TEST(PageMaps, CountsByFormat) {
   std::map<int, int> formats;
-  const size_t sizes[] = {326, 385};
+  const size_t sizes[] = {326, 387};  // page 2 also prints the two certification numbers
   for (int p = 1; p <= 2; ++p) {
     auto map = builtin_page_map(p);
     ASSERT_FALSE(map.empty());
@@ -42,9 +42,11 @@ TEST(PageMaps, CountsByFormat) {
     for (size_t i = 0; i + 1 < map.size(); ++i) ++formats[map[i].format];
   }
   EXPECT_EQ(formats[11], 96);
-  EXPECT_EQ(formats[10], 80);
+  // The 24 heads of the rating rows are right-aligned, so that their mark sits
+  // in the Good column beside the squares of the other three.
+  EXPECT_EQ(formats[10], 66);
   EXPECT_EQ(formats[16], 21);
-  EXPECT_EQ(formats[17], 8);
+  EXPECT_EQ(formats[17], 32);
   EXPECT_EQ(formats[56], 1);
   EXPECT_EQ(formats[57], 1);
   // Maps 3 and 4 are the heads of the addendum and photo pages.
@@ -103,6 +105,9 @@ TEST(PageMaps, FieldOrderFollowsTheLists) {
   conts.clear();
   for (auto& [id, n] : p2) if (n) conts[id] = n;
   EXPECT_EQ(conts, (std::map<std::string, int>{{"G-2-8", 1}, {"L-1-13", 2}, {"O-1-4", 2}}));
+  std::vector<std::string> last;
+  for (size_t i = p2.size() - 6; i < p2.size(); ++i) last.push_back(p2[i].first);
+  EXPECT_EQ(last, (std::vector<std::string>{"O-2-1", "O-2-2", "O-2-3", "O-2-4", "O-2-5", "O-2-6"}));
   std::set<std::string> ids;
   for (auto& [id, n] : p1) ids.insert(id);
   EXPECT_EQ(ids.count("E-1-29"), 0u);

@@ -60,8 +60,56 @@ INSTANTIATE_TEST_SUITE_P(
                       Name{"TOOLONGNAME", "WARNING: Not a report name <TOOLONGNAME>."},
                       Name{"SMITH.RPT", "WARNING: Not a report name <SMITH.RPT>."},
                       Name{"C:SMITH", "WARNING: Not a report name <C:SMITH>."},
-                      Name{std::string(300, 'A'), "WARNING: Not a report name <" + std::string(35, 'A') + ">."},
-                      Name{"NOSUCH", "WARNING: Report NOSUCH not printed."}));
+                      Name{std::string(300, 'A'), "WARNING: Not a report name <" + std::string(35, 'A') + ">."}));
+
+// A report that fails the header check: `bytes` written over its header at
+// `at` (no file at all when empty), and the line 23 of the one key read, if any.
+struct Skipped {
+  const char* what;
+  size_t at;
+  std::string bytes;
+  std::string line23;
+};
+
+void PrintTo(const Skipped& s, std::ostream* os) { *os << s.what; }
+
+class TamsuHeaderCheck : public ::testing::TestWithParam<Skipped> {};
+
+TEST_P(TamsuHeaderCheck, PassesTheReportOverWithoutABox) {
+  const Skipped& c = GetParam();
+  TamsuInstall install(std::string("tamsu_skip_") + c.what);
+  ASSERT_TRUE(frame::write_return_command(install.block.get(), kWayBack));
+  if (!c.bytes.empty()) {
+    install.write_report("SMITH");
+    std::string file = install.read("DATA/SMITH.RPT");
+    file.replace(c.at, c.bytes.size(), c.bytes);
+    install.write("DATA/SMITH.RPT", file);
+  }
+  std::vector<std::string> boxes, lines;
+  install.keys->on_read = [&](long) {
+    if (install.keys->text_at(10, 5, 1) != " ") boxes.push_back(install.box_text());
+    lines.push_back(install.keys->row_text(23));
+  };
+  install.keys->push_key(key::Enter);
+  bool printed = false;
+  EXPECT_EQ(install.run_tamsu({"SMITH"},
+                              [&](print::PrintContext& ctx) { ctx.hooks.menu_loop = [&](auto&) { printed = true; }; }),
+            0);
+  EXPECT_FALSE(printed);
+  EXPECT_TRUE(boxes.empty()) << boxes[0];
+  // One key, for the conversion message only.
+  ASSERT_EQ(lines.size(), c.line23.empty() ? 0u : 1u);
+  if (!lines.empty()) {
+    EXPECT_EQ(lines[0].substr(0, c.line23.size()), c.line23);
+  }
+  EXPECT_EQ(frame::read_next_command(install.block.get()), kWayBack);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reports, TamsuHeaderCheck,
+    ::testing::Values(Skipped{"missing", 0, "", ""}, Skipped{"other_form", 0, "1024:", ""},
+                      Skipped{"old_version", 6, "\x02", "First Run Maint to Convert Old RPT File (SMITH)."}),
+    [](const ::testing::TestParamInfo<Skipped>& i) { return std::string(i.param.what); });
 
 TEST(TamsuStart, WithoutANameHandsBack) {
   TamsuInstall install("tamsu_noname");

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "platform/key_codes.h"
+#include "recording_port.h"
+#include "tamsu/queue/stateline.h"
 #include "tamsu_install.h"
 
 namespace {
@@ -190,5 +192,83 @@ TEST(ConfigMenu, LockedSettingsAreNotShownAndTheirKeysBeep) {
   EXPECT_EQ(r.row(1, 10).substr(24, 54), std::string(54, ' '));  // no order, queue, stage or copies
   EXPECT_EQ(r.install.keys->beeps(), 4);
 }
+
+// A job started by a stateline through the menus, on a printer whose start
+// string is "S" and end string "E": a job that begins gets both, a job that
+// goes on from a J stateline only the end.
+struct Resumed {
+  const char* name;
+  char function;
+  int menu;  // 1: item A of the main menu; 2: its pages in the single page menu
+  int block, command;
+  const char* log;
+};
+
+void PrintTo(const Resumed& r, std::ostream* os) { *os << r.name; }
+
+class StartedByStateline : public ::testing::TestWithParam<Resumed> {};
+
+TEST_P(StartedByStateline, SendsTheStartStringOnlyToAJobThatBegins) {
+  const Resumed& c = GetParam();
+  TamsuInstall install(std::string("menus_resume_") + c.name);
+  std::string pcd = print_test::kFourKinds;
+  pcd.replace(pcd.find("C 60\nC 62"), 9, "C 'S'\nC 'E'");
+  install.write("PAK/vurl.pcd", pcd);
+  install.write("PAK/1025-A.PAK", "V 071387\nT Test\nT One\nN 1 1 0 0 0\nC 'a'\n*\nT Two\nN 2 1 0 0 0\nC 'c'\nC 'd'\nC 'e'\n*\n");
+  install.write_report("SMITH");
+  print::PrintState st;
+  st.menu = c.menu;
+  st.menu_item = c.menu == 1 ? 'A' : 'B';
+  st.cur_block = c.block;
+  st.cur_command = c.command;
+  st.page_index = c.block;
+  st.page_bits = "AA" + std::string(24, '@');  // pages A and B chosen on screen 1
+  ASSERT_FALSE(print::build_stateline(st, c.function));
+  std::string log;
+  print::RunOptions headless;  // the menus end when the typed keys are used up
+  headless.headless = true;
+  install.run_tamsu(
+      {"SMITH", st.stateline},
+      [&](print::PrintContext& ctx) { ctx.hooks.port = std::make_unique<print_test::RecordingPort>(ctx, log); },
+      headless);
+  EXPECT_EQ(log, c.log);
+}
+
+// A job that changed the device with D and chained out goes on to that device.
+TEST(StartedByStateline, AJobThatGoesOnTakesBackTheDeviceOfItsDCommand) {
+  TamsuInstall install("menus_resume_device");
+  install.write("PAK/vurl.pcd", print_test::kFourKinds);
+  install.write("PAK/1025-A.PAK",
+                "V 071387\nT Test\nT One\nN 1 1 0 0 0\nD &DATPATH&D.TXT\nO OUTSIDE.EXE\nE C:\\DATA\\T.TXT &OUTDEV&\n*\n");
+  install.write_report("SMITH");
+  print::PrintState st;
+  st.cur_block = 0;
+  st.cur_command = 1;
+  st.dev_block = 0;
+  st.dev_command = 0;
+  ASSERT_FALSE(print::build_stateline(st, 'J'));
+  std::string log, device_shown;
+  print::RunOptions headless;
+  headless.headless = true;
+  install.run_tamsu(
+      {"SMITH", st.stateline},
+      [&](print::PrintContext& ctx) {
+        ctx.hooks.port = std::make_unique<print_test::RecordingPort>(ctx, log);
+        ctx.hooks.menu_loop = [&](print::PrintContext& c) {
+          print::main_menu(c);
+          device_shown = c.device_override;
+        };
+      },
+      headless);
+  EXPECT_EQ(install.read("DATA/T.TXT"), "C:\\DATA\\D.TXT\n");
+  EXPECT_EQ(log, "[>]");  // no start string, and the end string at the end of the job
+  EXPECT_EQ(device_shown, "C:\\DATA\\D.TXT");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Jobs, StartedByStateline,
+    ::testing::Values(Resumed{"c_main_menu", 'C', 1, 0, 0, "[SacdeE]"}, Resumed{"j_main_menu", 'J', 1, 1, 0, "[deE]"},
+                      Resumed{"c_page_menu", 'C', 2, 0, 0, "[SacdeE]"}, Resumed{"j_page_menu", 'J', 2, 1, 0, "[deE]"}),
+    [](const ::testing::TestParamInfo<Resumed>& i) { return std::string(i.param.name); });
 
 }  // namespace

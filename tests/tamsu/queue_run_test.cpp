@@ -36,6 +36,7 @@ struct QueueRun {
   std::vector<int> pushed;                // keys waiting for the menu at each print run
   std::string file_after;
   int code = 0;
+  int keys_read = 0;
 };
 
 QueueRun run_queue(TamsuInstall& install, const std::string& queue, std::vector<std::string> args = {"PRINT.Q"},
@@ -43,6 +44,7 @@ QueueRun run_queue(TamsuInstall& install, const std::string& queue, std::vector<
   QueueRun out;
   install.write("DATA/PRINT.Q", queue);
   install.keys->on_read = [&](long) {
+    ++out.keys_read;
     const std::string t = install.box_text();
     if (!t.empty()) out.boxes.push_back(t);
     install.keys->push_key(key::Enter);
@@ -87,14 +89,28 @@ TEST(QueueRun, MarkedEntriesArePassedOverAndAllMarksEndCleared) {
   EXPECT_EQ(all.file_after, "SMITH\nJONES\n");
 }
 
-TEST(QueueRun, ABadOrUnreadableEntryIsSaidAndTheRunGoesOn) {
+TEST(QueueRun, ABadNameIsSaidAnUnreadableEntryIsNotAndTheRunGoesOn) {
   TamsuInstall install("queue_bad");
   install.write_report("JONES");
   QueueRun r = run_queue(install, std::string(99, 'A') + "\nMISSING\nJONES\n");
   EXPECT_EQ(r.printed, std::vector<std::string>{"JONES F~A1 F"});
-  EXPECT_EQ(r.boxes, (std::vector<std::string>{"WARNING: Not a report name <" + std::string(35, 'A') + ">.",
-                                               "WARNING: Report MISSING not printed."}));
+  EXPECT_EQ(r.boxes, (std::vector<std::string>{"WARNING: Not a report name <" + std::string(35, 'A') + ">."}));
   EXPECT_EQ(r.file_after, std::string(99, 'A') + "\nMISSING\nJONES\n");
+}
+
+TEST(QueueRun, EntriesThatFailTheHeaderCheckAreSkippedWithoutAKey) {
+  TamsuInstall install("queue_skip");
+  install.write_report("SMITH");
+  install.write_report("JONES");
+  install.write_report("OTHER");
+  std::string other = install.read("DATA/OTHER.RPT");
+  other.replace(0, 5, "1024:");
+  install.write("DATA/OTHER.RPT", other);
+  QueueRun r = run_queue(install, "SMITH\nNOSUCH\nOTHER\nJONES\n");
+  EXPECT_EQ(r.printed, (std::vector<std::string>{"SMITH F~A1 F", "JONES F~A1 F"}));
+  EXPECT_TRUE(r.boxes.empty()) << r.boxes[0];
+  EXPECT_EQ(r.keys_read, 0);
+  EXPECT_EQ(r.file_after, "SMITH\nNOSUCH\nOTHER\nJONES\n");
 }
 
 TEST(QueueRun, AStatelineOnTheCommandLineIsForTheFirstEntryOnly) {

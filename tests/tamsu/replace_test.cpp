@@ -20,7 +20,7 @@ print::ReplaceValues values(const std::string& report = "SMITH") {
   v.outdev = "LPT1";
   v.order_f = 'i';
   v.prt_line = 7;
-  v.photos = {{"PHOTO1", "C:\\PIM\\SMITH.P1"}};
+  v.photo = [](std::string_view name) { return name == "PHOTO1" ? std::string("C:\\PIM\\SMITH.P1") : std::string(); };
   return v;
 }
 

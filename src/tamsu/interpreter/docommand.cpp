@@ -12,6 +12,7 @@
 #include "tamsu/interpreter/chain_out.h"
 #include "tamsu/menus/messages.h"
 #include "tamsu/output/output_devices.h"
+#include "tamsu/pak/pak_setup.h"
 #include "tamsu/interpreter/replace.h"
 #include "tamsu/pak/text_case.h"
 
@@ -99,10 +100,12 @@ void shell_command(PrintContext& ctx, std::string_view text) {
   port_open(ctx);
 }
 
+std::string override_text(std::string_view text) { return std::string(trimmed(text).substr(0, 127)); }
+
 void change_device(PrintContext& ctx, std::string_view text) {
   if (ctx.device_override.empty()) run_slot(ctx, end_cmd);
   port_close(ctx);
-  ctx.device_override = std::string(trimmed(text).substr(0, 127));
+  ctx.device_override = override_text(text);
   ctx.st.dev_block = ctx.st.cur_block;
   ctx.st.dev_command = ctx.st.cur_command;
   port_open(ctx);
@@ -183,6 +186,19 @@ uint16_t docommand(PrintContext& ctx, const PakCommand& command, std::string_vie
     case '{': info(ctx, text); return 0;
     default: warning(ctx, "docommand() unknown [" + command.text + "]"); return 0;
   }
+}
+
+void restore_device_override(PrintContext& ctx) {
+  const PrintState& st = ctx.st;
+  const auto& blocks = ctx.pak.blocks;
+  if (st.dev_block < 0 || static_cast<size_t>(st.dev_block) >= blocks.size()) return;
+  const auto& commands = blocks[static_cast<size_t>(st.dev_block)].commands;
+  if (st.dev_command < 0 || static_cast<size_t>(st.dev_command) >= commands.size()) return;
+  const PakCommand& d = commands[static_cast<size_t>(st.dev_command)];
+  if (d.type() != 'D') return;
+  const Replaced r = replace(d.body(), replace_values(ctx), st.dev_block, st.dev_command);
+  ctx.device_override = override_text(r.status == ReplaceStatus::replaced ? std::string_view(r.text) : d.body());
+  ctx.dialogue.show_printer();
 }
 
 void pbcopy(PrintContext& ctx, std::string_view text) {
@@ -322,7 +338,7 @@ ReplaceValues shell_quoted(const PrintContext& ctx, const ReplaceValues& values)
   v.temp = single_quoted(v.temp);
   v.ltype = single_quoted(v.ltype);
   v.ina = single_quoted(v.ina);
-  for (auto& [name, photo] : v.photos) photo = single_quoted(photo);
+  if (v.photo) v.photo = [inner = v.photo](std::string_view name) { return single_quoted(inner(name)); };
   return v;
 }
 

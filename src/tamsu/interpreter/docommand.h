@@ -22,6 +22,10 @@ void run_slot(PrintContext& ctx, PrinterSlot slot, int times = 1);
 // form). Returns the key that ended an alignment, else 0.
 uint16_t docommand(PrintContext& ctx, const PakCommand& command, std::string_view text);
 
+// The output device override of the job's last D command (dev_block,
+// dev_command), made again for a job that goes on from its stateline.
+void restore_device_override(PrintContext& ctx);
+
 // B: copies a file to the printer, raw or with /T, /R, /L.
 void pbcopy(PrintContext& ctx, std::string_view text);
 // A: the eight argument bytes.

@@ -90,8 +90,7 @@ bool hard_step(const std::string& first, const ReplaceValues& v, size_t room, st
       if (close == std::string::npos) return false;
       const std::string name = first.substr(i + 1, close - i - 1);
       if (std::find(kPhotoTokens.begin(), kPhotoTokens.end(), name) == kPhotoTokens.end()) return false;
-      auto it = v.photos.find(name);
-      if (it != v.photos.end()) piece = it->second;
+      if (v.photo) piece = v.photo(name);
       i = close + 1;
       any = true;
     }

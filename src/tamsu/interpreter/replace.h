@@ -2,6 +2,7 @@
 // The replacement tokens of PAK command texts (&DATPATH&, &FILE& ...) and the
 // hard replace of the photo tokens.
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -22,7 +23,9 @@ struct ReplaceValues {
   char order_f = 'N';
   std::string temp, ltype, ina;
   int prt_line = 0;
-  std::map<std::string, std::string> photos;  // "PHOTO1" ... "PHOTOFG3"
+  // The value of a photo token ("PHOTO1" .. "PHOTOFG3"), asked only for the
+  // tokens a text holds; none gives the empty text.
+  std::function<std::string(std::string_view name)> photo;
 };
 
 enum class ReplaceStatus { replaced, unchanged, failed };

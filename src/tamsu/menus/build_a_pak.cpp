@@ -15,6 +15,7 @@ namespace {
 
 constexpr std::string_view kStringTypes = "IJ";  // strings joined by the join byte
 constexpr int kPromptRow = 21, kAnswerRow = 22;
+constexpr size_t kAlignValues = 8;
 
 std::string mask_digits(uint8_t mask) {
   std::string out;
@@ -141,7 +142,12 @@ std::string pak_command_line(const PakCommand& command) {
   const std::string_view body = command.body();
   if (kStringTypes.find(type) != std::string_view::npos) {
     out += quoted_strings(body);
-  } else if (type == 'C' || type == 'A') {
+  } else if (type == 'A') {
+    // The eight alignment values; a line of seven had no line feeds after alignment.
+    std::string values(body.substr(0, kAlignValues));
+    values.resize(kAlignValues, '\0');
+    out += byte_list(values);
+  } else if (type == 'C') {
     const std::string list = byte_list(body);
     // A C line of text would outgrow the reader's line limit as numbers.
     out += out.size() + list.size() + 1 > kLineMax ? compact_byte_list(body) : list;

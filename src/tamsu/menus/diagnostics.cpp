@@ -69,9 +69,12 @@ bool skip_or_go(PrintContext& ctx, const std::string& question) {
 }
 
 void run_shell(PrintContext& ctx) {
+  constexpr std::string_view kBanner = "DOS SHELL. Use EXIT to get back to print.\n";
   console::clear_screen(ctx.con(), console::colour::background);
-  print_text(ctx, "DOS SHELL. Use EXIT to get back to print.\n");
+  print_text(ctx, kBanner);
+  // The shell has the terminal, not the screen TAMSU draws: the banner goes there.
   ctx.con().backend.suspend();
+  ctx.con().backend.show_to_child(kBanner);
   platform::run_child({ctx.program.host.shell.value_or("/bin/sh")});
   ctx.con().backend.resume();
 }

@@ -103,8 +103,7 @@ void print_pages(PrintContext& ctx, const PageMenu& m, char copies) {
   while (first < m.blocks.size() && !m.blocks[first].selected) ++first;
   st.copies_key = copies;
   if (first < m.blocks.size()) fit_menu_config(ctx, ctx.pak.blocks[first]);
-  if (Fault f = ctx.hooks.port->open()) error(ctx, *f);
-  run_printer_slot(ctx, start_cmd);
+  open_job_printer(ctx);
   console::clear_cells(ctx.con(), kPromptRow, 1, 78);
   console::clear_cells(ctx.con(), kEnterRow, 1, 78);
   show_copy_status(ctx, '1', copies, ' ');

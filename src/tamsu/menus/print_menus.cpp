@@ -7,6 +7,7 @@
 #include "console/screen_output.h"
 #include "console/windows.h"
 #include "platform/key_codes.h"
+#include "tamsu/interpreter/docommand.h"
 #include "tamsu/menus/diagnostics.h"
 #include "tamsu/menus/messages.h"
 #include "tamsu/menus/page_menu.h"
@@ -193,6 +194,14 @@ void run_printer_slot(PrintContext& ctx, PrinterSlot slot) {
   if (Fault f = ctx.hooks.port->run_command(ctx.printer.commands[slot])) error(ctx, *f);
 }
 
+void open_job_printer(PrintContext& ctx) {
+  if (ctx.st.resume && ctx.st.dev_block != kNoBlock) restore_device_override(ctx);
+  if (Fault f = ctx.hooks.port->open()) error(ctx, *f);
+  // A job that chained out had its start string before it left.
+  const std::string& s = ctx.st.stateline;
+  if (!(ctx.st.resume && !s.empty() && upper(s[0]) == 'J')) run_printer_slot(ctx, start_cmd);
+}
+
 void print_item(PrintContext& ctx, char copies) {
   PrintState& st = ctx.st;
   console::Console& con = ctx.con();
@@ -211,8 +220,7 @@ void print_item(PrintContext& ctx, char copies) {
   printer_order(st, ctx.printer, 0, ctx.remembered_order);
   load_pak_file(ctx, item.path);
   if (!ctx.pak.blocks.empty()) fit_menu_config(ctx, ctx.pak.blocks[0]);
-  if (Fault f = ctx.hooks.port->open()) error(ctx, *f);
-  run_printer_slot(ctx, start_cmd);
+  open_job_printer(ctx);
   bool resumed = st.resume;
   for (int c = 1; c <= copies - '0'; ++c) {
     const char shown = resumed ? st.main_copy : static_cast<char>('0' + c);

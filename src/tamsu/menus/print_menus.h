@@ -29,6 +29,9 @@ void fit_menu_config(PrintContext& ctx, const PakBlock& block);
 int run_menu_job(PrintContext& ctx, int row, int col, int mode);
 // start_cmd / end_cmd of the current printer (a fault ends TAMSU).
 void run_printer_slot(PrintContext& ctx, PrinterSlot slot);
+// prtopen for a job from a menu, then start_cmd unless the job goes on from a
+// J stateline; a resumed job first takes back the device of its D command.
+void open_job_printer(PrintContext& ctx);
 
 // The loop of one print run; ends when the user leaves.
 void main_menu(PrintContext& ctx);

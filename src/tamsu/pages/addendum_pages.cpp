@@ -43,7 +43,7 @@ class AddendumPrinter {
     const std::vector<std::string> rows = page_rows(s.lines);
     size_t next = 0;
     // A heading starts where at least one of its lines fits under it.
-    if (started_ && row_ + 1 > kLastTextRow && !end_page()) return false;
+    if (started_ && row_ + 2 > kLastTextRow && !end_page()) return false;
     if (!started_) new_page();
     bar(s.heading);
     while (next < rows.size()) {
@@ -70,7 +70,11 @@ class AddendumPrinter {
     started_ = false;
     return print_attached_page(ctx_, page_, extra_left_);
   }
-  void bar(const std::string& heading) { page_.drawn += ps_string(heading) + " " + std::to_string(row_++) + " Heading\n"; }
+  // The bar, and a row clear under it: a row's text reaches up to its top line.
+  void bar(const std::string& heading) {
+    page_.drawn += ps_string(heading) + " " + std::to_string(row_) + " S\n";
+    row_ += 2;
+  }
 
   PrintContext& ctx_;
   int extra_left_;

@@ -18,8 +18,8 @@ namespace {
 constexpr int kTitleField = 1, kLayoutField = 2, kSizeField = 6, kFirstCaptionField = 8;
 constexpr const char* kExtensions[] = {".JPG", ".JPEG", ".PNG"};
 
-// The grid holds 12 columns and 8 rows to the inch.
-constexpr int kColumnsPerInch = 12, kRowsPerInch = 8;
+// The photos are placed in points; captions alone and the title on the grid's rows.
+constexpr int kPointsPerInch = 72;
 constexpr int kFrameColumn = 2, kFirstPhotoRow = 8, kGapRows = 2;
 
 std::string field(const PrintContext& ctx, int page, int number) {
@@ -33,46 +33,23 @@ bool marked(const PrintContext& ctx, int page, int number) { return !field(ctx, 
 
 std::string report_base(const PrintContext& ctx) { return ctx.report_name.substr(0, ctx.report_name.find('.')); }
 
-struct Frame {
-  int c1, c2, r1, r2;
-  std::string place() const {
-    return std::to_string(c1) + " " + std::to_string(c2) + " " + std::to_string(r1) + " " + std::to_string(r2);
-  }
-};
-
-// Frames of the page's size, one under the other; smaller, their shape kept,
-// when they would not fit the page.
-std::vector<Frame> frames(const PhotoPage& page) {
-  int height = (page.large ? 4 : 7) * kRowsPerInch / (page.large ? 1 : 2);
-  int width = (page.large ? 6 : 5) * kColumnsPerInch;
-  const int room = kImageRows - kFirstPhotoRow - kGapRows * (page.photos - 1);
-  if (height * page.photos > room) {
-    const int fitted = room / page.photos;
-    width = width * fitted / height;
-    height = fitted;
-  }
-  std::vector<Frame> out;
-  for (int k = 0; k < page.photos; ++k) {
-    const int top = kFirstPhotoRow + k * (height + kGapRows);
-    out.push_back({kFrameColumn, kFrameColumn + width - 1, top, top + height - 1});
-  }
-  return out;
-}
-
-std::string captions(const std::array<std::string, kCaptionLines>& lines, int column, int row) {
+// Caption lines of a photo, beside its frame.
+std::string captions_beside(const std::array<std::string, kCaptionLines>& lines) {
   std::string out;
   for (int i = 0; i < kCaptionLines; ++i)
     if (!lines[static_cast<size_t>(i)].empty())
-      out += ps_string(lines[static_cast<size_t>(i)]) + " " + std::to_string(column) + " " + std::to_string(row + i) +
-             " Caption\n";
+      out += ps_string(lines[static_cast<size_t>(i)]) + " " + std::to_string(i + 1) + " Caption\n";
   return out;
 }
 
-std::string photo_in(const PrintContext& ctx, const PhotoPage& page, int k, const Frame& f) {
+std::string photo_in(const PrintContext& ctx, const PhotoPage& page, int k) {
   const size_t slot = static_cast<size_t>(k);
   const std::string& path = page.files[slot];
-  std::string out = f.place() + " Frame\n";
-  if (path.empty()) return out + ps_string("No photo: " + page.names[slot]) + " " + f.place() + " Note\n";
+  const int width = (page.large ? 6 * kPointsPerInch : 5 * kPointsPerInch);
+  const int height = (page.large ? 4 * kPointsPerInch : 7 * kPointsPerInch / 2);
+  std::string out = std::to_string(page.photos) + " " + std::to_string(width) + " " + std::to_string(height) + " " +
+                    std::to_string(k + 1) + " Slot Frame\n";
+  if (path.empty()) return out + ps_string("No photo: " + page.names[slot]) + " Note\n";
   const auto bytes = platform::read_whole_file(ctx.program.fs, path);
   PhotoRead read{std::nullopt, "the file cannot be read"};
   if (bytes) {
@@ -81,9 +58,9 @@ std::string photo_in(const PrintContext& ctx, const PhotoPage& page, int k, cons
     read = upper == ".PNG" ? read_png(*bytes) : read_jpeg(*bytes);
   }
   const std::string name = path.substr(path.find_last_of("\\:") + 1);
-  if (!read.image) return out + ps_string("Cannot read " + name + ": " + read.why) + " " + f.place() + " Note\n";
-  return out + "gsave " + std::to_string(read.image->width) + " " + std::to_string(read.image->height) + " " +
-         f.place() + " Fit\n" + read.image->paint + "grestore\n";
+  if (!read.image) return out + ps_string("Cannot read " + name + ": " + read.why) + " Note\n";
+  return out + "gsave " + std::to_string(read.image->width) + " " + std::to_string(read.image->height) + " Fit\n" +
+         read.image->paint + "grestore\n";
 }
 
 std::string drawn(const PrintContext& ctx, const PhotoPage& page) {
@@ -92,15 +69,17 @@ std::string drawn(const PrintContext& ctx, const PhotoPage& page) {
   if (!page.title.empty()) out += ps_string(page.title) + " " + std::to_string(title_row) + " Title\n";
   if (page.stationery) {
     for (int k = 0; k < kPhotosPerPage; ++k)
-      out += captions(page.captions[static_cast<size_t>(k)], kFrameColumn,
-                      kFirstPhotoRow + k * (kCaptionLines + kGapRows));
+      for (int i = 0; i < kCaptionLines; ++i) {
+        const std::string& line = page.captions[static_cast<size_t>(k)][static_cast<size_t>(i)];
+        if (line.empty()) continue;
+        const int row = kFirstPhotoRow + k * (kCaptionLines + kGapRows) + i;
+        out += ps_string(line) + " " + std::to_string(kFrameColumn) + " " + std::to_string(row) + " TextAt\n";
+      }
     return out;
   }
-  const std::vector<Frame> fs = frames(page);
   for (int k = 0; k < page.photos; ++k) {
-    const Frame& f = fs[static_cast<size_t>(k)];
-    out += photo_in(ctx, page, k, f);
-    out += captions(page.captions[static_cast<size_t>(k)], f.c2 + 2, f.r1);
+    out += photo_in(ctx, page, k);
+    out += captions_beside(page.captions[static_cast<size_t>(k)]);
   }
   return out;
 }

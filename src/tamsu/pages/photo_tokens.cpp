@@ -1,5 +1,9 @@
 #include "tamsu/pages/photo_tokens.h"
 
+#include <algorithm>
+
+#include "tamsu/interpreter/replace.h"
+
 namespace print {
 namespace {
 
@@ -26,10 +30,27 @@ std::string photo_foreground(const form::FieldValues& values, int n) {
   return "";
 }
 
-std::string photo_flag(const form::FieldValues& values, int n, bool export_written) {
+bool photo_printable(const form::FieldValues& values, int n) {
   bool text = marked(values, n, 1);
   for (int i = 8; i <= 43 && !text; ++i) text = marked(values, n, i);
-  return text && !photo_foreground(values, n).empty() && export_written ? "TRUE" : "FALSE";
+  return text && !photo_foreground(values, n).empty();
+}
+
+std::string photo_flag(const form::FieldValues& values, int n, bool export_written) {
+  return photo_printable(values, n) && export_written ? "TRUE" : "FALSE";
+}
+
+int photo_token_page(std::string_view name) {
+  if (std::find(kPhotoTokens.begin(), kPhotoTokens.end(), name) == kPhotoTokens.end()) return 0;
+  return name.back() - '0';
+}
+
+std::string photo_token_value(const form::FieldValues& values, std::string_view name, bool export_written) {
+  const int n = photo_token_page(name);
+  if (n == 0) return "";
+  if (name.starts_with("PHOTOBG")) return photo_background(values, n);
+  if (name.starts_with("PHOTOFG")) return photo_foreground(values, n);
+  return photo_flag(values, n, export_written);
 }
 
 }  // namespace print

@@ -1,11 +1,15 @@
 #include "tamsu/pak/pak_setup.h"
 
+#include <array>
 #include <cstdio>
+#include <memory>
 
 #include "runtime/paths.h"
 #include "platform/dosfs.h"
 #include "platform/drive_environment.h"
 #include "tamsu/menus/messages.h"
+#include "tamsu/pages/field_export.h"
+#include "tamsu/pages/photo_tokens.h"
 #include "report/report_file.h"
 
 namespace print {
@@ -78,7 +82,7 @@ std::string pak_file_path(const PrintContext& ctx, std::string_view name) {
 
 ReplaceValues replace_values(const PrintContext& ctx) {
   ReplaceValues v;
-  v.outdev = ctx.printer.device;
+  v.outdev = ctx.device_override.empty() ? ctx.printer.device : ctx.device_override;
   v.file = ctx.report_name.substr(0, ctx.report_name.find('.'));
   v.appr = ctx.appraiser;
   v.rappr = ctx.review_appraiser;
@@ -104,6 +108,20 @@ ReplaceValues replace_values(const PrintContext& ctx) {
   std::string_view mark = ctx.printer.commands[pos_mark_cmd].body();
   v.ina = mark.empty() ? std::string() : std::string(1, mark[0]);
   v.prt_line = ctx.st.prt_line;
+  // A text that uses a photo token of a page with photos to print writes that
+  // page's photo export file, once for the text. The file has one name for
+  // the three pages: a page without photos leaves another page's file alone.
+  auto written = std::make_shared<std::array<std::optional<bool>, 3>>();
+  v.photo = [&ctx, written](std::string_view name) {
+    const int n = photo_token_page(name);
+    if (n == 0) return std::string();
+    std::optional<bool>& w = (*written)[static_cast<size_t>(n - 1)];
+    if (!w)
+      w = photo_printable(ctx.values, n) &&
+          write_photo_export(ctx.program.fs, ctx.report_path, ctx.program.settings().report_ext(),
+                             {ctx.values, *ctx.program.con, ctx.client, ctx.appraiser, ctx.review_appraiser}, n);
+    return photo_token_value(ctx.values, name, *w);
+  };
   return v;
 }
 
