@@ -367,9 +367,9 @@ std::string shared_prolog() {
       << "/FileNo () def /PageNo 0 def /PageCount 0 def\n"
       << "/Footer { PageCount 0 gt { gsave matrix defaultmatrix setmatrix 0 setgray\n"
       << "  /HelveticaCP437 findfont 7 scalefont setfont\n"
-      << "  28.8 12 moveto (File No. ) show FileNo show\n"
+      << "  28.8 31 moveto (File No. ) show FileNo show\n"
       << "  (Page ) PageNo 10 string cvs concatstrings ( of ) concatstrings PageCount 10 string cvs concatstrings\n"
-      << "  dup stringwidth pop 612 28.8 sub exch sub 12 moveto show grestore } if } bind def\n"
+      << "  dup stringwidth pop 612 28.8 sub exch sub 31 moveto show grestore } if } bind def\n"
       << "/concatstrings { exch dup length 2 index length add string dup dup 4 2 roll copy length\n"
       << "  4 -1 roll putinterval } bind def\n";
   return out.str();
