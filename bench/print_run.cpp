@@ -57,6 +57,8 @@ int main(int argc, char** argv) {
   double ms[std::size(jobs)] = {};
   for (int i = 0; i < rounds; ++i)
     for (size_t j = 0; j < std::size(jobs); ++j) {
+      // The text proof's file is appended to: each run starts it afresh.
+      std::filesystem::remove(dir / jobs[j].output);
       const auto start = std::chrono::steady_clock::now();
       const auto r = platform::run_shell(jobs[j].command);
       if (r.exit_code != 0) {
