@@ -147,6 +147,11 @@ bool on_entry(ParseState& st, const IniEntry& entry) {
     s.text_keys.push_back({name[0], value});
   } else if (section == "commands") {
     s.commands[name] = value;
+  } else if (section == "print") {
+    long config = 0;
+    if (name != "configuration") return fail("configuration expected");
+    if (!parse_int(value, config) || config < 1 || config > 5) return fail("a printer configuration 1-5 expected");
+    s.print_configuration = static_cast<int>(config);
   } else if (section == "devices") {
     std::string upper_name;
     for (char c : name) upper_name += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -180,7 +185,8 @@ std::string device_value_fault(std::string_view value) {
 
 std::map<std::string, std::string> table_environment(const InstallationSettings& s) {
   return {{platform::kDevicesEnv, platform::table_text(s.devices)},
-          {platform::kCommandsEnv, platform::table_text(s.commands)}};
+          {platform::kCommandsEnv, platform::table_text(s.commands)},
+          {platform::kPrintEnv, platform::table_text({{"configuration", std::to_string(s.print_configuration)}})}};
 }
 
 const std::vector<std::string>& path_names() {
@@ -266,6 +272,9 @@ std::string render_settings(const InstallationSettings& s) {
          "; pdf PATH (each job's PostScript made a PDF by gs; %R is the report's name).\n"
          "; A PATH is a DOS path through the drive map, or an absolute host path.\n[devices]\n";
   for (auto& [name, value] : s.devices) out << name << " = " << ini_value(value) << "\n";
+  out << "\n; The printer configuration of vurl.pcd that printing starts on for each report\n"
+         "; (4, the PDF, where no lp spooler is installed).\n[print]\nconfiguration = "
+      << s.print_configuration << "\n";
   out << "\n; Further DOS program names that the launcher may run: NAME.EXE = /host/program\n[commands]\n";
   for (auto& [name, host] : s.commands) out << name << " = " << ini_value(host) << "\n";
   return out.str();

@@ -45,6 +45,7 @@ struct InstallationSettings {
   std::map<std::string, int> flags;  // backup_on_save, economic_life, ...
   std::map<std::string, std::string> commands;  // extra DOS program names -> host programs
   std::map<std::string, std::string> devices;   // DOS device names -> "spool PROG ARGS", "file PATH", "pdf PATH"
+  int print_configuration = 1;  // the printer configuration TAMSU starts each report on
 };
 
 // The eight DOS printer device names, and what a [devices] value must look like.
