@@ -68,6 +68,8 @@ bool init_installation(const std::string& dir, const std::string& drive_c, std::
     inst.settings = default_settings(c_dir);
     // Alt-M's data service is ours, installed beside KEDGE.
     inst.settings.commands["ZUN.EXE"] = platform::executable_dir() + "/comps";
+    // Without a spooler the first print would fail: start on the PDF printer.
+    inst.settings.print_configuration = platform::program_on_path("lp") ? 1 : 4;
     const std::string text = render_settings(inst.settings);
     InstallationSettings back;
     if (!parse_settings(text, ini, back, message)) return false;  // never write what cannot be read
@@ -131,12 +133,11 @@ bool init_installation(const std::string& dir, const std::string& drive_c, std::
       }
     }
   }
-  if (!differing.empty()) {
-    message = "Installation ready in " + inst.dir + "; kept, though they differ from the shipped ones: " + differing +
-              " (--refresh replaces them)";
-    return true;
-  }
-  message = "Installation ready in " + inst.dir;
+  message = "Installation ready in " + inst.dir +
+            (inst.settings.print_configuration == 4 ? "; no lp here, so printing makes PDFs in C:\\PRINT (configuration 4)"
+                                                    : "; printing goes to lp (configuration 1)");
+  if (!differing.empty())
+    message += "; kept, though they differ from the shipped ones: " + differing + " (--refresh replaces them)";
   return true;
 }
 

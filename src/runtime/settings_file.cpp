@@ -152,6 +152,11 @@ bool on_entry(ParseState& st, const IniEntry& entry) {
     const std::string why = comps_database_fault(value);
     if (!why.empty()) return fail(why);
     s.comps_database = value;
+  } else if (section == "print") {
+    long config = 0;
+    if (name != "configuration") return fail("configuration expected");
+    if (!parse_int(value, config) || config < 1 || config > 5) return fail("a printer configuration 1-5 expected");
+    s.print_configuration = static_cast<int>(config);
   } else if (section == "devices") {
     std::string upper_name;
     for (char c : name) upper_name += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -199,7 +204,8 @@ std::string device_value_fault(std::string_view value) {
 std::map<std::string, std::string> table_environment(const InstallationSettings& s) {
   return {{platform::kDevicesEnv, platform::table_text(s.devices)},
           {platform::kCommandsEnv, platform::table_text(s.commands)},
-          {platform::kCompsDatabaseEnv, s.comps_database}};
+          {platform::kCompsDatabaseEnv, s.comps_database},
+          {platform::kPrintEnv, platform::table_text({{"configuration", std::to_string(s.print_configuration)}})}};
 }
 
 const std::vector<std::string>& path_names() {
@@ -285,6 +291,9 @@ std::string render_settings(const InstallationSettings& s) {
          "; pdf PATH (each job's PostScript made a PDF by gs; %R is the report's name).\n"
          "; A PATH is a DOS path through the drive map, or an absolute host path.\n[devices]\n";
   for (auto& [name, value] : s.devices) out << name << " = " << ini_value(value) << "\n";
+  out << "\n; The printer configuration of vurl.pcd that printing starts on for each report\n"
+         "; (4, the PDF, where no lp spooler is installed).\n[print]\nconfiguration = "
+      << s.print_configuration << "\n";
   // [commands] stays the last section: entries are added at the end of the file.
   out << "\n; The comparables database of the data service: COMPS.DB in dat_path unless an office\n"
          "; shares one on a server: database = postgresql://HOST/DATABASE (the password goes into\n"

@@ -46,6 +46,7 @@ struct InstallationSettings {
   std::map<std::string, std::string> commands;  // extra DOS program names -> host programs
   std::map<std::string, std::string> devices;   // DOS device names -> "spool PROG ARGS", "file PATH", "pdf PATH"
   std::string comps_database;  // empty: COMPS.DB in dat_path; else a postgresql:// address
+  int print_configuration = 1;  // the printer configuration TAMSU starts each report on
 };
 
 // The eight DOS printer device names, and what a [devices] value must look like.

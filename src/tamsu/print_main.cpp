@@ -17,7 +17,10 @@
 #include "tamsu/interpreter/docommand.h"
 #include "tamsu/interpreter/interpreter.h"
 #include "tamsu/menus/messages.h"
+#include "tamsu/pages/addendum_pages.h"
+#include "tamsu/pages/attached_page.h"
 #include "tamsu/pages/page_job.h"
+#include "tamsu/pages/photo_pages.h"
 #include "tamsu/output/output_devices.h"
 #include "tamsu/pak/pak_setup.h"
 #include "tamsu/menus/print_menus.h"
@@ -82,6 +85,9 @@ void install_default_hooks(PrintContext& ctx) {
   ctx.hooks.install_critical_error = [](PrintContext&) {};
   ctx.hooks.port = std::make_unique<DevicePrinter>(ctx);
   ctx.hooks.print_form_page = [](PrintContext& c, int page, int extra_left) {
+    // After the form's two pages: the addendum pages, then the photo pages.
+    if (page == kAddendumHeadMap) return print_addendum(c, extra_left);
+    if (page == kPhotoHeadMap) return print_photo_pages(c, extra_left);
     PageImage image;
     return print_form_page(c, image, page, extra_left,
                            printer_output(c, [&c](std::string_view bytes) { prtstr(c, bytes); },

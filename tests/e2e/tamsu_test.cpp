@@ -24,7 +24,6 @@
 
 namespace {
 
-const std::string kAltP = "\x1bp", kF1 = "\x1bOP";
 const std::string kNeedVersion = "ERROR: Need version line. {L1 [C:\\PAK\\1025-A.PAK]}.";
 
 void write_file(const std::filesystem::path& p, const std::string& bytes) {
@@ -59,15 +58,6 @@ Headless run_headless(const E2eInstallation& inst, const std::string& options, c
 }
 
 // KEDGE on SMITH, VELDA's section menu, then Alt-P.
-std::unique_ptr<PtySession> press_alt_p(const E2eInstallation& inst, const std::map<std::string, std::string>& env) {
-  auto s = std::make_unique<PtySession>(std::vector<std::string>{inst.program("kedge"), "--install", inst.dir.string(), "SMITH"},
-                                        env, inst.dir.string());
-  if (!s->wait_for("A-1-1")) return s;
-  s->send(kF1);
-  if (!s->wait_for("Please Make a Selection")) return s;
-  s->send(kAltP);
-  return s;
-}
 
 }  // namespace
 
@@ -206,6 +196,7 @@ TEST_P(TamsuChainOut, AnOCommandRunsTheProgramThenTheJResumePrintsTheRest) {
     ini.replace(ini.find("LPT1 = spool lp"), 15, "LPT1 = file C:\\PRINT\\LPT1.PRN");
     write_file(inst.dir / "KEDGE.INI", ini + "OUTSIDE.EXE = " + script.string() + "\n");
   }
+  start_printing_on(inst, 1);
   write_file(inst.dir / "PAK" / "1025-A.PAK", std::string("V 071387\nT Test\nT Page\nN 1 1 0 0 0\n") +
                                                   GetParam().commands + "*\n");
   {
@@ -296,6 +287,7 @@ TEST(TamsuPrinting, AltPReturnPrintsOnTheDeviceThatDevicesMapsToAFile) {
   E2eInstallation inst;
   ASSERT_TRUE(inst.ok);
   map_device(inst, "LPT1", "file C:\\PRINT\\LPT1.PRN");
+  start_printing_on(inst, 1);
   write_file(inst.dir / "PAK" / "1025-A.PAK", kHelloPak);
   auto p = press_alt_p(inst, inst.env());
   PtySession& s = *p;

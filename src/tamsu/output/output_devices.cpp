@@ -11,6 +11,7 @@
 #include "tamsu/interpreter/docommand.h"
 #include "tamsu/menus/messages.h"
 #include "tamsu/output/postscript_document.h"
+#include "form/screen_directory.h"
 #include "tamsu/pages/report_heading.h"
 #include "tamsu/menus/print_menus.h"
 #include "tamsu/interpreter/replace.h"
@@ -51,7 +52,7 @@ DocumentInfo document_info(const PrintContext& ctx) {
   DocumentInfo info;
   info.title = h.file_number.empty() ? h.address : h.address.empty() ? h.file_number : h.file_number + " " + h.address;
   info.author = h.appraiser;
-  info.subject = kFormName;
+  info.subject = std::string(form::kFormTitle);
   info.file_number = h.file_number;
   return info;
 }
@@ -210,6 +211,13 @@ void DevicePrinter::write(std::string_view bytes) {
     return;
   }
   send(bytes);
+}
+
+bool DevicePrinter::postscript_job() const {
+  constexpr int kLaser = 3;
+  if (job_kind_ != Job::undecided || !job_.empty()) return job_kind_ == Job::postscript || is_postscript(job_);
+  const int n = ctx_.st.cur_config;
+  return n >= 1 && n <= ctx_.pcd.configs_in_use && ctx_.pcd.config(n).kind == kLaser;
 }
 
 void DevicePrinter::send(std::string_view bytes) {

@@ -35,6 +35,9 @@ class DevicePrinter : public PrinterPort {
   Fault run_command(const PakCommand& command) override;
   void write(std::string_view bytes) override;
   void show_printer() override;
+  // Before its first bytes a job on a laser configuration (kind 3) is taken
+  // for PostScript, so that a job that starts with a page of ours draws it.
+  bool postscript_job() const override;
 
  private:
   std::unique_ptr<platform::PrintSink> open_sink(const std::string& device, std::string& why, bool& handle);
