@@ -98,7 +98,7 @@ std::optional<HeadlessPrint> parse_headless_print(const std::vector<std::string>
     error = "--install and --print are needed";
     return std::nullopt;
   }
-  if (!h.stateline && !is_queue_name(h.name)) h.stateline = print::default_stateline('C', item, copies);
+  if (!h.stateline && !is_queue_name(h.name)) h.options.default_job = print::RunOptions::DefaultJob{item, copies};
   return h;
 }
 

@@ -39,6 +39,13 @@ struct RunOptions {
   bool headless = false;          // no keyboard: boxes go to stderr, prompts take RETURN
   std::optional<int> config;      // printer configuration picked for the run
   std::string out_file;           // host file that replaces every printer's device
+  // A headless run without a stateline: the item and copies of the job that
+  // a C stateline starts, on the configuration the report starts on.
+  struct DefaultJob {
+    char item = 'A';
+    char copies = '1';
+  };
+  std::optional<DefaultJob> default_job;
 };
 
 // Call points that the printing layer installs at start-up.

@@ -1,5 +1,6 @@
 #include "tamsu/print_main.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
@@ -138,10 +139,16 @@ bool print_single(PrintContext& ctx, const std::string& name, std::vector<std::s
     checked = true;
     if (ctx.hooks.write_field_export(ctx)) {
       p_init(ctx);
+      // A default stateline starts where the installation says each report
+      // starts (the PDF printer on a machine without a spooler), not on 1.
       if (ctx.queue_run) {
         ctx.st.queue_f = 'F';  // a queue run never queues into the file it runs
         if (args.size() < 2) args.resize(2);
-        if (args[1].empty()) args[1] = default_stateline('F', ctx.items[2].enabled ? 'C' : 'A', '1');
+        if (args[1].empty()) args[1] = default_stateline('F', ctx.items[2].enabled ? 'C' : 'A', '1', ctx.st.cur_config);
+      } else if (ctx.options.default_job && (args.size() < 2 || args[1].empty())) {
+        const RunOptions::DefaultJob& job = *ctx.options.default_job;
+        args.resize(std::max<size_t>(args.size(), 2));
+        args[1] = default_stateline('C', job.item, job.copies, ctx.st.cur_config);
       }
       print_report(ctx, args);
       printed = true;

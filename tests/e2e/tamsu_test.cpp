@@ -411,6 +411,37 @@ TEST(TamsuPrinting, ThePdfConfigurationMakesAPdfOfTheWholeFilledForm) {
   EXPECT_EQ(pages, 2);
 }
 
+// A headless run and a queue run without a stateline start where each report
+// starts: on a machine without a spooler kedge init names the PDF printer,
+// and the job must not fall back to configuration 1 and its missing lp.
+TEST(TamsuPrinting, HeadlessAndQueueRunsStartOnTheInstallationsConfiguration) {
+  ASSERT_TRUE(on_path("gs"));
+  struct Case {
+    int start;
+    const char* name;
+    const char* output;  // in PRINT
+    const char* begins;
+  } cases[] = {
+      {4, "SMITH", "SMITH.PDF", "%PDF-"},
+      {4, "PRINT.Q", "SMITH.PDF", "%PDF-"},
+      {1, "SMITH", "LPT1.PRN", "HI\n"},
+      {1, "PRINT.Q", "LPT1.PRN", "HI\n"},
+  };
+  for (const Case& c : cases) {
+    E2eInstallation inst;
+    ASSERT_TRUE(inst.ok);
+    write_smith(inst);
+    write_file(inst.dir / "DATA" / "PRINT.Q", "SMITH\n");
+    write_file(inst.dir / "PAK" / "1025-A.PAK", kHelloPak);
+    map_device(inst, "LPT1", "file C:\\PRINT\\LPT1.PRN");
+    start_printing_on(inst, c.start);
+    Headless h = run_headless(inst, std::string("--print ") + c.name);
+    EXPECT_EQ(h.code, 0) << c.start << " " << c.name << "\n" << h.err;
+    EXPECT_EQ(h.err, "") << c.start << " " << c.name;
+    EXPECT_EQ(read_file(inst.dir / "PRINT" / c.output).rfind(c.begins, 0), 0u) << c.start << " " << c.name;
+  }
+}
+
 TEST(TamsuPrinting, TheTextProofHoldsThePagesRowsAndAFormFeedAfterEach) {
   E2eInstallation inst;
   ASSERT_TRUE(inst.ok);

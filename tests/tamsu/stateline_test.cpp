@@ -26,6 +26,19 @@ TEST(Stateline, DefaultsAreThePartsTexts) {
   EXPECT_EQ(print::default_stateline('F', 'C', '1').substr(0, 4), "F~C1");
 }
 
+// A default job starts on the configuration it is given (the installation's
+// start), and every other part of it stays the default's.
+TEST(Stateline, ADefaultStartsOnTheConfigurationGiven) {
+  for (int config : {1, 3, 4, 9}) {
+    const std::string s = print::default_stateline('C', 'A', '2', config);
+    EXPECT_EQ(s, patched(print::default_stateline('C', 'A', '2'), 9, "0" + std::to_string(config))) << config;
+    PrintState st;
+    ASSERT_FALSE(print::get_stateline_data(s, 9, st)) << config;
+    EXPECT_EQ(st.cur_config, config);
+    EXPECT_EQ(st.config_check, 'N') << "configuration checking stays on, so a PAK of other paper moves on";
+  }
+}
+
 struct Check {
   std::string line;
   std::string fault;  // empty: passes

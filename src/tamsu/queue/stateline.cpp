@@ -71,12 +71,14 @@ std::string bad_data(std::string_view s, size_t from) {
 
 }  // namespace
 
-std::string default_stateline(char function, char item, char copies) {
+std::string default_stateline(char function, char item, char copies, int config) {
   std::string s(1, function);
   s += '~';
   s += item;
   s += copies;
-  s += "~0101NF1F01TN0000FFFF~1~130~F000100~FF~01";
+  s += "~0101NF1F0";
+  s += static_cast<char>('0' + (config >= 1 && config <= 9 ? config : 1));
+  s += "TN0000FFFF~1~130~F000100~FF~01";
   s += std::string(26, '@');
   s += "~4";
   return s;

@@ -13,8 +13,9 @@ namespace print {
 inline constexpr size_t kStatelineMax = 74;
 inline constexpr std::string_view kStatelineVersion = "4";
 
-// The default statelines of queue entries and headless runs: item letter and copies digit.
-std::string default_stateline(char function, char item, char copies);
+// The default statelines of queue entries and headless runs: item letter,
+// copies digit, and the configuration the job starts on (1-9).
+std::string default_stateline(char function, char item, char copies, int config = 1);
 
 // Two upper-case hex digits; a value outside 0-255 is the fault "to_hex()".
 Fault to_hex(int value, std::string& out);
