@@ -310,6 +310,7 @@ TEST(TamsuPrinting, ASpoolProgramThatExits1GivesTheCloseError) {
   write_file(spool, "#!/bin/sh\ncat >/dev/null\nexit 1\n");
   std::filesystem::permissions(spool, std::filesystem::perms::owner_all);
   map_device(inst, "LPT1", "spool " + spool.string());
+  start_printing_on(inst, 1);
   write_file(inst.dir / "PAK" / "1025-A.PAK", kHelloPak);
   Headless h = run_headless(inst, "--print SMITH");
   EXPECT_EQ(h.code, 1);
@@ -328,6 +329,7 @@ TEST(TamsuPrinting, AnUnmappedDeviceIsAnOpenError) {
   const size_t at = ini.find("\nLPT1 = ");
   ini.erase(at + 1, ini.find('\n', at + 1) - at);
   write_file(inst.dir / "KEDGE.INI", ini);
+  start_printing_on(inst, 1);
   write_file(inst.dir / "PAK" / "1025-A.PAK", kHelloPak);
   Headless h = run_headless(inst, "--print SMITH");
   EXPECT_EQ(h.code, 1);
@@ -357,6 +359,7 @@ TEST(TamsuPrinting, AHeadlessQueueOfTwoReportsPrintsBoth) {
   write_file(inst.dir / "DATA" / "PRINT.Q", "SMITH\nJONES\n");
   write_file(inst.dir / "PAK" / "1025-A.PAK", kHelloPak);
   map_device(inst, "LPT1", "file C:\\PRINT\\LPT1.PRN");
+  start_printing_on(inst, 1);
   Headless h = run_headless(inst, "--print PRINT.Q");
   EXPECT_EQ(h.code, 0) << h.err;
   EXPECT_EQ(h.err, "");
