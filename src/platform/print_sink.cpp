@@ -19,7 +19,8 @@ namespace platform {
 
 namespace {
 
-bool write_all(int fd, std::string_view bytes, int& err) {
+// Consumes what was written, so that a failure leaves only the rest.
+bool write_all(int fd, std::string_view& bytes, int& err) {
   while (!bytes.empty()) {
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
     if (n < 0 && errno == EINTR) continue;
@@ -70,14 +71,47 @@ std::string wait_for(pid_t pid, const std::string& name) {
   return name + " ended by signal " + std::to_string(WTERMSIG(status));
 }
 
-class FileSink : public PrintSink {
+// A descriptor that keeps what it could not write, so that a retry sends the
+// rest and nothing twice. With a capacity, one write per buffer rather than
+// one per value: a job is mostly short lines.
+class FdSink : public PrintSink {
  public:
-  explicit FileSink(int fd) : fd_(fd) {}
-  ~FileSink() override {
-    if (fd_ >= 0) ::close(fd_);
+  FdSink(int fd, size_t capacity) : fd_(fd), capacity_(capacity) {}
+  bool write(std::string_view bytes, int& err) override {
+    pending_.append(bytes);
+    return pending_.size() < capacity_ || flush(err);
   }
-  bool write(std::string_view bytes, int& err) override { return write_all(fd_, bytes, err); }
+  bool flush(int& err) override {
+    std::string_view rest(pending_);
+    const bool ok = write_all(fd_, rest, err);
+    pending_.erase(0, pending_.size() - rest.size());
+    return ok;
+  }
+
+ protected:
+  int fd_;
+
+ private:
+  size_t capacity_;
+  std::string pending_;
+};
+
+class FileSink : public FdSink {
+ public:
+  explicit FileSink(int fd) : FdSink(fd, kPrintBufferBytes) {}
+  ~FileSink() override {
+    if (fd_ < 0) return;
+    // A program that ends without closing the job still leaves its output.
+    int ignored = 0;
+    flush(ignored);
+    ::close(fd_);
+  }
   bool close(std::string& why) override {
+    int err = 0;
+    if (!flush(err)) {
+      why = error_text(err);
+      return false;
+    }
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0) {
@@ -86,19 +120,16 @@ class FileSink : public PrintSink {
     }
     return true;
   }
-
- private:
-  int fd_;
 };
 
-class SpoolSink : public PrintSink {
+// Unbuffered: the spool program sees each value as it comes.
+class SpoolSink : public FdSink {
  public:
-  SpoolSink(pid_t pid, int fd, std::string name) : pid_(pid), fd_(fd), name_(std::move(name)) {}
+  SpoolSink(pid_t pid, int fd, std::string name) : FdSink(fd, 0), pid_(pid), name_(std::move(name)) {}
   ~SpoolSink() override {
     std::string ignored;
     if (fd_ >= 0) close(ignored);
   }
-  bool write(std::string_view bytes, int& err) override { return write_all(fd_, bytes, err); }
   bool close(std::string& why) override {
     ::close(fd_);
     fd_ = -1;
@@ -108,7 +139,6 @@ class SpoolSink : public PrintSink {
 
  private:
   pid_t pid_;
-  int fd_;
   std::string name_;
 };
 
@@ -135,7 +165,8 @@ class PdfSink : public PrintSink {
       return false;
     }
     int werr = 0;
-    const bool written = write_all(in, job_, werr);
+    std::string_view job(job_);
+    const bool written = write_all(in, job, werr);
     ::close(in);
     why = wait_for(pid, "gs");
     if (why.empty() && !written) why = "gs: " + error_text(werr);

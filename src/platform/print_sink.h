@@ -13,13 +13,21 @@ namespace platform {
 class PrintSink {
  public:
   virtual ~PrintSink() = default;
-  // Writes every byte; false with errno when it cannot (a short write is a failure).
+  // Takes every byte; false with errno when it cannot (a short write is a
+  // failure). A buffering sink may keep them until flush: a failure then
+  // leaves the unwritten rest in the buffer, and flush tries it again.
   virtual bool write(std::string_view bytes, int& err) = 0;
+  virtual bool flush(int& err) {
+    (void)err;
+    return true;
+  }
   // Ends the job; false with the reason ("lp exited 1").
   virtual bool close(std::string& why) = 0;
 };
 
-// Each gives nullptr with the reason when the output cannot be opened.
+// Each gives nullptr with the reason when the output cannot be opened. The
+// file sink buffers up to kPrintBufferBytes between flushes.
+inline constexpr size_t kPrintBufferBytes = 64 * 1024;
 std::unique_ptr<PrintSink> open_append_sink(const std::string& host_path, std::string& why);
 std::unique_ptr<PrintSink> open_spool_sink(const std::vector<std::string>& argv, std::string& why);
 // The job is kept and handed to gs at close; the PDF is written beside the

@@ -108,7 +108,8 @@ void Terminal::query_size() {
 }
 
 void Terminal::handle_signal_events() {
-  const SignalEvents events = signals_->take_events();
+  const SignalEvents events = signals_->take_events(wake_readable_);
+  wake_readable_ = false;
   if (events.ending) input_closed_ = true;
   bool changed = false;
   if (events.continued && !suspended_) {
@@ -225,6 +226,7 @@ bool Terminal::pump(int timeout_ms) {
       input_closed_ = true;
       return false;
     }
+    wake_readable_ = n > 0 && fds[0].revents != 0;
     const bool readable = n > 0 && (fds[1].revents & (POLLIN | POLLHUP | POLLERR));
     if (readable) read_input();
     if (last && !readable && !(n > 0 && fds[0].revents)) {

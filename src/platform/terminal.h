@@ -99,6 +99,7 @@ class Terminal : public Backend {
   bool suspended_ = false;
   bool input_closed_ = false;
   bool output_broken_ = false;
+  bool wake_readable_ = false;  // the last poll saw the signal pipe readable
 };
 
 struct TerminalOpening {

@@ -45,6 +45,10 @@ std::string_view critical_error_text(int err) { return critical_error_name(criti
 
 DevicePrinter::DevicePrinter(PrintContext& ctx) : ctx_(ctx) {}
 
+DevicePrinter::~DevicePrinter() {
+  if (open_) ctx_.con().before_key_wait = nullptr;
+}
+
 std::string DevicePrinter::host_target(std::string_view path) const {
   // [devices] is the installation's own file: a host path is allowed there.
   if (!path.empty() && path[0] == '/') return std::string(path);
@@ -103,11 +107,15 @@ Fault DevicePrinter::open() {
     if (!sink_) return std::string(handle_ ? "prtopen() open error: " : "prtopen() fopen error: ") + why;
   }
   open_ = true;
+  ctx_.con().before_key_wait = [this] { flush(); };
   return std::nullopt;
 }
 
 Fault DevicePrinter::close() {
   if (queuing(ctx_) || !open_) return std::nullopt;
+  ctx_.con().before_key_wait = nullptr;
+  flush();
+  if (!open_) return std::nullopt;  // the flush failed and said so
   open_ = false;
   std::string why;
   auto sink = std::move(sink_);
@@ -116,18 +124,39 @@ Fault DevicePrinter::close() {
   return std::nullopt;
 }
 
-void DevicePrinter::write(std::string_view bytes) {
-  if (!open_ || !sink_) return;
-  for (;;) {
-    int err = 0;
-    if (sink_->write(bytes, err)) return;
+bool DevicePrinter::settle(bool ok, int err) {
+  settling_ = true;
+  while (!ok) {
     const std::string device = ctx_.device_override.empty() ? ctx_.printer.device : ctx_.device_override;
-    if (critical_error_box(ctx_, err, device, handle_) == 'R') continue;
+    if (critical_error_box(ctx_, err, device, handle_) == 'R') {
+      err = 0;
+      ok = sink_->flush(err);  // the sink kept what it could not write
+      continue;
+    }
+    settling_ = false;
     open_ = false;
     sink_.reset();
+    ctx_.con().before_key_wait = nullptr;
     error(ctx_, std::string(handle_ ? "prtstr() write error: " : "prtstr() fputs write error: ") +
                     platform::error_text(err));
+    return false;
   }
+  settling_ = false;
+  return true;
+}
+
+void DevicePrinter::write(std::string_view bytes) {
+  if (!open_ || !sink_) return;
+  int err = 0;
+  const bool ok = sink_->write(bytes, err);
+  settle(ok, err);
+}
+
+void DevicePrinter::flush() {
+  if (!open_ || !sink_ || settling_) return;
+  int err = 0;
+  const bool ok = sink_->flush(err);
+  settle(ok, err);
 }
 
 Fault DevicePrinter::run_command(const PakCommand& command) {

@@ -22,22 +22,28 @@ std::string_view critical_error_text(int err);
 class DevicePrinter : public PrinterPort {
  public:
   explicit DevicePrinter(PrintContext& ctx);
+  ~DevicePrinter() override;
   bool is_open() const override { return open_; }
   Fault open() override;
   Fault close() override;
   Fault run_command(const PakCommand& command) override;
   void write(std::string_view bytes) override;
+  void flush() override;
   void show_printer() override;
 
  private:
   std::unique_ptr<platform::PrintSink> open_sink(const std::string& device, std::string& why, bool& handle);
   std::unique_ptr<platform::PrintSink> mapped_sink(const std::string& device, std::string& why);
   std::string host_target(std::string_view path) const;
+  // A failed write or flush: the critical-error box until it succeeds on R,
+  // or the error that ends the output. True when the bytes are out.
+  bool settle(bool ok, int err);
 
   PrintContext& ctx_;
   std::unique_ptr<platform::PrintSink> sink_;
   bool open_ = false;
   bool handle_ = false;  // mode H (a device) rather than S (a file)
+  bool settling_ = false;  // the box waits for a key: no flush from inside it
 };
 
 }  // namespace print

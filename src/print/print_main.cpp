@@ -61,9 +61,11 @@ void install_default_hooks(PrintContext& ctx) {
   ctx.hooks.port = std::make_unique<DevicePrinter>(ctx);
   ctx.hooks.print_form_page = [](PrintContext& c, int page, int extra_left) {
     PageImage image;
-    return print_form_page(c, image, page, extra_left,
-                           printer_output(c, [&c](std::string_view bytes) { prtstr(c, bytes); },
-                                          [&c] { return stop_printing_key(c); }));
+    const bool done = print_form_page(c, image, page, extra_left,
+                                      printer_output(c, [&c](std::string_view bytes) { prtstr(c, bytes); },
+                                                     [&c] { return stop_printing_key(c); }));
+    c.hooks.port->flush();  // a page is out whole before the next begins
+    return done;
   };
 }
 

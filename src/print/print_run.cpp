@@ -122,6 +122,7 @@ void print_report(PrintContext& ctx, const std::vector<std::string>& args) {
     hit_return(ctx);
   }
   ctx.hooks.menu_loop(ctx);
+  ctx.hooks.port->flush();  // a job left open still reaches its output, or says why not
   console::clear_screen(con, console::colour::background);
   console::put_text(con, 12, 33, "Exiting print...", console::colour::background);
   ctx.pak = {};
