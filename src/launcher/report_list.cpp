@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "console/text_utils.h"
 #include "form/form.h"
 #include "frame/paths.h"
 #include "platform/clock.h"
+#include "platform/folder_scan.h"
 #include "report/report_claim.h"
 #include "report/report_reader.h"
 
@@ -76,17 +80,24 @@ struct Found {
   std::optional<int64_t> saved;
 };
 
-std::vector<Found> find_reports(const platform::Settings& settings, const platform::DosFs& fs) {
+// The reports of dat_path by name. With the folder's one pass, the time
+// comes later from the open file.
+std::vector<Found> find_reports(const platform::Settings& settings, const platform::DosFs& fs,
+                                const platform::HostFolder* folder) {
   std::vector<Found> found;
-  auto pattern = frame::make_path(settings, fs, platform::PathSlot::dat, "*." + settings.report_ext());
-  if (pattern) {
-    for (auto& e : fs.find(*pattern)) {
-      if (e.directory) continue;
-      std::string base = console::upper_text(e.name.substr(0, e.name.find('.')));
-      if (!frame::valid_report_name(base)) continue;  // not a name VELDA would open
-      if (frame::is_defaults_report(base)) continue;  // DEFAULTS lives in def_path
-      found.push_back({base, e.modified});
-    }
+  auto take = [&](const std::string& name, std::optional<int64_t> saved) {
+    std::string base = console::upper_text(name.substr(0, name.find('.')));
+    if (!frame::valid_report_name(base)) return;  // not a name VELDA would open
+    if (frame::is_defaults_report(base)) return;  // DEFAULTS lives in def_path
+    found.push_back({base, saved});
+  };
+  if (folder) {
+    const std::string pattern = "*." + settings.report_ext();
+    for (const platform::FolderItem& item : folder->items())
+      if (!item.directory && platform::dos_wildcard_match(pattern, item.name)) take(item.name, std::nullopt);
+  } else if (auto pattern = frame::make_path(settings, fs, platform::PathSlot::dat, "*." + settings.report_ext())) {
+    for (auto& e : fs.find(*pattern))
+      if (!e.directory) take(e.name, e.modified);
   }
   std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.name < b.name; });
   found.erase(std::unique(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.name == b.name; }),
@@ -99,7 +110,7 @@ std::vector<Found> find_reports(const platform::Settings& settings, const platfo
 
 std::vector<std::string> list_reports(platform::Settings settings, const platform::DosFs& fs) {
   std::vector<std::string> names;
-  for (Found& f : find_reports(settings, fs)) names.push_back(std::move(f.name));
+  for (Found& f : find_reports(settings, fs, nullptr)) names.push_back(std::move(f.name));
   return names;
 }
 
@@ -113,27 +124,119 @@ bool report_now_in_use(platform::Settings settings, const platform::DosFs& fs, c
   return path && report::report_in_use(fs, *path);
 }
 
+namespace {
+
+// Enough for the header and the first fields of any report as VELDA writes
+// it; a file whose shown fields go further is read the long way.
+constexpr size_t kHeadBytes = 8192;
+
+// The data folder read in one pass: the report files by their DOS name, the
+// lock files beside them, and which of those are held right now.
+class DataFolder {
+ public:
+  DataFolder(const platform::Settings& settings, const std::string& host_dir)
+      : folder_(host_dir), ext_(console::upper_text(settings.report_ext())) {
+    if (!folder_.ok()) return;
+    for (platform::FolderItem& item : folder_.items()) {
+      if (item.name.size() > 5 && item.name.front() == '.' && item.name.ends_with(".lock")) {
+        locks_.emplace(item.name, item.inode);
+      } else if (!item.directory) {
+        files_.emplace(console::upper_text(item.name), item.name);
+      }
+    }
+    held_ = platform::whole_file_locked_inodes();
+  }
+  bool ok() const { return folder_.ok(); }
+  const platform::HostFolder& folder() const { return folder_; }
+
+  // The one host file of a report, as the path look-up would find it; empty
+  // when several names differ only in case (the long way decides those).
+  std::string host_name(const std::string& name) const {
+    const std::string dos = frame::report_file_name(name, ext_);
+    auto [first, last] = files_.equal_range(dos);
+    if (first == last || std::next(first) != last) return {};
+    return first->second;
+  }
+
+  // Whether the claim's lock file is held; when the kernel's list shows it,
+  // a real attempt on it confirms (an inode number may repeat on another disk).
+  bool in_use(const platform::DosFs& fs, const std::string& host_name, const std::string& dos_path) const {
+    auto lock = locks_.find("." + console::upper_text(host_name) + ".lock");
+    if (lock == locks_.end()) return false;  // never claimed
+    if (held_ && held_->count(lock->second) == 0) return false;
+    return report::report_in_use(fs, dos_path);
+  }
+
+ private:
+  platform::HostFolder folder_;
+  std::string ext_;
+  std::unordered_multimap<std::string, std::string> files_;  // DOS name to host name
+  std::unordered_map<std::string, uint64_t> locks_;
+  std::optional<std::unordered_set<uint64_t>> held_;
+};
+
+ReportEntry entry_the_long_way(const platform::Settings& settings, const platform::DosFs& fs, const form::Form& form,
+                               const ShownFields& shown, Found found) {
+  ReportEntry e;
+  e.name = std::move(found.name);
+  auto path = report_path_of(settings, fs, e.name);
+  if (!path) {
+    e.state = ReportState::unreadable;
+    return e;
+  }
+  report::ReportPeek peek = report::peek_report(form, fs, *path, shown.needed());
+  e.state = state_of(peek.result);
+  e.borrower = value_at(peek.values, shown.borrower);
+  e.address = value_at(peek.values, shown.address);
+  e.city = value_at(peek.values, shown.city);
+  if (e.state != ReportState::none) e.saved = found.saved ? found.saved : fs.modified(*path);
+  e.in_use = report::report_in_use(fs, *path);
+  return e;
+}
+
+// The same from the one pass; nullopt where only the long way can tell.
+std::optional<ReportEntry> entry_from_folder(const platform::DosFs& fs, const DataFolder& data, const form::Form& form,
+                                             const ShownFields& shown, const Found& found,
+                                             const std::string& dos_path) {
+  const std::string host_name = data.host_name(found.name);
+  if (host_name.empty()) return std::nullopt;
+  const platform::FileHead head = data.folder().read_head(host_name, kHeadBytes);
+  if (head.directory) return std::nullopt;
+  ReportEntry e;
+  e.name = found.name;
+  if (head.error != 0) {
+    e.state = ReportState::unreadable;
+  } else {
+    auto peek = report::peek_report_head(form, head.bytes, head.size, shown.needed());
+    if (!peek) return std::nullopt;
+    e.state = state_of(peek->result);
+    e.borrower = value_at(peek->values, shown.borrower);
+    e.address = value_at(peek->values, shown.address);
+    e.city = value_at(peek->values, shown.city);
+  }
+  e.saved = head.modified;
+  e.in_use = data.in_use(fs, host_name, dos_path);
+  return e;
+}
+
+}  // namespace
+
 std::vector<ReportEntry> read_report_entries(platform::Settings settings, const platform::DosFs& fs) {
   const form::Form form;
   const ShownFields shown;
   std::vector<ReportEntry> out;
-  for (Found& found : find_reports(settings, fs)) {
-    ReportEntry e;
-    e.name = std::move(found.name);
-    auto path = report_path_of(settings, fs, e.name);
-    if (!path) {
-      e.state = ReportState::unreadable;
-      out.push_back(std::move(e));
-      continue;
+  auto folder_path = frame::make_path(settings, fs, platform::PathSlot::dat, "");
+  auto host_dir = folder_path ? fs.host_path(*folder_path) : std::nullopt;
+  const DataFolder data(settings, host_dir.value_or(""));
+  for (Found& found : find_reports(settings, fs, data.ok() ? &data.folder() : nullptr)) {
+    auto dos_path = report_path_of(settings, fs, found.name);
+    if (!frame::is_defaults_report(found.name) && data.ok() && dos_path) {
+      if (auto e = entry_from_folder(fs, data, form, shown, found, *dos_path)) {
+        out.push_back(std::move(*e));
+        continue;
+      }
     }
-    report::ReportPeek peek = report::peek_report(form, fs, *path, shown.needed());
-    e.state = state_of(peek.result);
-    e.borrower = value_at(peek.values, shown.borrower);
-    e.address = value_at(peek.values, shown.address);
-    e.city = value_at(peek.values, shown.city);
-    if (e.state != ReportState::none) e.saved = found.saved ? found.saved : fs.modified(*path);
-    e.in_use = report::report_in_use(fs, *path);
-    out.push_back(std::move(e));
+    out.push_back(entry_the_long_way(settings, fs, form, shown, std::move(found)));
   }
   return out;
 }
