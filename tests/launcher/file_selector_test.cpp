@@ -366,3 +366,74 @@ TEST_F(FileSelectorTest, LeavingAsksFirst) {
 }
 
 }  // namespace
+
+// A folder of 10,000 reports, made here: the lines, their order, a claim
+// among them, and a report saved again between two draws.
+class ManyReportsTest : public FileSelectorTest {
+ protected:
+  static constexpr int kReports = 10000;
+  ManyReportsTest() : values(form) {
+    values.allocate_values();
+    for (int i = 0; i < kReports; ++i) save(i, "Borrower " + std::to_string(i));
+  }
+  static std::string name_of(int i) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "R%05d", i);
+    return buf;
+  }
+  // Report i is i minutes older than report 0, so newest first is name order.
+  void save(int i, const std::string& borrower) {
+    values.set_by_id("A-1-2", borrower);
+    values.set_by_id("A-1-5", std::to_string(i) + " Oak Lane");
+    values.set_by_id("A-1-6", "Troy");
+    report::Report r(values, position);
+    std::ofstream(file(name_of(i) + ".RPT"), std::ios::binary) << report::encode_report(r);
+    std::filesystem::last_write_time(file(name_of(i) + ".RPT"), base_time - std::chrono::minutes(i));
+  }
+  std::string expected_line(int i, const std::string& borrower, const char* mark = "      ") const {
+    std::string b = borrower.substr(0, 15), a = std::to_string(i) + " Oak Lane";
+    return name_of(i) + "   " + b + std::string(16 - b.size(), ' ') + a + std::string(19 - a.size(), ' ') +
+           "Troy       " + saved_text(name_of(i)) + " " + mark;
+  }
+
+  form::Form form;
+  form::FieldValues values;
+  form::EditorPosition position;
+};
+
+TEST_F(ManyReportsTest, EveryReportIsListedInOrderWithItsOwnFieldsAndClaim) {
+  report::ReportClaim other;
+  ASSERT_EQ(other.take(fs, "C:\\DATA\\" + name_of(9990) + ".RPT"), report::ClaimResult::held);
+  EXPECT_EQ(run({key::Down, key::Enter}), name_of(0));
+  EXPECT_EQ(headless.text_at(2, 3, 16), " 10001 of 10001 ");
+  EXPECT_EQ(name_at(0), "DEFAULTS");
+  for (int i = 0; i < 15; ++i) EXPECT_EQ(line(i + 1), expected_line(i, "Borrower " + std::to_string(i))) << i;
+
+  // The last page: 10,001 lines, 16 a page, so 1 line on it after 625 full ones.
+  EXPECT_EQ(run({key::End, key::Enter}), name_of(kReports - 1));
+  EXPECT_EQ(name_at(0), name_of(kReports - 1));
+  EXPECT_EQ(line(1), std::string(76, ' '));
+  EXPECT_EQ(run({key::End, key::PgUp, key::Enter}), name_of(9983));
+  EXPECT_EQ(line(7), expected_line(9990, "Borrower 9990", "in use"));
+  EXPECT_EQ(line(8), expected_line(9991, "Borrower 9991"));
+
+  // Typing finds one report among all of them.
+  EXPECT_EQ(run_typed("borrower 4321", {key::Enter}), name_of(4321));
+  EXPECT_EQ(headless.text_at(2, 3, 12), " 1 of 10001 ");
+  EXPECT_EQ(line(0), expected_line(4321, "Borrower 4321"));
+}
+
+TEST_F(ManyReportsTest, AReportSavedBetweenTwoDrawsShowsItsNewBorrower) {
+  EXPECT_EQ(run({key::PgDn, key::Enter}), name_of(15));
+  EXPECT_EQ(line(1), expected_line(16, "Borrower 16"));
+  const auto path = file(name_of(16) + ".RPT");
+  const auto size = std::filesystem::file_size(path);
+  // The same length and the same time: only the bytes say it changed.
+  save(16, "Changed: 16");
+  ASSERT_EQ(std::filesystem::file_size(path), size);
+  save(17, "A much longer borrower name");
+  EXPECT_EQ(run({key::PgDn, key::Enter}), name_of(15));
+  EXPECT_EQ(line(1), expected_line(16, "Changed: 16"));
+  EXPECT_EQ(line(2), expected_line(17, "A much longer borrower name"));
+  EXPECT_EQ(line(3), expected_line(18, "Borrower 18"));
+}
