@@ -1,13 +1,15 @@
 // TAMSU printing a fully filled report (every field at its width) to files,
 // as a user's headless run does: through the A PAK (PostScript: drawings and
 // rows, configuration 2) and the E PAK (the text proof). Wall time per page,
-// program start included, and bytes per page.
+// program start included, and bytes per page. Then the PostScript job to a
+// file beside `cat` of the same bytes, wall and CPU time.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "filled_report.h"
+#include "peer_timing.h"
 #include "platform/process.h"
 #include "support/written_report.h"
 
@@ -49,6 +51,23 @@ int main(int argc, char** argv) {
     const auto bytes = std::filesystem::file_size(out);
     std::printf("print_run: %s: %.2f ms per page (2 pages a run, start included), %ju bytes per page\n", job.name,
                 ms / (rounds * 2.0), static_cast<uintmax_t>(bytes / 2));
+  }
+  // The same job as a whole program beside cat of what it printed.
+  const std::filesystem::path job = dir / "PRINT/1025.PS", copy = dir / "PRINT/COPY.PS";
+  std::filesystem::rename(job, copy);
+  const std::vector<std::string> tamsu = {bin + "/tamsu", "--install", dir.string(), "--print", "SMITH", "--config", "2"};
+  const int runs = std::max(11, rounds);
+  for (bool cpu : {false, true}) {
+    auto figure = [cpu](const bench_support::ChildTimes& t) { return cpu ? t.cpu_ms : t.wall_ms; };
+    const auto p = bench_support::interleave(
+        runs,
+        [&] {
+          std::filesystem::remove(job);
+          return figure(bench_support::time_child(tamsu));
+        },
+        [&] { return figure(bench_support::time_child({"cat", copy.string()}, "", (dir / "PRINT/CAT.PS").string())); });
+    bench_support::print_paired(cpu ? "print_run: PostScript job to a file, CPU" : "print_run: PostScript job to a file, wall",
+                                "ms", p, "cat of its bytes", runs);
   }
   std::printf("print_run: the job files stay in %s\n", dir.c_str());
   return 0;

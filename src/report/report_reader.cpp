@@ -90,7 +90,8 @@ LoadResult ReportReader::next(std::string& text) {
   const size_t width = rec ? rec->width : 0;
   // Only the field's width is kept, however long the stored value is.
   for (;;) {
-    int c = std::fgetc(file_.get());
+    // One reader owns the stream: the unlocked read saves a lock per byte.
+    int c = getc_unlocked(file_.get());
     if (c == EOF) return std::ferror(file_.get()) ? unreadable(errno) : failure();
     sum_ = check_step(sum_, static_cast<uint8_t>(c));
     if (c == 0) return LoadResult::loaded;
