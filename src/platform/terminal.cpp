@@ -181,6 +181,8 @@ void Terminal::read_input() {
   const ssize_t n = ::read(in_fd_, buffer, room);
   if (n > 0) {
     bytes_read_ += n;
+    // Fewer bytes than asked for: the tty had no more at that moment.
+    drained_at_ = static_cast<size_t>(n) < room ? Clock::now() : Clock::time_point{};
     // Keys typed while the screen cannot be seen would act where nobody saw them.
     if (too_small_) return;
     input_.push(std::string_view(buffer, static_cast<size_t>(n)));
@@ -221,7 +223,10 @@ bool Terminal::pump(int timeout_ms) {
     }
     if (!out_.empty()) flush();  // the beep of a refused prefix
     pollfd fds[2] = {{signals_->wake_fd(), POLLIN, 0}, {in_fd_, POLLIN, 0}};
-    const int n = poll(fds, 2, wait);
+    // A look for type-ahead just after a read that emptied the tty would find
+    // nothing: a key typed since then is read at the next wait all the same.
+    const bool just_drained = last && now - drained_at_ < std::chrono::milliseconds(1);
+    const int n = just_drained ? 0 : poll(fds, 2, wait);
     if (n < 0 && errno != EINTR) {
       input_closed_ = true;
       return false;
