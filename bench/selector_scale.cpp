@@ -1,5 +1,6 @@
 // The file selector on 100, 1,000 and 10,000 reports, from reading the data
-// folder to the first page drawn, beside `ls -l` on the same folder.
+// folder to the first page drawn, beside `ls -l` on the same folder. Each
+// report has the lock file of a past claim beside it, as after a year's work.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -34,6 +35,7 @@ struct Folder : HeadlessInstallation {
       values.set_by_id("A-1-5", n + " Oak Lane");
       values.set_by_id("A-1-6", "Springfield");
       std::ofstream((dir / "DATA" / ("R" + n + ".RPT")).string(), std::ios::binary) << report::encode_report(r);
+      std::ofstream((dir / "DATA" / (".R" + n + ".RPT.lock")).string());  // each was open once
     }
   }
   double draw_ms() {

@@ -126,9 +126,11 @@ bool report_now_in_use(platform::Settings settings, const platform::DosFs& fs, c
 
 namespace {
 
-// Enough for the header and the first fields of any report as VELDA writes
-// it; a file whose shown fields go further is read the long way.
-constexpr size_t kHeadBytes = 8192;
+// The header and the first six fields as VELDA writes them (at most 51 bytes
+// each) with room to spare; a file whose shown fields go further is read the
+// long way.
+constexpr size_t kHeadBytes = 1024;
+constexpr size_t kManyLocks = 4000;
 
 // The data folder read in one pass: the report files by their DOS name, the
 // lock files beside them, and which of those are held right now.
@@ -144,7 +146,9 @@ class DataFolder {
         files_.emplace(console::upper_text(item.name), item.name);
       }
     }
-    held_ = platform::whole_file_locked_inodes();
+    // Each lock file tried costs an open, a lock and a close; the kernel's
+    // list costs one long read, cheaper only for a great many.
+    if (locks_.size() >= kManyLocks) held_ = platform::whole_file_locked_inodes();
   }
   bool ok() const { return folder_.ok(); }
   const platform::HostFolder& folder() const { return folder_; }
@@ -158,13 +162,13 @@ class DataFolder {
     return first->second;
   }
 
-  // Whether the claim's lock file is held; when the kernel's list shows it,
-  // a real attempt on it confirms (an inode number may repeat on another disk).
-  bool in_use(const platform::DosFs& fs, const std::string& host_name, const std::string& dos_path) const {
+  // Whether the claim's lock file is held: tried for real, after the kernel's
+  // list (when read) shows its inode (which may repeat on another disk).
+  bool in_use(const std::string& host_name) const {
     auto lock = locks_.find("." + console::upper_text(host_name) + ".lock");
     if (lock == locks_.end()) return false;  // never claimed
     if (held_ && held_->count(lock->second) == 0) return false;
-    return report::report_in_use(fs, dos_path);
+    return folder_.lock_busy(lock->first);
   }
 
  private:
@@ -195,9 +199,8 @@ ReportEntry entry_the_long_way(const platform::Settings& settings, const platfor
 }
 
 // The same from the one pass; nullopt where only the long way can tell.
-std::optional<ReportEntry> entry_from_folder(const platform::DosFs& fs, const DataFolder& data, const form::Form& form,
-                                             const ShownFields& shown, const Found& found,
-                                             const std::string& dos_path) {
+std::optional<ReportEntry> entry_from_folder(const DataFolder& data, const form::Form& form, const ShownFields& shown,
+                                             const Found& found) {
   const std::string host_name = data.host_name(found.name);
   if (host_name.empty()) return std::nullopt;
   const platform::FileHead head = data.folder().read_head(host_name, kHeadBytes);
@@ -215,7 +218,7 @@ std::optional<ReportEntry> entry_from_folder(const platform::DosFs& fs, const Da
     e.city = value_at(peek->values, shown.city);
   }
   e.saved = head.modified;
-  e.in_use = data.in_use(fs, host_name, dos_path);
+  e.in_use = data.in_use(host_name);
   return e;
 }
 
@@ -229,9 +232,9 @@ std::vector<ReportEntry> read_report_entries(platform::Settings settings, const 
   auto host_dir = folder_path ? fs.host_path(*folder_path) : std::nullopt;
   const DataFolder data(settings, host_dir.value_or(""));
   for (Found& found : find_reports(settings, fs, data.ok() ? &data.folder() : nullptr)) {
-    auto dos_path = report_path_of(settings, fs, found.name);
-    if (!frame::is_defaults_report(found.name) && data.ok() && dos_path) {
-      if (auto e = entry_from_folder(fs, data, form, shown, found, *dos_path)) {
+    // A path too long for DOS is unreadable the long way.
+    if (!frame::is_defaults_report(found.name) && data.ok() && report_path_of(settings, fs, found.name)) {
+      if (auto e = entry_from_folder(data, form, shown, found)) {
         out.push_back(std::move(*e));
         continue;
       }

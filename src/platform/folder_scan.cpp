@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/file_lock.h"
 #include "platform/io_faults.h"
 
 namespace platform {
@@ -114,6 +115,8 @@ FileHead HostFolder::read_head(const std::string& name, size_t bytes) const {
   ::close(fd);
   return head;
 }
+
+bool HostFolder::lock_busy(const std::string& lock_name) const { return fd_ >= 0 && lock_file_busy(fd_, lock_name); }
 
 std::optional<std::unordered_set<uint64_t>> whole_file_locked_inodes() {
   std::FILE* f = std::fopen("/proc/locks", "re");

@@ -40,6 +40,8 @@ class HostFolder {
   std::vector<FolderItem> items() const;
   // Opens the entry, reads its length, time and first `bytes` bytes, closes it.
   FileHead read_head(const std::string& name, size_t bytes) const;
+  // Whether another holder has the claim of this lock file (file_lock.h).
+  bool lock_busy(const std::string& lock_name) const;
 
  private:
   void stat_time(const std::string& name, FileHead& head) const;
@@ -50,6 +52,8 @@ class HostFolder {
 
 // The inodes that hold a whole-file lock right now, whoever holds it, from
 // the kernel's one list of locks; nullopt when that list cannot be read.
+// One read of it costs a wait for the kernel's lock table (milliseconds):
+// worth it only for thousands of lock files.
 std::optional<std::unordered_set<uint64_t>> whole_file_locked_inodes();
 
 }  // namespace platform

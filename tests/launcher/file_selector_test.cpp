@@ -367,8 +367,9 @@ TEST_F(FileSelectorTest, LeavingAsksFirst) {
 
 }  // namespace
 
-// A folder of 10,000 reports, made here: the lines, their order, a claim
-// among them, and a report saved again between two draws.
+// A folder of 10,000 reports, made here, each with the lock file of a past
+// claim: the lines, their order, a claim among them, and a report saved
+// again between two draws.
 class ManyReportsTest : public FileSelectorTest {
  protected:
   static constexpr int kReports = 10000;
@@ -388,6 +389,8 @@ class ManyReportsTest : public FileSelectorTest {
     values.set_by_id("A-1-6", "Troy");
     report::Report r(values, position);
     std::ofstream(file(name_of(i) + ".RPT"), std::ios::binary) << report::encode_report(r);
+    // Each was open once: its lock file stays, free, beside it.
+    std::ofstream(file("." + name_of(i) + ".RPT.lock"));
     std::filesystem::last_write_time(file(name_of(i) + ".RPT"), base_time - std::chrono::minutes(i));
   }
   std::string expected_line(int i, const std::string& borrower, const char* mark = "      ") const {
