@@ -4,6 +4,7 @@
 
 #include <limits.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +12,9 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <string_view>
+
+extern char** environ;
 
 namespace platform {
 
@@ -53,47 +57,51 @@ class PassOnEndSignals {
   bool installed_[2] = {};
 };
 
+// The environment of the child: ours with the extra variables set over it.
+std::vector<std::string> child_environment(const std::map<std::string, std::string>& extra_env) {
+  std::vector<std::string> out;
+  for (char** e = environ; *e; ++e) {
+    const std::string_view entry(*e);
+    if (!extra_env.count(std::string(entry.substr(0, entry.find('='))))) out.emplace_back(entry);
+  }
+  for (const auto& [k, v] : extra_env) out.push_back(k + "=" + v);
+  return out;
+}
+
+// Started without copying this process first (as a fork would, page table
+// and all): the program to start is named by argv, found on our PATH.
 ChildResult spawn(const std::vector<std::string>& argv, const std::map<std::string, std::string>& extra_env,
                   const std::string& working_dir) {
   ChildResult result;
   if (argv.empty()) return result;
-  int status_pipe[2];
-  if (pipe2(status_pipe, O_CLOEXEC) != 0) return result;
+  std::vector<std::string> env = child_environment(extra_env);
+  std::vector<char*> envp, args;
+  for (std::string& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (!working_dir.empty()) posix_spawn_file_actions_addchdir_np(&actions, working_dir.c_str());
+  // Ctrl-C and Ctrl-\ belong to the child even where we ignore them.
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGINT);
+  sigaddset(&defaults, SIGQUIT);
+  posix_spawnattr_setsigdefault(&attr, &defaults);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
   PassOnEndSignals pass_on_end;
-  pid_t pid = fork();
-  if (pid < 0) {
-    close(status_pipe[0]);
-    close(status_pipe[1]);
-    return result;
-  }
-  if (pid == 0) {
-    signal(SIGINT, SIG_DFL);
-    signal(SIGQUIT, SIG_DFL);
-    for (auto& [k, v] : extra_env) setenv(k.c_str(), v.c_str(), 1);
-    if (!working_dir.empty() && chdir(working_dir.c_str()) != 0) {
-      int e = errno;
-      (void)!write(status_pipe[1], &e, sizeof e);
-      _exit(127);
-    }
-    std::vector<char*> args;
-    for (auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    execvp(args[0], args.data());
-    int e = errno;
-    (void)!write(status_pipe[1], &e, sizeof e);
-    _exit(127);
-  }
+  pid_t pid = -1;
+  const int err = posix_spawnp(&pid, args[0], &actions, &attr, args.data(), envp.data());
+  posix_spawnattr_destroy(&attr);
+  posix_spawn_file_actions_destroy(&actions);
+  if (err != 0) return result;  // no such program, or the directory would not do
   pass_on_end.child_started(pid);
-  close(status_pipe[1]);
-  int child_errno = 0;
-  ssize_t n;
-  do n = read(status_pipe[0], &child_errno, sizeof child_errno);
-  while (n < 0 && errno == EINTR);
-  close(status_pipe[0]);
   int status = 0;
   while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
-  if (n > 0) return result;  // exec failed
   result.started = true;
   result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   return result;
