@@ -1,6 +1,6 @@
 // KEDGE: the launcher that owns the parameter block and chains the programs.
-#include "launcher/kedge_main.h"
-#include "frame/terminal_factory.h"
+#include "kedge/kedge_main.h"
+#include "runtime/terminal_factory.h"
 
 #include "platform/end_signal.h"
 

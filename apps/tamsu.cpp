@@ -1,7 +1,7 @@
 // TAMSU: the print program, started by KEDGE, or headless with --install.
-#include "frame/terminal_factory.h"
-#include "launcher/headless_print.h"
-#include "print/print_main.h"
+#include "runtime/terminal_factory.h"
+#include "tamsu/headless_print.h"
+#include "tamsu/print_main.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);

@@ -1,6 +1,6 @@
 // VELDA: the form-entry program.
-#include "frame/form_main.h"
-#include "frame/terminal_factory.h"
+#include "velda/form_main.h"
+#include "runtime/terminal_factory.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);

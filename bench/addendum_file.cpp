@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/dosfs.h"
-#include "text/addendum_file.h"
+#include "report/addendum_file.h"
 
 namespace {
 

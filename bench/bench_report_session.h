@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "frame/velda_session.h"
+#include "velda/velda_session.h"
 
 // A fresh folder named from `prefix` and the process id, with its DATA folder.
 inline std::filesystem::path make_bench_folder(const std::string& prefix) {

@@ -11,7 +11,7 @@
 #include "form/field_values.h"
 #include "form/form.h"
 #include "headless_installation.h"
-#include "launcher/file_selector.h"
+#include "kedge/file_selector.h"
 #include "platform/block.h"
 #include "platform/dosfs.h"
 #include "platform/headless.h"

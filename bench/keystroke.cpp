@@ -21,7 +21,7 @@
 
 #include "bench_report_session.h"
 #include "peer_timing.h"
-#include "frame/velda_session.h"
+#include "velda/velda_session.h"
 #include "platform/terminal.h"
 #include "screens/field_editor.h"
 

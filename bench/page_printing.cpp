@@ -13,8 +13,8 @@
 #include "form/screen_directory.h"
 #include "platform/block.h"
 #include "platform/headless.h"
-#include "print/page_mapping.h"
-#include "print/print_page.h"
+#include "tamsu/pages/page_mapping.h"
+#include "tamsu/pages/print_page.h"
 
 namespace {
 

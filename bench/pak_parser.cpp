@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "print/pak_loader.h"
-#include "print/printer_config.h"
+#include "tamsu/pak/pak_loader.h"
+#include "tamsu/pak/printer_config.h"
 
 namespace {
 

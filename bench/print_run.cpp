@@ -1,15 +1,21 @@
 // TAMSU printing a fully filled report (every field at its width) to files,
-// as a user's headless run does: through the A PAK (PostScript: drawings and
-// rows, configuration 2) and the E PAK (the text proof). Wall time per page,
-// program start included, and bytes per page. Then the PostScript job to a
-// file beside `cat` of the same bytes, wall and CPU time.
+// as a user's headless run does: through the A PAK to PostScript
+// (configuration 2) and to PDF (configuration 4), and the E PAK (the text
+// proof). Wall time per page, program start included, and bytes per page.
+// The floor of the PDF job is gs alone converting the same PostScript from
+// its standard input, as the PDF device runs it; the ratio of the two says
+// what TAMSU adds to it. Then the PostScript job as a whole program beside
+// `cat` of the same bytes, wall and CPU time, in turn.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <random>
+#include <iterator>
 #include <string>
 
 #include "filled_report.h"
 #include "peer_timing.h"
+#include "platform/print_sink.h"
 #include "platform/process.h"
 #include "support/written_report.h"
 
@@ -24,7 +30,9 @@ bool write_filled_report(const std::string& dir) {
 int main(int argc, char** argv) {
   const int rounds = argc > 1 ? std::atoi(argv[1]) : 20;
   const std::string bin = VELDA_BINARY_DIR;
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "bench_print_run";
+  // A folder of this run's own: two runs at once must not print into each other's installation.
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("bench_print_run_" + std::to_string(std::random_device{}()));
   std::filesystem::remove_all(dir);
   if (platform::run_child({bin + "/kedge", "init", dir.string()}).exit_code != 0 || !write_filled_report(dir.string())) {
     std::fprintf(stderr, "print_run: cannot set up %s\n", dir.c_str());
@@ -32,39 +40,49 @@ int main(int argc, char** argv) {
   }
   struct Job {
     const char* name;
-    const char* options;
+    std::string command;
     const char* output;
   };
-  for (Job job : {Job{"A, PostScript file", "--config 2", "PRINT/1025.PS"}, Job{"E, text proof", "--pak E", "PRINT/PROOF.TXT"}}) {
-    const std::filesystem::path out = dir / job.output;
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < rounds; ++i) {
-      std::filesystem::remove(out);
-      const auto r = platform::run_shell(bin + "/tamsu --install '" + dir.string() + "' --print SMITH " + job.options +
-                                         " </dev/null");
+  const std::string tamsu = bin + "/tamsu --install '" + dir.string() + "' --print SMITH ";
+  // The PDF device's own command, on the PostScript of configuration 2.
+  std::string gs;
+  for (const std::string& arg : platform::pdf_command((dir / "GS.PDF").string())) gs += "'" + arg + "' ";
+  gs += "<'" + (dir / "PRINT" / "SMITH.PS").string() + "'";
+  const Job jobs[] = {
+      {"A, PostScript file", tamsu + "--config 2 </dev/null", "PRINT/SMITH.PS"},
+      {"A, PDF", tamsu + "--config 4 </dev/null", "PRINT/SMITH.PDF"},
+      {"gs alone on the PostScript", gs, "GS.PDF"},
+      {"E, text proof", tamsu + "--pak E </dev/null", "PRINT/PROOF.TXT"},
+  };
+  // The rounds go through all jobs in turn, so that a change in the machine's
+  // load falls on each of them alike.
+  double ms[std::size(jobs)] = {};
+  for (int i = 0; i < rounds; ++i)
+    for (size_t j = 0; j < std::size(jobs); ++j) {
+      const auto start = std::chrono::steady_clock::now();
+      const auto r = platform::run_shell(jobs[j].command);
       if (r.exit_code != 0) {
-        std::fprintf(stderr, "print_run: %s failed (%d)\n", job.name, r.exit_code);
+        std::fprintf(stderr, "print_run: %s failed (%d)\n", jobs[j].name, r.exit_code);
         return 1;
       }
+      ms[j] += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    const auto bytes = std::filesystem::file_size(out);
-    std::printf("print_run: %s: %.2f ms per page (2 pages a run, start included), %ju bytes per page\n", job.name,
-                ms / (rounds * 2.0), static_cast<uintmax_t>(bytes / 2));
+  for (size_t j = 0; j < std::size(jobs); ++j) {
+    const auto bytes = std::filesystem::file_size(dir / jobs[j].output);
+    std::printf("print_run: %s: %.2f ms per page (2 pages a run, start included), %ju bytes per page\n", jobs[j].name,
+                ms[j] / (rounds * 2.0), static_cast<uintmax_t>(bytes / 2));
   }
-  // The same job as a whole program beside cat of what it printed.
-  const std::filesystem::path job = dir / "PRINT/1025.PS", copy = dir / "PRINT/COPY.PS";
-  std::filesystem::rename(job, copy);
-  const std::vector<std::string> tamsu = {bin + "/tamsu", "--install", dir.string(), "--print", "SMITH", "--config", "2"};
+  const double pdf_ms = ms[1], gs_ms = ms[2];
+  std::printf("print_run: the PDF job takes %.3f times as long as gs alone (goal: at most 1.05)\n", pdf_ms / gs_ms);
+  const std::filesystem::path copy = dir / "PRINT" / "COPY.PS";
+  std::filesystem::copy_file(dir / "PRINT" / "SMITH.PS", copy, std::filesystem::copy_options::overwrite_existing);
+  const std::vector<std::string> postscript = {bin + "/tamsu", "--install", dir.string(), "--print", "SMITH",
+                                               "--config", "2"};
   const int runs = std::max(11, rounds);
   for (bool cpu : {false, true}) {
     auto figure = [cpu](const bench_support::ChildTimes& t) { return cpu ? t.cpu_ms : t.wall_ms; };
     const auto p = bench_support::interleave(
-        runs,
-        [&] {
-          std::filesystem::remove(job);
-          return figure(bench_support::time_child(tamsu));
-        },
+        runs, [&] { return figure(bench_support::time_child(postscript)); },
         [&] { return figure(bench_support::time_child({"cat", copy.string()}, "", (dir / "PRINT/CAT.PS").string())); });
     bench_support::print_paired(cpu ? "print_run: PostScript job to a file, CPU" : "print_run: PostScript job to a file, wall",
                                 "ms", p, "cat of its bytes", runs);

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "bench_report_session.h"
-#include "frame/section_menu.h"
-#include "frame/velda_session.h"
+#include "velda/section_menu.h"
+#include "velda/velda_session.h"
 #include "platform/cp437.h"
 #include "platform/headless.h"
 #include "platform/key_codes.h"

@@ -3,6 +3,7 @@
 // the boxes and the values they hold cannot drift apart.
 //   page_layout table OUTPUT.cpp PAGE1.lay PAGE2.lay
 //   page_layout drawing OUTPUT.PS PAGE.lay
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -14,18 +15,56 @@
 
 #include "form/screen_directory.h"
 #include "platform/cp437.h"
+#include "tamsu/pages/postscript_string.h"
 
 namespace {
+
+using print::ps_string;
 
 constexpr int kColumns = 96;
 constexpr int kRows = 84;
 
+// Letter, 0.4 in margins on every side, and one line above the bottom margin
+// kept free for the footer that numbers the page.
+constexpr double kMargin = 28.8;
+constexpr double kFooterLine = 10.8;
+constexpr double kCellWidth = (612 - 2 * kMargin) / kColumns;
+constexpr double kGridTop = 792 - kMargin;
+constexpr double kRowHeight = (kGridTop - kMargin - kFooterLine) / kRows;
+constexpr double kBaseline = 2.0;                   // above the bottom line of a row
+constexpr double kCourierSize = kCellWidth / 0.6;  // Courier's advance is 0.6 em
+constexpr double kLabelSize = 6;
+constexpr double kBarSize = 7;
+constexpr double kLabelPad = 2.0;  // from the box line to the label
+constexpr double kLabelGap = 1.0;  // from the label to the value after it
+constexpr double kNarrowest = 0.85;
+
+// Advance widths of Helvetica in 1/1000 em, for the printable ASCII letters.
+constexpr int kHelvetica[95] = {
+    278, 278, 355, 556, 556, 889, 667, 191, 333, 333, 389, 584, 278, 333, 278, 278,   // space to /
+    556, 556, 556, 556, 556, 556, 556, 556, 556, 556, 278, 278, 584, 584, 584, 556,   // 0 to ?
+    1015, 667, 667, 722, 722, 667, 611, 778, 722, 278, 500, 667, 556, 833, 722, 778,  // @ to O
+    667, 778, 722, 667, 611, 722, 667, 944, 667, 667, 611, 278, 278, 278, 469, 556,   // P to _
+    333, 556, 556, 500, 556, 556, 278, 556, 556, 222, 222, 500, 222, 833, 556, 556,   // ` to o
+    556, 556, 333, 500, 278, 556, 500, 722, 500, 500, 500, 334, 260, 334, 584,        // p to ~
+};
+
+// Natural width in points of a label; bold is taken a tenth wider, which
+// covers Helvetica-Bold's widths.
+double label_width(const std::string& text, bool bold, double size) {
+  double w = 0;
+  for (unsigned char c : text) w += (c >= 32 && c < 127) ? kHelvetica[c - 32] : 556;
+  return w * size / 1000 * (bold ? 1.1 : 1.0);
+}
+
 struct Item {
-  char kind = 0;  // R K C S T H
+  char kind = 0;  // R K C S T H G Q V W
   int row = 0, first = 0, last = 0, format = 0;
   std::string field;
   int sequence = -1;
+  int width = 0;  // the field's width
   int box_left = 0, box_right = 0;
+  int label_end = 0;  // G: the last column of the question's label
   std::string text;
   int line = 0;
 };
@@ -43,6 +82,123 @@ std::optional<std::string> quoted(std::istringstream& in) {
   std::getline(in, text, '"');
   if (in.eof() && !in) return std::nullopt;
   return text;
+}
+
+// Formats 56 and 57 print texts of their own whatever the field holds.
+int printed_width(const Item& it) {
+  if (it.format == 56) return 15;
+  if (it.format == 57) return 9;
+  if (it.format == 14 || it.format == 15) return it.width + 1;  // the "%" or "$" it adds
+  return it.width;
+}
+
+// The columns of a row that a label takes, one span per label.
+struct Span {
+  int first, last;
+  const Item* item;
+};
+
+bool check_layout(const std::string& path, std::vector<Item>& items) {
+  auto where = [&](const Item& it) { return path + ":" + std::to_string(it.line); };
+  // A record and its continuations hold the whole field.
+  for (size_t i = 0; i < items.size(); ++i) {
+    Item& it = items[i];
+    if ((it.kind != 'R' && it.kind != 'K') || it.format == 1) continue;
+    int room = it.last - it.first + 1;
+    for (size_t j = i + 1; j < items.size() && items[j].kind == 'C'; ++j) room += items[j].last - items[j].first + 1;
+    if (room < printed_width(it))
+      return fail(where(it), it.field + " is " + std::to_string(printed_width(it)) + " wide but its records hold " +
+                                 std::to_string(room));
+  }
+  std::vector<Span> labels;
+  std::vector<Span> values;
+  for (Item& it : items) {
+    double room = 0;
+    bool bold = false;
+    double size = kLabelSize;
+    Span span{0, -1, &it};
+    switch (it.kind) {
+      case 'R': {
+        if (it.format != 1) values.push_back({it.first, it.last, &it});
+        if (it.text.empty()) break;
+        // A fixed text of the cell (the "19" before a year) ends its label.
+        it.label_end = it.first - 1;
+        for (const Item& o : items)
+          if (o.kind == 'V' && o.row == it.row && o.first > it.box_left && o.first < it.first)
+            it.label_end = std::min(it.label_end, o.first - 1);
+        if (it.box_left > it.label_end) return fail(where(it), "the label has no room before its value");
+        span = {it.box_left, it.label_end, &it};
+        room = (it.label_end + 1 - it.box_left) * kCellWidth - kLabelPad - kLabelGap;
+        break;
+      }
+      case 'V':
+        span = {it.first, it.last, &it};
+        break;
+      case 'W':
+        span = {it.first, it.last, &it};
+        room = (it.last - it.first + 1) * kCellWidth / 3;  // the line takes the rest
+        break;
+      case 'K':
+        values.push_back({it.first, it.last, &it});
+        if (it.text.empty()) break;
+        if (it.box_right <= it.first) return fail(where(it), "the label has no room after its square");
+        span = {it.first + 1, it.box_right, &it};
+        room = (it.box_right - it.first) * kCellWidth - kLabelPad - kLabelGap;
+        break;
+      case 'C':
+        values.push_back({it.first, it.last, &it});
+        break;
+      case 'T':
+        span = {it.first, it.last, &it};
+        room = (it.last - it.first + 1) * kCellWidth - kLabelPad - kLabelGap;
+        break;
+      case 'H':
+        span = {it.first, it.last, &it};
+        room = (it.last - it.first + 1) * kCellWidth;
+        bold = true;
+        break;
+      case 'S':
+        room = 60 * kCellWidth;
+        bold = true;
+        size = kBarSize;
+        break;
+      case 'G': {
+        // The question's label reaches up to the first value inside the box.
+        int end = it.last;
+        for (const Item& o : items)
+          if ((o.kind == 'R' || o.kind == 'K') && o.row == it.row && o.first > it.first && o.first <= it.last)
+            end = std::min(end, (o.kind == 'R' ? o.box_left - 1 : o.first - 2));  // a square wants a column clear
+        it.label_end = end;
+        if (it.text.empty()) break;
+        span = {it.first, end, &it};
+        room = (end - it.first + 1) * kCellWidth - kLabelPad - kLabelGap;
+        break;
+      }
+      default:
+        break;
+    }
+    if (!it.text.empty() && it.kind != 'V') {
+      const double natural = label_width(it.text, bold, size);
+      if (natural * kNarrowest > room)
+        return fail(where(it), "the label \"" + it.text + "\" needs " + std::to_string(natural) + " pt but has " +
+                                   std::to_string(room) + "; give it a shorter wording");
+    }
+    if (span.last >= span.first) labels.push_back(span);
+  }
+  for (const Span& v : values) {
+    for (const Item& g : items)
+      if (g.kind == 'G' && g.row == v.item->row && v.first <= g.last && g.first <= v.last &&
+          (v.first < g.first || v.last > g.last))
+        return fail(where(*v.item), "the value crosses the box of line " + std::to_string(g.line));
+    for (const Span& l : labels)
+      if (l.item->row == v.item->row && v.first <= l.last && l.first <= v.last)
+        return fail(where(*v.item), "the value lies on the label of line " + std::to_string(l.item->line));
+    for (const Span& o : values)
+      if (&o != &v && o.item->row == v.item->row && o.item->format != 1 && v.item->format != 1 && o.first == v.last + 1)
+        return fail(where(*o.item), "no blank column between it and the value of line " +
+                                        std::to_string(v.item->line));
+  }
+  return true;
 }
 
 bool read_layout(const std::string& path, std::vector<Item>& items) {
@@ -70,6 +226,8 @@ bool read_layout(const std::string& path, std::vector<Item>& items) {
         auto ref = form::find_field(it.field);
         if (!ref) return fail(where, "no field " + it.field);
         it.sequence = form::sequence_of(*ref);
+        if (const auto fields = form::builtin_field_table(ref->table); ref->field < static_cast<int>(fields.size()))
+          it.width = fields[ref->field].width;
         if (it.format == 2 || it.format == 3) return fail(where, "format 2 and 3 are the table's own");
         if (it.box_left > it.first || it.box_right < it.last)
           if (it.kind == 'R') return fail(where, "the box does not hold the value");
@@ -94,8 +252,21 @@ bool read_layout(const std::string& path, std::vector<Item>& items) {
         after_record = false;
         break;
       }
+      case 'V': {
+        in >> it.row >> it.first;
+        auto text = quoted(in);
+        if (!in || !text || text->empty()) return fail(where, "bad fixed text line");
+        it.text = *text;
+        it.last = it.first + static_cast<int>(it.text.size()) - 1;
+        it.box_left = it.first;
+        it.box_right = it.last;
+        after_record = false;
+        break;
+      }
       case 'T':
-      case 'H': {
+      case 'H':
+      case 'G':
+      case 'W': {
         in >> it.row >> it.first >> it.last;
         auto text = quoted(in);
         if (!in || !text) return fail(where, "bad caption line");
@@ -122,7 +293,7 @@ bool read_layout(const std::string& path, std::vector<Item>& items) {
     }
     items.push_back(it);
   }
-  return true;
+  return check_layout(path, items);
 }
 
 bool write_file(const std::string& path, const std::string& bytes) {
@@ -137,10 +308,12 @@ bool write_file(const std::string& path, const std::string& bytes) {
   return true;
 }
 
+std::string shared_prolog();
+
 std::string table_source(const std::vector<std::vector<Item>>& pages) {
   std::ostringstream out;
   out << "// Generated by buildtools/page_layout.cpp from data/print_pages; do not edit.\n"
-         "#include \"print/page_maps.h\"\n\nnamespace print {\n\n";
+         "#include \"tamsu/pages/page_maps.h\"\n\nnamespace print {\n\n";
   for (size_t p = 0; p < pages.size(); ++p) {
     out << "const FField kPageMap" << p + 1 << "[] = {\n";
     for (const Item& it : pages[p]) {
@@ -150,29 +323,12 @@ std::string table_source(const std::vector<std::vector<Item>>& pages) {
     }
     out << "    {0, 0, 0, kEndOfMap, -1},\n};\n\n";
   }
+  out << "std::string_view shared_prolog() {\n  return R\"PS(" << shared_prolog() << ")PS\";\n}\n\n";
   out << "std::span<const FField> builtin_page_map(int page) {\n";
   for (size_t p = 0; p < pages.size(); ++p)
     out << "  if (page == " << p + 1 << ") return kPageMap" << p + 1 << ";\n";
   out << "  return {};\n}\n\n}  // namespace print\n";
   return out.str();
-}
-
-// A PostScript string literal of CP437 bytes.
-std::string ps_string(const std::string& text) {
-  std::string out = "(";
-  for (unsigned char c : text) {
-    if (c == '(' || c == ')' || c == '\\') {
-      out += '\\';
-      out += static_cast<char>(c);
-    } else if (c < 32 || c > 126) {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\%03o", c);
-      out += buf;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out + ")";
 }
 
 // CP437 byte -> the Latin-1 code of the same letter, '?' for anything else.
@@ -193,42 +349,87 @@ std::string latin1_map() {
   return out.str();
 }
 
-std::string drawing(const std::vector<Item>& items, const std::string& name) {
+// What every page of a job shares, text pages included: the CP437 fonts and
+// the footer that numbers the page in the bottom margin. The job defines
+// FileNo, PageNo and PageCount; a page printed alone has no footer.
+std::string shared_prolog() {
   std::ostringstream out;
-  out << "%!PS-Adobe-3.0\n%%Title: " << name << "\n%%BoundingBox: 0 0 612 792\n%%EndComments\n"
-      << "% Generated by buildtools/page_layout.cpp from data/print_pages; do not edit.\n"
-      << "% The page is a grid of 96 columns by 84 rows, 12 to the inch across and 8 down.\n"
-      << "/CW 6 def /RH 9 def /X0 18 def /Y0 774 def\n"
-      << "/cx { 1 sub CW mul X0 add } bind def\n"
-      << "/ry { 1 sub RH mul Y0 exch sub } bind def\n"
-      // Labels and rows are CP437 text: each font is re-encoded to print its letters in Latin-1.
-      << latin1_map()
+  // Labels and rows are CP437 text: each font is re-encoded to print its letters in Latin-1,
+  // with 0x2D the hyphen (Latin-1's is a minus, which text extraction reads as U+2212).
+  out << latin1_map()
       << "/CPENC 256 array def\n"
       << "0 1 255 { dup CPMAP exch get dup 39 eq { pop /quotesingle } { dup 96 eq { pop /grave }\n"
-      << "  { ISOLatin1Encoding exch get } ifelse } ifelse CPENC 3 1 roll put } for\n"
+      << "  { dup 45 eq { pop /hyphen } { ISOLatin1Encoding exch get } ifelse } ifelse } ifelse\n"
+      << "  CPENC 3 1 roll put } for\n"
       << "/cpfont { exch findfont dup length dict begin { 1 index /FID ne { def } { pop pop } ifelse } forall\n"
       << "  /Encoding CPENC def currentdict end definefont pop } bind def\n"
-      << "/Courier /CourierCP437 cpfont /Helvetica /HelveticaCP437 cpfont /Helvetica-Bold /HelveticaBoldCP437 cpfont\n"
-      << "/Lfont /HelveticaCP437 findfont 5 scalefont def\n"
-      << "/Bfont /HelveticaBoldCP437 findfont 6.5 scalefont def\n"
+      << "/Helvetica /HelveticaCP437 cpfont\n"
+      << "/FileNo () def /PageNo 0 def /PageCount 0 def\n"
+      << "/Footer { PageCount 0 gt { gsave matrix defaultmatrix setmatrix 0 setgray\n"
+      << "  /HelveticaCP437 findfont 7 scalefont setfont\n"
+      << "  28.8 12 moveto (File No. ) show FileNo show\n"
+      << "  (Page ) PageNo 10 string cvs concatstrings ( of ) concatstrings PageCount 10 string cvs concatstrings\n"
+      << "  dup stringwidth pop 612 28.8 sub exch sub 12 moveto show grestore } if } bind def\n"
+      << "/concatstrings { exch dup length 2 index length add string dup dup 4 2 roll copy length\n"
+      << "  4 -1 roll putinterval } bind def\n";
+  return out.str();
+}
+
+std::string drawing(const std::vector<Item>& items, const std::string& name) {
+  std::ostringstream out;
+  // A page of its own document; the print job joins the pages into one.
+  out << "%!PS-Adobe-3.0\n%%Title: " << name << "\n%%BoundingBox: 0 0 612 792\n%%Pages: 1\n%%EndComments\n"
+      << "% Generated by buildtools/page_layout.cpp from data/print_pages; do not edit.\n"
+      << "%%BeginProlog\n"
+      << shared_prolog()
+      << "% The grid of 96 columns by 84 rows fills Letter inside margins of 0.4 in, less one line\n"
+      << "% at the bottom that stays free for the page footer.\n"
+      << "/CW " << kCellWidth << " def /RH " << kRowHeight << " def /X0 " << kMargin << " def /Y0 " << kGridTop
+      << " def\n"
+      << "/cx { 1 sub CW mul X0 add } bind def\n"
+      << "/ry { 1 sub RH mul Y0 exch sub } bind def\n"
+      << "/by { ry RH sub " << kBaseline << " add } bind def\n"
+      << "/Courier /CourierCP437 cpfont /Helvetica-Bold /HelveticaBoldCP437 cpfont\n"
+      << "/Lfont /HelveticaCP437 findfont " << kLabelSize << " scalefont def\n"
+      << "/Hfont /HelveticaBoldCP437 findfont " << kLabelSize << " scalefont def\n"
+      << "/Bfont /HelveticaBoldCP437 findfont " << kBarSize << " scalefont def\n"
       // c1 c2 r B: the box over columns c1-c2 of row r
       << "/B { ry /y exch def /c2 exch def /c1 exch def newpath c1 cx y moveto c2 1 add cx y lineto\n"
       << "  c2 1 add cx y RH sub lineto c1 cx y RH sub lineto closepath stroke } bind def\n"
-      // (s) c1 c2 r F: text fitted into columns c1-c2 of row r, in the current font
-      << "/F { ry /y exch def /c2 exch def /c1 exch def /s exch def /w c2 c1 sub 1 add CW mul 1.2 sub def\n"
-      << "  gsave c1 cx 0.6 add y 3.4 sub translate s stringwidth pop dup w gt { w exch div 1 scale } { pop } ifelse\n"
+      // (s) x w r F: text at x on the baseline of row r in the current font, narrowed to at most w
+      << "/F { by /y exch def /w exch def /x exch def /s exch def\n"
+      << "  gsave x y translate s stringwidth pop dup w gt { w exch div 1 scale } { pop } ifelse\n"
       << "  0 0 moveto s show grestore } bind def\n"
-      // (label) c1 c2 r L: a label at the top left of a box
-      << "/L { Lfont setfont ry /y exch def /c2 exch def /c1 exch def /s exch def /w c2 c1 sub 1 add CW mul 1.2 sub def\n"
-      << "  gsave c1 cx 0.6 add y 3.9 sub translate s stringwidth pop dup w gt { w exch div 1 scale } { pop } ifelse\n"
-      << "  0 0 moveto s show grestore } bind def\n"
-      // c r Q: a check square in column c of row r
-      << "/Q { ry /y exch def cx /x exch def newpath x 0.8 add y 1.8 sub moveto 4.4 0 rlineto 0 -5.4 rlineto\n"
-      << "  -4.4 0 rlineto closepath stroke } bind def\n"
+      // (s) c1 c2 r L: a label in columns c1-c2, clear of the lines and of the value after it
+      << "/L { /r exch def /c2 exch def /c1 exch def Lfont setfont c1 cx " << kLabelPad << " add\n"
+      << "  c2 c1 sub 1 add CW mul " << kLabelPad + kLabelGap << " sub r F } bind def\n"
+      // (s) c1 c2 r H: a bold heading centred over columns c1-c2
+      << "/H { /r exch def /c2 exch def /c1 exch def /s exch def Hfont setfont\n"
+      << "  /w c2 c1 sub 1 add CW mul def s stringwidth pop w 2 copy gt { exch pop } { pop } ifelse\n"
+      << "  /t exch def s c1 cx w t sub 2 div add t r F } bind def\n"
+      // c r Q: a check square round the mark printed in column c of row r
+      << "/Q { by /y exch def cx CW 2 div add /x exch def newpath x 2.8 sub y 1.3 sub moveto 5.6 0 rlineto\n"
+      << "  0 7.2 rlineto -5.6 0 rlineto closepath stroke } bind def\n"
       // (title) r S: a section bar over the whole row
-      << "/S { /r exch def /s exch def gsave 0.82 setgray newpath 1 cx r ry moveto 97 cx r ry lineto\n"
+      << "/S { /r exch def /s exch def gsave 0.85 setgray newpath 1 cx r ry moveto 97 cx r ry lineto\n"
       << "  97 cx r ry RH sub lineto 1 cx r ry RH sub lineto closepath fill grestore 1 96 r B\n"
-      << "  Bfont setfont s 2 60 r F } bind def\n"
+      << "  Bfont setfont s 1 cx " << kLabelPad << " add 60 CW mul r F } bind def\n"
+      // (s) c r V: a fixed text in the value font at column c of row r
+      << "/V { by /y exch def cx y moveto /CourierCP437 findfont " << kCourierSize << " scalefont setfont show } bind def\n"
+      // (label) c1 c2 r W: a line to sign on, its label before it
+      << "/W { /r exch def /c2 exch def /c1 exch def /s exch def s c1 c2 r L\n"
+      << "  Lfont setfont newpath c1 cx " << kLabelPad + kLabelGap << " add s stringwidth pop add r by 1 sub moveto\n"
+      << "  c2 1 add cx r by 1 sub lineto stroke } bind def\n"
+      // The page's rows follow its drawing, one a line, each after a "|" that
+      // keeps it data, up to a line that starts with a form feed.
+      << "/rowbuf 1024 string def\n"
+      << "/readrows { /CourierCP437 findfont " << kCourierSize << " scalefont setfont /r 1 def\n"
+      << "  { currentfile rowbuf readline not { pop exit } if\n"
+      << "    dup length 0 gt { dup 0 get 12 eq { pop exit } if } if\n"
+      << "    dup length 0 gt { dup 0 get 124 eq { dup length 1 sub 1 exch getinterval } if } if\n"
+      << "    X0 r by moveto show /r r 1 add def } loop Footer showpage } bind def\n"
+      << "%%EndProlog\n"
+      << "%%Page: 1 1\n"
       << "0 setgray 0.3 setlinewidth\n"
       << "newpath 1 cx 1 ry moveto 97 cx 1 ry lineto 97 cx 85 ry lineto 1 cx 85 ry lineto closepath 0.8 setlinewidth stroke\n"
       << "0.3 setlinewidth\n";
@@ -239,8 +440,14 @@ std::string drawing(const std::vector<Item>& items, const std::string& name) {
         out << ps_string(it.text) << pos << " S\n";
         break;
       case 'T':
+        out << ps_string(it.text) << " " << it.first << " " << it.last << pos << " L\n";
+        break;
       case 'H':
-        out << "Bfont setfont " << ps_string(it.text) << " " << it.first << " " << it.last << pos << " F\n";
+        out << ps_string(it.text) << " " << it.first << " " << it.last << pos << " H\n";
+        break;
+      case 'G':
+        out << it.first << " " << it.last << pos << " B\n";
+        if (!it.text.empty()) out << ps_string(it.text) << " " << it.first << " " << it.label_end << pos << " L\n";
         break;
       case 'C':
         out << it.first << " " << it.last << pos << " B\n";
@@ -248,29 +455,24 @@ std::string drawing(const std::vector<Item>& items, const std::string& name) {
       case 'Q':
         out << it.first << pos << " Q\n";
         break;
+      case 'V':
+        out << ps_string(it.text) << " " << it.first << pos << " V\n";
+        break;
+      case 'W':
+        out << ps_string(it.text) << " " << it.first << " " << it.last << pos << " W\n";
+        break;
       case 'R':
         if (it.format == 1) break;  // drawn by the record it belongs to
         out << it.box_left << " " << it.box_right << pos << " B\n";
-        if (!it.text.empty() && it.box_left < it.first)
-          out << ps_string(it.text) << " " << it.box_left << " " << it.first - 1 << pos << " L\n";
-        else if (!it.text.empty())
-          out << ps_string(it.text) << " " << it.box_left << " " << it.box_right << pos << " L\n";
+        if (!it.text.empty()) out << ps_string(it.text) << " " << it.box_left << " " << it.label_end << pos << " L\n";
         break;
       case 'K':
-        out << it.box_left << " " << it.box_right << pos << " B " << it.first << pos << " Q\n";
-        if (!it.text.empty() && it.box_right > it.first)
-          out << ps_string(it.text) << " " << it.first + 1 << " " << it.box_right << pos << " L\n";
+        out << it.first << pos << " Q\n";
+        if (!it.text.empty()) out << ps_string(it.text) << " " << it.first + 1 << " " << it.box_right << pos << " L\n";
         break;
     }
   }
-  out << "% The rows of the page follow, one a line, up to a line that starts with a form feed.\n"
-      << "/CourierCP437 findfont 10 scalefont setfont\n"
-      << "/rowbuf 1024 string def\n"
-      << "/readrows { /y Y0 7 sub def\n"
-      << "  { currentfile rowbuf readline not { pop exit } if\n"
-      << "    dup length 0 gt { dup 0 get 12 eq { pop exit } if } if\n"
-      << "    X0 y moveto show /y y RH sub def } loop showpage } bind def\n"
-      << "readrows\n";
+  out << "readrows\n";
   return out.str();
 }
 

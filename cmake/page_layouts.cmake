@@ -1,7 +1,7 @@
 # The printed form pages: one layout source per page gives the page map table
 # compiled into TAMSU and the PostScript drawing installed beside the PAKs.
 add_executable(page_layout ${CMAKE_SOURCE_DIR}/buildtools/page_layout.cpp)
-target_link_libraries(page_layout PRIVATE velda_form)
+target_link_libraries(page_layout PRIVATE velda_form velda_platform)
 
 set(page_layout_dir ${CMAKE_SOURCE_DIR}/data/print_pages)
 set(page_layout_sources ${page_layout_dir}/1025P1.lay ${page_layout_dir}/1025P2.lay)
@@ -12,7 +12,7 @@ add_custom_command(OUTPUT ${page_map_table}
   COMMAND page_layout table ${page_map_table} ${page_layout_sources}
   DEPENDS page_layout ${page_layout_sources}
   COMMENT "Building the page maps")
-target_sources(velda_print PRIVATE ${page_map_table})
+target_sources(velda_tamsu PRIVATE ${page_map_table})
 
 set(page_drawings)
 foreach(page 1025P1 1025P2)

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/dosfs.h"
-#include "text/addendum_file.h"
+#include "report/addendum_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const struct Scratch {

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "launcher/ini_text.h"
-#include "launcher/settings_file.h"
+#include "runtime/ini_text.h"
+#include "runtime/settings_file.h"
 #include "platform/block.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -3,6 +3,7 @@
 // headless test backend. Both show the same Video.
 #include <cstdint>
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/video.h"
 
@@ -36,6 +37,9 @@ class Backend {
   // Hand the terminal to a child process and take it back.
   virtual void suspend() {}
   virtual void resume() {}
+  // While the terminal is handed over: a cleared screen with this ASCII text
+  // at its top, as a DOS program printed before it ran a child.
+  virtual void show_to_child(std::string_view text) { (void)text; }
 
  protected:
   Video& video_;

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <algorithm>
 
+#include "platform/split_words.h"
+
 namespace platform {
 
 namespace {
@@ -23,20 +25,7 @@ bool same_name(std::string_view a, std::string_view b) {
   return true;
 }
 
-std::vector<std::string> split_components(std::string_view dir) {
-  std::vector<std::string> parts;
-  std::string cur;
-  for (char c : dir) {
-    if (c == '\\' || c == '/') {
-      if (!cur.empty()) parts.push_back(cur);
-      cur.clear();
-    } else {
-      cur += c;
-    }
-  }
-  if (!cur.empty()) parts.push_back(cur);
-  return parts;
-}
+std::vector<std::string> split_components(std::string_view dir) { return split_words(dir, "\\/"); }
 
 // The entry of a host directory whose name matches without regard to case.
 std::optional<std::string> find_entry(const std::string& host_dir, const std::string& name) {

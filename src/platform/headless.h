@@ -36,10 +36,12 @@ class Headless : public Backend {
   void present() override { ++presents_; }
   void beep() override { ++beeps_; }
   void write_stdout(uint8_t c) override { stdout_ += static_cast<char>(c); }
+  void show_to_child(std::string_view text) override { child_screen_ = text; }
 
   int beeps() const { return beeps_; }
   int presents() const { return presents_; }
   const std::string& stdout_text() const { return stdout_; }
+  const std::string& child_screen() const { return child_screen_; }
   long waited_ms() const { return waited_ms_; }
 
   // Screen read-back.
@@ -54,6 +56,7 @@ class Headless : public Backend {
   int presents_ = 0;
   long waited_ms_ = 0;
   std::string stdout_;
+  std::string child_screen_;
 };
 
 }  // namespace platform

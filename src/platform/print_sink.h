@@ -1,6 +1,8 @@
 #pragma once
 // Where one print job goes on the host: a file appended to, a spool program
 // fed on its stdin, or a PDF made by Ghostscript from the job's PostScript.
+// What a started program prints is kept off the screen; a failure ends in
+// its last line.
 // Every program is started by argv, never through a shell.
 #include <memory>
 #include <string>
@@ -29,6 +31,8 @@ class PrintSink {
 // file sink buffers up to kPrintBufferBytes between flushes.
 inline constexpr size_t kPrintBufferBytes = 64 * 1024;
 std::unique_ptr<PrintSink> open_append_sink(const std::string& host_path, std::string& why);
+// The file is replaced at close, through the safe writer: one document per job.
+std::unique_ptr<PrintSink> open_replace_sink(const std::string& host_target, std::string& why);
 std::unique_ptr<PrintSink> open_spool_sink(const std::vector<std::string>& argv, std::string& why);
 // The job is kept and handed to gs at close; the PDF is written beside the
 // target and renamed into place only when gs succeeds.

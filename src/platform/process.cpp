@@ -1,6 +1,7 @@
 #include "platform/process.h"
 
 #include "platform/end_signal.h"
+#include "platform/split_words.h"
 
 #include <limits.h>
 #include <signal.h>
@@ -12,7 +13,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <string_view>
 
 extern char** environ;
 
@@ -20,53 +20,19 @@ namespace platform {
 
 namespace {
 
-// The child that a hang-up or termination is passed on to.
-volatile sig_atomic_t g_child = 0;
-
-void pass_on(int sig) {
-  note_end_signal(sig);
-  if (g_child > 0) kill(static_cast<pid_t>(g_child), sig);
-}
-
-// While a child runs, SIGHUP and SIGTERM go on to it; the caller learns of
-// them through pending_end_signal() once the child has ended.
-class PassOnEndSignals {
- public:
-  PassOnEndSignals() {
-    for (size_t i = 0; i < 2; ++i) {
-      struct sigaction action{};
-      action.sa_handler = pass_on;
-      sigemptyset(&action.sa_mask);
-      installed_[i] = sigaction(kSignals[i], nullptr, &previous_[i]) == 0 && previous_[i].sa_handler != SIG_IGN &&
-                      sigaction(kSignals[i], &action, nullptr) == 0;
-    }
+// What exec takes: the arguments and the environment as a list, the caller's
+// own environment left as it is.
+struct ExecLists {
+  std::vector<std::string> env;
+  std::vector<char*> envp, args;
+  ExecLists(const std::vector<std::string>& argv, const std::map<std::string, std::string>& extra_env)
+      : env(environment_with(extra_env)) {
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    for (auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
   }
-  ~PassOnEndSignals() {
-    g_child = 0;
-    for (size_t i = 0; i < 2; ++i)
-      if (installed_[i]) sigaction(kSignals[i], &previous_[i], nullptr);
-  }
-  void child_started(pid_t pid) {
-    g_child = pid;
-    if (const int sig = pending_end_signal()) kill(pid, sig);  // came before the child was known
-  }
-
- private:
-  static constexpr int kSignals[2] = {SIGHUP, SIGTERM};
-  struct sigaction previous_[2] {};
-  bool installed_[2] = {};
 };
-
-// The environment of the child: ours with the extra variables set over it.
-std::vector<std::string> child_environment(const std::map<std::string, std::string>& extra_env) {
-  std::vector<std::string> out;
-  for (char** e = environ; *e; ++e) {
-    const std::string_view entry(*e);
-    if (!extra_env.count(std::string(entry.substr(0, entry.find('='))))) out.emplace_back(entry);
-  }
-  for (const auto& [k, v] : extra_env) out.push_back(k + "=" + v);
-  return out;
-}
 
 // Started without copying this process first (as a fork would, page table
 // and all): the program to start is named by argv, found on our PATH.
@@ -74,12 +40,8 @@ ChildResult spawn(const std::vector<std::string>& argv, const std::map<std::stri
                   const std::string& working_dir) {
   ChildResult result;
   if (argv.empty()) return result;
-  std::vector<std::string> env = child_environment(extra_env);
-  std::vector<char*> envp, args;
-  for (std::string& e : env) envp.push_back(e.data());
-  envp.push_back(nullptr);
-  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
+  // Made before the spawn: the child only executes.
+  ExecLists lists(argv, extra_env);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   if (!working_dir.empty()) posix_spawn_file_actions_addchdir_np(&actions, working_dir.c_str());
@@ -94,7 +56,7 @@ ChildResult spawn(const std::vector<std::string>& argv, const std::map<std::stri
   posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
   PassOnEndSignals pass_on_end;
   pid_t pid = -1;
-  const int err = posix_spawnp(&pid, args[0], &actions, &attr, args.data(), envp.data());
+  const int err = posix_spawnp(&pid, lists.args[0], &actions, &attr, lists.args.data(), lists.envp.data());
   posix_spawnattr_destroy(&attr);
   posix_spawn_file_actions_destroy(&actions);
   if (err != 0) return result;  // no such program, or the directory would not do
@@ -104,6 +66,8 @@ ChildResult spawn(const std::vector<std::string>& argv, const std::map<std::stri
   }
   result.started = true;
   result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  if (WIFSIGNALED(status) && (WTERMSIG(status) == SIGHUP || WTERMSIG(status) == SIGTERM))
+    result.end_signal = WTERMSIG(status);
   return result;
 }
 
@@ -119,22 +83,27 @@ ChildResult run_shell(const std::string& command_line, const std::map<std::strin
   return spawn({"/bin/sh", "-c", command_line}, extra_env, working_dir);
 }
 
-std::vector<std::string> split_command_line(const std::string& line) {
-  std::vector<std::string> out;
-  std::string cur;
-  for (char c : line) {
-    if (c == ' ' || c == '\t') {
-      if (!cur.empty()) out.push_back(cur);
-      cur.clear();
-    } else {
-      cur += c;
-    }
+std::vector<std::string> environment_with(const std::map<std::string, std::string>& changes) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) {
+    const std::string entry(*e);
+    if (!changes.count(entry.substr(0, entry.find('=')))) env.push_back(entry);
   }
-  if (!cur.empty()) out.push_back(cur);
-  return out;
+  for (const auto& [k, v] : changes) env.push_back(k + "=" + v);
+  return env;
 }
 
+int exec_self(const std::vector<std::string>& argv, const std::map<std::string, std::string>& extra_env) {
+  ExecLists lists(argv, extra_env);
+  execve("/proc/self/exe", lists.args.data(), lists.envp.data());
+  return errno;
+}
+
+std::vector<std::string> split_command_line(const std::string& line) { return split_words(line, " \t"); }
+
 bool is_executable(const std::string& path) { return access(path.c_str(), X_OK) == 0; }
+
+int process_id() { return static_cast<int>(getpid()); }
 
 std::string executable_dir() {
   char buf[PATH_MAX];
@@ -142,6 +111,21 @@ std::string executable_dir() {
   if (n <= 0) return ".";
   std::string path(buf, static_cast<size_t>(n));
   return path.substr(0, path.rfind('/'));
+}
+
+bool program_on_path(const std::string& name) {
+  if (name.find('/') != std::string::npos) return ::access(name.c_str(), X_OK) == 0;
+  const char* path = std::getenv("PATH");
+  std::string dirs = path ? path : "";
+  size_t at = 0;
+  while (at <= dirs.size()) {
+    size_t end = dirs.find(':', at);
+    if (end == std::string::npos) end = dirs.size();
+    const std::string dir = end > at ? dirs.substr(at, end - at) : ".";
+    if (::access((dir + "/" + name).c_str(), X_OK) == 0) return true;
+    at = end + 1;
+  }
+  return false;
 }
 
 }  // namespace platform

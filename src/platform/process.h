@@ -11,6 +11,7 @@ namespace platform {
 struct ChildResult {
   bool started = false;  // false: the program could not be run at all
   int exit_code = -1;    // exit status, or 128 + signal
+  int end_signal = 0;    // SIGHUP or SIGTERM when one of them ended it: asked to end, not a crash
 };
 
 // Runs argv[0] (a path, or a name looked up on PATH) with extra environment
@@ -22,11 +23,25 @@ ChildResult run_child(const std::vector<std::string>& argv, const std::map<std::
 ChildResult run_shell(const std::string& command_line, const std::map<std::string, std::string>& extra_env = {},
                       const std::string& working_dir = {});
 
+// This program's environment as "NAME=value" texts, with `changes` in place of
+// (or beside) the variables of the same names.
+std::vector<std::string> environment_with(const std::map<std::string, std::string>& changes);
+
+// Starts this program's own executable afresh in place of the running one (the
+// same process, its descriptors kept), with argv and the environment changed by
+// extra_env. Returns the errno only when that cannot be done.
+int exec_self(const std::vector<std::string>& argv, const std::map<std::string, std::string>& extra_env);
+
 // Splits a DOS command line at blanks (no quoting in DOS command tails).
 std::vector<std::string> split_command_line(const std::string& line);
 // True when the file exists and may be run.
 bool is_executable(const std::string& path);
+// This process's id.
+int process_id();
 // Directory of the running executable.
 std::string executable_dir();
+
+// True when a program of that name can be started from the PATH.
+bool program_on_path(const std::string& name);
 
 }  // namespace platform

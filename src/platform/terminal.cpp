@@ -167,6 +167,13 @@ void Terminal::suspend() {
   suspended_ = true;
 }
 
+void Terminal::show_to_child(std::string_view text) {
+  if (!suspended_) return;
+  out_ += "\x1b[H\x1b[2J";
+  for (char c : text) out_ += c == '\n' ? std::string_view("\r\n") : std::string_view(&c, 1);
+  flush();
+}
+
 void Terminal::resume() {
   if (!suspended_) return;
   suspended_ = false;

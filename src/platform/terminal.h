@@ -58,6 +58,7 @@ class Terminal : public Backend {
   // draws everything in one go.
   void suspend() override;
   void resume() override;
+  void show_to_child(std::string_view text) override;
 
   // Forgets what the terminal shows: the next present() draws everything.
   void invalidate();

@@ -1,6 +1,6 @@
 #pragma once
 // Keeping a paragraph of addendum lines filled to 77 columns.
-#include "text/addendum_pool.h"
+#include "report/addendum_pool.h"
 
 namespace text {
 

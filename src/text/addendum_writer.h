@@ -11,7 +11,7 @@
 #include "form/field_values.h"
 #include "form/form.h"
 #include "platform/dosfs.h"
-#include "text/addendum_file.h"
+#include "report/addendum_file.h"
 #include "text/store_session.h"
 #include "text/text_area.h"
 #include "text/text_editor.h"

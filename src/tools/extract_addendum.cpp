@@ -2,7 +2,7 @@
 // or put in place of this one.
 #include "console/keyboard.h"
 #include "console/text_utils.h"
-#include "text/addendum_file.h"
+#include "report/addendum_file.h"
 #include "tools/extract.h"
 #include "tools/extract_dialog.h"
 

@@ -69,20 +69,26 @@ void load_laser_draw_areas(calc::CalcContext& ctx, const platform::DosFs& fs, st
   if (!controls && k != 'D' && k != 'd') return;
 
   const auto read = read_picture(ctx.con, *host);
-  if (!read) return;
+  if (!read) {
+    console::message_line(ctx.con, kBadPicture);
+    return;
+  }
   int rows = 0;
   for (const std::string& record : read->records)
     for (const AreaRow& r : record_rows(ctx.con, read->layers, record)) {
       if (rows >= kAreaRows) break;
       fill_row(ctx, rows++, r);
     }
-  const bool broken = read->broken;
-  const LayerTable& layers = read->layers;
-  if (controls && !broken)
-    for (const LayerEntry& e : layers)
+  // A record that cannot be read ends the import there: the rows filled stay,
+  // and the rows after them, the print controls and the totals are not touched.
+  if (read->broken) {
+    console::message_line(ctx.con, kBadPicture);
+    return;
+  }
+  if (controls)
+    for (const LayerEntry& e : read->layers)
       calc::set_field_text(ctx, n1(category_field(e.letter)), std::string(1, print_control_letter(e.print_control)));
   recalculate(ctx, rows);
-  if (broken) console::message_line(ctx.con, kBadPicture);
 }
 
 void load_apex_areas(calc::CalcContext& ctx, const platform::DosFs& fs, std::string_view xchange) {

@@ -19,7 +19,8 @@ namespace fs = std::filesystem;
 
 struct CfToolsTest : ::testing::Test {
   void SetUp() override {
-    if (!fs::exists(tool("cfpack")) || !fs::exists(tool("cfunpack"))) GTEST_SKIP() << "tools not built";
+    for (const char* name : {"cfpack", "cfunpack"})
+      ASSERT_TRUE(fs::exists(tool(name))) << tool(name) << " is not built";
   }
 
   static std::string tool(const char* name) { return std::string(VELDA_BINARY_DIR) + "/" + name; }

@@ -11,7 +11,7 @@
 #include "pty_session.h"
 #include "support/file_bytes.h"
 #include "support/report_bytes.h"
-#include "text/addendum_file.h"
+#include "report/addendum_file.h"
 
 namespace {
 
@@ -47,8 +47,7 @@ TEST(AddendumE2e, TypingPastALegalDescriptionMovesItIntoTheAddendumThatARestartS
   s->send(" the county.");
   s->send(kF2);
   const auto add_file = inst.dir / "ADDENDA" / "SMITH.RPA";
-  for (int i = 0; i < 200 && !std::filesystem::exists(add_file); ++i) s->pump(50);
-  ASSERT_TRUE(std::filesystem::exists(add_file)) << s->screen();
+  ASSERT_TRUE(s->pump_until([&] { return std::filesystem::exists(add_file); })) << s->screen();
   const std::string bytes = test_support::file_bytes(add_file.string());
   EXPECT_EQ(bytes[0], 2);
   EXPECT_EQ(bytes.substr(1, 8), std::string("\x07\xFF\xFF\xFF\xFF\x00\x00\x00", 8));
@@ -107,7 +106,7 @@ TEST(AddendumE2e, AltXExtractsSectionAWithItsAddendumFromAnotherReport) {
   ASSERT_TRUE(s->wait_for("F-OTHER")) << s->screen();
   s->send(kF2);
   const auto add_file = inst.dir / "ADDENDA" / "SMITH.RPA";
-  for (int i = 0; i < 200 && !std::filesystem::exists(add_file); ++i) s->pump(50);
+  ASSERT_TRUE(s->pump_until([&] { return std::filesystem::exists(add_file); })) << s->screen();
   const text::ParsedAddendum saved = text::parse_addendum(test_support::file_bytes(add_file.string()));
   ASSERT_EQ(saved.sections[1].state, text::SectionRecords::lines) << s->screen();
   EXPECT_EQ(saved.sections[1].lines.at(0).text, "Lot 9 of Block 4.");

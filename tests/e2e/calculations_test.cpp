@@ -112,7 +112,7 @@ TEST(Calculations, CostApproachAndComparableShowTheirResultsAndAreSaved) {
 
   s.send(kF2);
   // The save lands by rename, so the file is whole once it exists.
-  for (int i = 0; i < 200 && !std::filesystem::exists(inst.dir / "DATA" / "SMITH.RPT"); ++i) s.pump(50);
+  ASSERT_TRUE(s.pump_until([&] { return std::filesystem::exists(inst.dir / "DATA" / "SMITH.RPT"); })) << s.screen();
   SavedReport saved(inst.dir, "SMITH");
   ASSERT_TRUE(saved.loaded);
   const std::pair<const char*, const char*> expected[] = {
@@ -142,7 +142,7 @@ TEST(Calculations, ARentScheduleLineGivesItsTotalsAndTheGrossRent) {
   EXPECT_TRUE(s.contains("1200")) << s.screen();
 
   s.send(kF2);
-  for (int i = 0; i < 200 && !std::filesystem::exists(inst.dir / "DATA" / "SMITH.RPT"); ++i) s.pump(50);
+  ASSERT_TRUE(s.pump_until([&] { return std::filesystem::exists(inst.dir / "DATA" / "SMITH.RPT"); })) << s.screen();
   SavedReport saved(inst.dir, "SMITH");
   ASSERT_TRUE(saved.loaded);
   const std::pair<const char*, const char*> expected[] = {

@@ -68,7 +68,8 @@ TEST(Velda, OutsideKedgeItAsksForReturnAndExitsWithOne) {
   EXPECT_EQ(s.row(23).substr(0, 19), "MUST RUN WITH KEDGE");
   EXPECT_EQ(s.row(24).substr(0, 21), "Hit RETURN when ready");
   s.send("x ");
-  s.pump(200);
+  ASSERT_TRUE(s.wait_keys_read()) << s.screen();
+  EXPECT_TRUE(s.running()) << "only RETURN ends the wait";
   s.send(xterm::Enter);
   EXPECT_EQ(s.wait_exit(), 1);
 }
@@ -99,4 +100,28 @@ TEST(Kedge, AKilledLauncherLeavesNothingBehind) {
   s.send_signal(SIGKILL);
   EXPECT_EQ(s.wait_exit(), 128 + SIGKILL);
   EXPECT_TRUE(std::filesystem::is_empty(scratch));
+}
+
+// A folder that cannot even be looked at is an error naming it, not an abort.
+TEST(Kedge, AnInstallFolderThroughASymlinkLoopOrTooLongIsRefusedWithItsPath) {
+  E2eInstallation inst;
+  ASSERT_TRUE(inst.ok);
+  const std::filesystem::path loop = inst.dir / "loop";
+  std::filesystem::create_symlink(loop, loop);
+  const std::string too_long = inst.dir.string() + "/" + std::string(300, 'x');
+  const std::filesystem::path err = inst.dir / "stderr.txt";
+  struct Case {
+    std::string folder, reason;
+  } cases[] = {{loop.string(), "Too many levels of symbolic links"}, {too_long, "File name too long"}};
+  for (const Case& c : cases) {
+    for (const std::string& command : {"'" + inst.program("kedge") + "' --install '" + c.folder + "' SMITH",
+                                      "'" + inst.program("kedge") + "' export --install '" + c.folder + "' SMITH",
+                                      "'" + inst.program("tamsu") + "' --install '" + c.folder + "' --print SMITH"}) {
+      auto r = platform::run_shell(command + " </dev/null >/dev/null 2>'" + err.string() + "'");
+      std::ifstream in(err);
+      std::string text((std::istreambuf_iterator<char>(in)), {});
+      EXPECT_EQ(r.exit_code, 1) << command << "\n" << text;
+      EXPECT_NE(text.find(c.folder + "/KEDGE.INI: " + c.reason), std::string::npos) << command << "\n" << text;
+    }
+  }
 }

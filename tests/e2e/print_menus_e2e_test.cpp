@@ -47,7 +47,7 @@ TEST(PrintMenus, ASelectedPageBecomesACustomPakThatTheMainMenuOffers) {
   s.send("y");
   ASSERT_TRUE(s.wait_for("Enter PAK title:")) << s.screen();
   s.send("Second only\r");
-  for (int i = 0; i < 100 && !std::filesystem::exists(inst.dir / "PAK" / "1025-C.PAK"); ++i) s.pump(50);
+  ASSERT_TRUE(s.pump_until([&] { return std::filesystem::exists(inst.dir / "PAK" / "1025-C.PAK"); })) << s.screen();
   s.send(xterm::Esc);
   ASSERT_TRUE(s.wait_for("] Second only")) << s.screen();  // item C in the main menu
   EXPECT_TRUE(s.contains("D Single page menu for above item C.")) << s.screen();

@@ -2,10 +2,14 @@
 
 #include <poll.h>
 #include <pty.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vterm.h>
+
+#include "support/wait_for.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -129,6 +133,37 @@ bool PtySession::wait_for(const std::string& text, int timeout_ms) {
     pump(50);
   }
   return contains(text);
+}
+
+bool PtySession::pump_until(const std::function<bool()>& condition, int timeout_ms) {
+  return test_support::wait_for(
+      [&] {
+        pump(10);
+        return condition();
+      },
+      std::chrono::milliseconds(timeout_ms));
+}
+
+bool PtySession::wait_keys_read(int timeout_ms) {
+  const char* slave_name = ptsname(master_);
+  if (slave_name == nullptr) return false;
+  return pump_until(
+      [&] {
+        // The bytes still in the terminal's input queue; opened only for the look
+        // so that the child's end still hangs the master up.
+        const int slave = open(slave_name, O_RDWR | O_NOCTTY);
+        if (slave < 0) return false;
+        int queued = -1;
+        const bool looked = ioctl(slave, FIONREAD, &queued) == 0;
+        close(slave);
+        return looked && queued == 0;
+      },
+      timeout_ms);
+}
+
+bool PtySession::running() {
+  reap(false);
+  return !exited_;
 }
 
 int PtySession::wait_exit(int timeout_ms) {

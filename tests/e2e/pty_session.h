@@ -1,6 +1,7 @@
 #pragma once
 // Runs a real program in a pseudo-terminal and reads its screen through a
 // terminal emulator, as a user would see it.
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -26,6 +27,12 @@ class PtySession {
   void pump(int ms);
   // Waits until the screen shows the text anywhere (or the timeout passes).
   bool wait_for(const std::string& text, int timeout_ms = 10000);
+  // Reads output until the condition holds; false when it still does not after
+  // the timeout, which only a hang reaches.
+  bool pump_until(const std::function<bool()>& condition, int timeout_ms = 10000);
+  // Waits until the program has read every byte sent to its terminal.
+  bool wait_keys_read(int timeout_ms = 10000);
+  bool running();
   // Waits for the child to end; its exit code, or -1 on timeout.
   int wait_exit(int timeout_ms = 10000);
 

@@ -26,8 +26,7 @@ TEST(ReportClaim, ASecondVeldaOnTheSameReportIsToldItIsInUse) {
   first->send("F-101\r");
   first->send("\x1bOQ");  // F2
   const auto file = inst.dir / "DATA" / "SMITH.RPT";
-  for (int i = 0; i < 200 && !std::filesystem::exists(file); ++i) first->pump(50);
-  ASSERT_TRUE(std::filesystem::exists(file));
+  ASSERT_TRUE(first->pump_until([&] { return std::filesystem::exists(file); })) << first->screen();
   const auto saved = std::filesystem::last_write_time(file);
 
   auto second = kedge_on(inst, "SMITH");
@@ -41,7 +40,9 @@ TEST(ReportClaim, ASecondVeldaOnTheSameReportIsToldItIsInUse) {
 
   // The first still owns the report: its work is what lands on the disk.
   first->send(xterm::F3);
-  first->pump(200);
+  ASSERT_TRUE(first->wait_for("Are you sure <Y/N>? Y")) << first->screen();
+  first->send("y");
+  ASSERT_TRUE(first->wait_for("KEDGE - Select a Report")) << first->screen();
   second->send(xterm::Esc);
   ASSERT_TRUE(second->wait_for("Leave KEDGE <Y/N>? Y")) << second->screen();
   second->send("y");

@@ -16,8 +16,7 @@ TEST(ReportRecovery, AMissingReportIsOpenedFromItsBackupWhenTheUserSaysSo) {
     ASSERT_TRUE(s.wait_for("A-1-1")) << s.screen();
     s.send("F-777\r");
     s.send("\x1bOQ");  // F2
-    for (int i = 0; i < 200 && !std::filesystem::exists(report); ++i) s.pump(50);
-    ASSERT_TRUE(std::filesystem::exists(report));
+    ASSERT_TRUE(s.pump_until([&] { return std::filesystem::exists(report); })) << s.screen();
     s.send("\x1b");
     ASSERT_TRUE(s.wait_for("Exit Without Saving?")) << s.screen();
     s.send("Y");

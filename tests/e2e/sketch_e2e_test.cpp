@@ -6,10 +6,14 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "e2e_fixture.h"
 #include "pty_session.h"
 #include "support/saved_report.h"
+#include "support/written_report.h"
 #include "tools/sketch_fixture.h"
 
 namespace {
@@ -46,10 +50,10 @@ void save(PtySession& s, const std::filesystem::path& report) {
   const auto before = std::filesystem::exists(report) ? std::filesystem::last_write_time(report)
                                                       : std::filesystem::file_time_type{};
   s.send(kF2);
-  for (int i = 0; i < 200; ++i) {
-    if (std::filesystem::exists(report) && std::filesystem::last_write_time(report) != before) return;
-    s.pump(50);
-  }
+  ASSERT_TRUE(s.pump_until(
+      [&] { return std::filesystem::exists(report) && std::filesystem::last_write_time(report) != before; }))
+      << "the report was not saved\n"
+      << s.screen();
 }
 
 }  // namespace
@@ -70,12 +74,53 @@ TEST(SketchE2e, LaserDrawStandInLeavesAPictureWhoseAreasComeIntoN1) {
   ASSERT_TRUE(s->wait_for("Import: D=Dimensions Only", 15000)) << s->screen();
   s->send("p");
   ASSERT_TRUE(s->wait_for("A-1-")) << s->screen();
-  save(*s, inst.dir / "DATA" / "SMITH.RPT");
+  ASSERT_NO_FATAL_FAILURE(save(*s, inst.dir / "DATA" / "SMITH.RPT"));
   const test_support::SavedReport saved(inst.dir, "SMITH");
   ASSERT_TRUE(saved.loaded);
   EXPECT_EQ(saved.value("N-1-3"), "F");
   EXPECT_EQ(saved.value("N-1-6"), "F0.50/T");
   EXPECT_EQ(saved.value("N-1-91"), "I");
+}
+
+// The picture holds three records and ends there: the two to import come into
+// rows 1-2, and rows 3-6 and the totals stay as they were.
+TEST(SketchE2e, APictureThatEndsEarlyBringsInTheRowsReadAndLeavesTheRest) {
+  E2eInstallation inst;
+  ASSERT_TRUE(inst.ok);
+  unsetenv("APEX3");
+  const std::map<std::string, std::string> kept = {{"N-1-103", "        0"}, {"N-1-111", "      486"}};
+  ASSERT_TRUE(test_support::write_report(inst.dir, "SMITH", [&kept](const form::Form&, form::FieldValues& values) {
+    for (int row = 0; row < 6; ++row)
+      for (auto [field, text] : {std::pair{1, "   9.00"}, std::pair{2, "   9.00"}, std::pair{3, "G"}})
+        values.set_by_id("N-1-" + std::to_string(row * 3 + field), text);
+    for (auto& [id, text] : kept) values.set_by_id(id, text);
+  }));
+  const auto fixture = inst.dir / "fixture.rpp";
+  ASSERT_TRUE(sketch_test::write_picture(
+      fixture.string(), sketch_test::picture_layout({{'X', 0}, {'F', 1}},
+                                                    {{3, 1000, 1000, {100}}, {1, 0, 0, {}}, {3, 2000, 1000, {100}}}, 3)));
+  stand_in(inst, inst.dir / "SKETCH" / "DRAW.EXE", "DRAW.EXE",
+           "cp '" + fixture.string() + "' '" + (inst.dir / "PICTURES" / "SMITH.RPP").string() + "'");
+  auto s = open_smith(inst);
+  ASSERT_TRUE(s->wait_for("Please Make a Selection")) << s->screen();  // a saved report opens on the menu
+  s->send(kAltD);
+  ASSERT_TRUE(s->wait_for("DRAW MENU")) << s->screen();
+  s->send("1\r");
+  ASSERT_TRUE(s->wait_for("Import: D=Dimensions Only", 15000)) << s->screen();
+  s->send("d");
+  ASSERT_TRUE(s->wait_for("Error...Bad Picture File!")) << s->screen();
+  s->send(" ");
+  ASSERT_TRUE(s->wait_for("Please Make a Selection")) << s->screen();
+  save(*s, inst.dir / "DATA" / "SMITH.RPT");
+  const test_support::SavedReport saved(inst.dir, "SMITH");
+  ASSERT_TRUE(saved.loaded);
+  const std::vector<std::string> rows = {"10.00", "10.00", "F", "20.00", "10.00", "F"};
+  for (int f = 1; f <= 18; ++f) {
+    std::string v = saved.value("N-1-" + std::to_string(f));
+    v.erase(0, v.find_first_not_of(' '));
+    EXPECT_EQ(v, f <= 6 ? rows[static_cast<size_t>(f - 1)] : f % 3 == 0 ? "G" : "9.00") << "N-1-" << f;
+  }
+  for (auto& [id, text] : kept) EXPECT_EQ(saved.value(id), text) << id;
 }
 
 TEST(SketchE2e, ApexStandInStartsInItsDirectoryAndLeavesXchangeApiThere) {
@@ -91,7 +136,7 @@ TEST(SketchE2e, ApexStandInStartsInItsDirectoryAndLeavesXchangeApiThere) {
   ASSERT_TRUE(s->wait_for("Import APEX II Dimensions? <N>", 15000)) << s->screen();
   s->send("y");
   ASSERT_TRUE(s->wait_for("A-1-")) << s->screen();
-  save(*s, inst.dir / "DATA" / "SMITH.RPT");
+  ASSERT_NO_FATAL_FAILURE(save(*s, inst.dir / "DATA" / "SMITH.RPT"));
   const test_support::SavedReport saved(inst.dir, "SMITH");
   ASSERT_TRUE(saved.loaded);
   EXPECT_EQ(saved.value("N-1-3"), "F");

@@ -2,6 +2,11 @@
 // and headless from the command line.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -12,6 +17,8 @@
 #include "form/field_values.h"
 #include "form/form.h"
 #include "pty_session.h"
+#include "support/temp_dir.h"
+#include "support/wait_for.h"
 #include "support/written_report.h"
 
 namespace {
@@ -43,9 +50,9 @@ struct Headless {
   std::string err;
 };
 
-Headless run_headless(const E2eInstallation& inst, const std::string& options) {
+Headless run_headless(const E2eInstallation& inst, const std::string& options, const std::string& env = "") {
   const std::filesystem::path err = inst.dir / "stderr.txt";
-  auto r = platform::run_shell(inst.program("tamsu") + " --install '" + inst.dir.string() + "' " + options +
+  auto r = platform::run_shell(env + " " + inst.program("tamsu") + " --install '" + inst.dir.string() + "' " + options +
                                " 2>'" + err.string() + "' </dev/null");
   return {r.exit_code, read_file(err)};
 }
@@ -131,8 +138,19 @@ TEST(Tamsu, HeadlessQueueRunLeavesTheQueueUnmarked) {
 
 // A PAK command that runs an outside program chains through KEDGE: the
 // program runs once, then TAMSU resumes the job from its J stateline (and does
-// not chain again), then VELDA comes back on the report.
-TEST(Tamsu, AnOCommandChainsOutToTheProgramThenTheJResumePrintsTheRest) {
+// not chain again), then VELDA comes back on the report. The printer's start
+// string is "S" and its end string "E"; `printed` is what each file got.
+struct ChainCase {
+  const char* name;
+  const char* commands;  // of the PAK's one block
+  std::map<std::string, std::string> printed;
+};
+
+void PrintTo(const ChainCase& c, std::ostream* os) { *os << c.name; }
+
+class TamsuChainOut : public ::testing::TestWithParam<ChainCase> {};
+
+TEST_P(TamsuChainOut, AnOCommandRunsTheProgramThenTheJResumePrintsTheRest) {
   E2eInstallation inst;
   ASSERT_TRUE(inst.ok);
   const std::filesystem::path script = inst.dir / "outside.sh";
@@ -144,23 +162,72 @@ TEST(Tamsu, AnOCommandChainsOutToTheProgramThenTheJResumePrintsTheRest) {
     ini.replace(ini.find("LPT1 = spool lp"), 15, "LPT1 = file C:\\PRINT\\LPT1.PRN");
     write_file(inst.dir / "KEDGE.INI", ini + "OUTSIDE.EXE = " + script.string() + "\n");
   }
-  write_file(inst.dir / "PAK" / "1025-A.PAK",
-             "V 071387\nT Test\nT Page\nN 1 1 0 0 0\nC 65\nO OUTSIDE.EXE ARG\nC 66\n*\n");
+  write_file(inst.dir / "PAK" / "1025-A.PAK", std::string("V 071387\nT Test\nT Page\nN 1 1 0 0 0\n") +
+                                                  GetParam().commands + "*\n");
+  {
+    std::string pcd = read_file(inst.dir / "PAK" / "vurl.pcd");
+    const size_t at = pcd.find("T LPT1\nB\nB\n");
+    ASSERT_NE(at, std::string::npos);
+    pcd.replace(at, 11, "T LPT1\nC 'S'\nC 'E'\n");
+    write_file(inst.dir / "PAK" / "vurl.pcd", pcd);
+  }
   auto p = press_alt_p(inst, inst.env());
   PtySession& s = *p;
   ASSERT_TRUE(s.wait_for("MAIN PRINT-MENU", 15000)) << s.screen();
   s.send("\r");
-  for (int i = 0; i < 300 && !std::filesystem::exists(marker); ++i) s.pump(50);
-  ASSERT_TRUE(std::filesystem::exists(marker)) << s.screen();
-  s.pump(500);
-  if (s.contains("KEDGE - Select a Report")) GTEST_SKIP() << "KEDGE does not follow return_command yet";
+  ASSERT_TRUE(s.pump_until([&] { return std::filesystem::exists(marker); }, 15000)) << s.screen();
+  // The J resume prints the rest, the end string last, before the main print menu comes back.
+  auto all_printed = [&] {
+    for (auto& [file, bytes] : GetParam().printed)
+      if (read_file(inst.dir / "PRINT" / file) != bytes) return false;
+    return true;
+  };
+  const bool printed = s.pump_until(all_printed, 15000);
   // The job resumes in the main print menu; F3 and yes leave it.
   ASSERT_TRUE(s.wait_for("MAIN PRINT-MENU", 15000)) << s.screen();
   s.send(xterm::F3);
   ASSERT_TRUE(answer_stop_question(s, "Y")) << s.screen();
   ASSERT_TRUE(s.wait_for("A-1-", 15000)) << s.screen();
   EXPECT_EQ(read_file(marker), "ARG\n");
-  EXPECT_EQ(read_file(inst.dir / "PRINT" / "LPT1.PRN"), "AB");  // the J resume printed the rest
+  EXPECT_TRUE(printed);
+  for (auto& [file, bytes] : GetParam().printed) EXPECT_EQ(read_file(inst.dir / "PRINT" / file), bytes) << file;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Jobs, TamsuChainOut,
+    ::testing::Values(
+        // The start string once, at the start of the job.
+        ChainCase{"on_the_printer", "C 65\nO OUTSIDE.EXE ARG\nC 66\n", {{"LPT1.PRN", "SABE"}}},
+        // The device of the D command again after the chain out, and the end string there.
+        ChainCase{"on_the_device_of_a_d_command", "D C:\\PRINT\\D.PRN\nC 65\nO OUTSIDE.EXE ARG\nC 66\n",
+                  {{"LPT1.PRN", "SE"}, {"D.PRN", "ABE"}}}),
+    [](const ::testing::TestParamInfo<ChainCase>& i) { return std::string(i.param.name); });
+
+// In diagnostic mode Alt-S hands the terminal to a shell under its banner;
+// exit comes back to the menu.
+TEST(Tamsu, AltSInDiagnosticModeShowsTheShellItsBannerAndExitComesBack) {
+  E2eInstallation inst;
+  ASSERT_TRUE(inst.ok);
+  std::map<std::string, std::string> env = inst.env();
+  env["PRTDIAG"] = "1";
+  env["SHELL"] = "/bin/sh";
+  env["PS1"] = "shell> ";
+  auto p = press_alt_p(inst, env);
+  PtySession& s = *p;
+  ASSERT_TRUE(s.wait_for("MAIN PRINT-MENU", 15000)) << s.screen();
+  s.send("\x1bs");
+  const bool prompt = s.wait_for("shell> ");
+  const std::string shell_screen = s.screen();
+  s.send("exit\r");  // whatever the screen shows, so that the shell ends
+  ASSERT_TRUE(prompt) << shell_screen;
+  EXPECT_NE(shell_screen.find("DOS SHELL. Use EXIT to get back to print."), std::string::npos) << shell_screen;
+  EXPECT_EQ(shell_screen.find("MAIN PRINT-MENU"), std::string::npos) << shell_screen;
+  ASSERT_TRUE(s.wait_for("MAIN PRINT-MENU", 15000)) << s.screen();
+  s.send(xterm::F3);
+  ASSERT_TRUE(answer_stop_question(s, "Y")) << s.screen();
+  ASSERT_TRUE(s.wait_for("PRESS ANY KEY TO FINISH EXIT.")) << s.screen();  // diagnostic mode's end check
+  s.send(" ");
+  ASSERT_TRUE(s.wait_for("A-1-", 15000)) << s.screen();
 }
 
 namespace {
@@ -192,7 +259,7 @@ TEST(TamsuPrinting, AltPReturnPrintsOnTheDeviceThatDevicesMapsToAFile) {
   EXPECT_TRUE(s.contains("When LASER printer ready, press RETURN to process selected PAK.")) << s.screen();
   s.send("\r");
   const std::filesystem::path out = inst.dir / "PRINT" / "LPT1.PRN";
-  for (int i = 0; i < 200 && read_file(out).empty(); ++i) s.pump(50);
+  ASSERT_TRUE(s.pump_until([&] { return !read_file(out).empty(); })) << s.screen();
   s.send(xterm::F3);
   ASSERT_TRUE(answer_stop_question(s, "Y")) << s.screen();
   ASSERT_TRUE(s.wait_for("A-1-", 15000)) << s.screen();
@@ -231,6 +298,21 @@ TEST(TamsuPrinting, AnUnmappedDeviceIsAnOpenError) {
   EXPECT_EQ(h.err, "ERROR: prtopen() open error: LPT1 is not mapped in [devices] of KEDGE.INI.\n");
 }
 
+// A block named by the environment it inherits (from KEDGE, or from a TAMSU
+// that started it) is not its own: it prints on the block of --install DIR.
+TEST(Tamsu, HeadlessTamsuUnderAnotherProgramsBlockMakesItsOwn) {
+  E2eInstallation inst;
+  ASSERT_TRUE(inst.ok);
+  write_smith(inst);
+  write_file(inst.dir / "PAK" / "1025-A.PAK", kHelloPak);
+  for (const char* inherited :
+       {"KEDGE_BLOCK=/proc/self/fd/0", "KEDGE_BLOCK=/proc/self/fd/0 TAMSU_HEADLESS_BLOCK=1:/proc/self/fd/0"}) {
+    Headless h = run_headless(inst, "--print SMITH --out '" + (inst.dir / "out.txt").string() + "'", inherited);
+    EXPECT_EQ(h.code, 0) << inherited << "\n" << h.err;
+    EXPECT_EQ(read_file(inst.dir / "out.txt"), "HI\n") << inherited;
+  }
+}
+
 TEST(TamsuPrinting, AHeadlessQueueOfTwoReportsPrintsBoth) {
   E2eInstallation inst;
   ASSERT_TRUE(inst.ok);
@@ -246,6 +328,21 @@ TEST(TamsuPrinting, AHeadlessQueueOfTwoReportsPrintsBoth) {
   EXPECT_EQ(read_file(inst.dir / "DATA" / "PRINT.Q"), "SMITH\nJONES\n");
 }
 
+TEST(TamsuPrinting, HeadlessQueuingSavesTheQueueEntryAndExits0) {
+  E2eInstallation inst;
+  ASSERT_TRUE(inst.ok);
+  write_smith(inst);
+  std::string pcd = read_file(inst.dir / "PAK" / "vurl.pcd");
+  const size_t at = pcd.find("T NOQUEUE");
+  ASSERT_NE(at, std::string::npos);
+  write_file(inst.dir / "PAK" / "vurl.pcd", pcd.replace(at, 9, "T QUEUE"));
+  Headless h = run_headless(inst, "--print SMITH --copies 2");
+  EXPECT_EQ(h.code, 0) << h.err;
+  EXPECT_EQ(h.err, "");
+  EXPECT_EQ(read_file(inst.dir / "DATA" / "PRINT.Q"), "SMITH\n");
+  EXPECT_NE(read_file(inst.dir / "DATA" / "SMITH.RPT").find("Q~A2~"), std::string::npos);
+}
+
 namespace {
 
 bool on_path(const std::string& program) {
@@ -255,7 +352,8 @@ bool on_path(const std::string& program) {
 }  // namespace
 
 TEST(TamsuPrinting, ThePdfConfigurationMakesAPdfOfTheWholeFilledForm) {
-  if (!on_path("gs") || !on_path("pdftotext") || !on_path("pdftoppm")) GTEST_SKIP() << "gs or poppler-utils missing";
+  // Both are declared dependencies (scripts/packages.txt, scripts/test_packages.txt).
+  for (const char* program : {"gs", "pdftotext", "pdftoppm"}) ASSERT_TRUE(on_path(program)) << program << " is missing";
   E2eInstallation inst;
   ASSERT_TRUE(inst.ok);
   write_smith(inst, {{"A-1-1", "F-123"}, {"A-1-2", "JOHN Q BORROWER"}, {"A-1-11", "150000"}});
@@ -289,4 +387,61 @@ TEST(TamsuPrinting, TheTextProofHoldsThePagesRowsAndAFormFeedAfterEach) {
   EXPECT_EQ(proof.substr(proof.size() - 3), "\n\f\n");
   EXPECT_EQ(proof.find("\r"), std::string::npos);
   EXPECT_EQ(proof.find(" \n"), std::string::npos) << "rows end without trailing blanks";
+}
+
+namespace {
+
+// Everything under `dir` whose name starts with a dot or with one of `prefixes`.
+std::vector<std::string> leftovers(const std::filesystem::path& dir, std::initializer_list<std::string> prefixes) {
+  std::vector<std::string> found;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(dir)) {
+    const std::string name = e.path().filename().string();
+    bool match = name[0] == '.';
+    for (const std::string& p : prefixes) match = match || name.rfind(p, 0) == 0;
+    if (match) found.push_back(e.path().string());
+  }
+  return found;
+}
+
+}  // namespace
+
+// A headless run hung up on or terminated while gs makes its PDF: gs is ended
+// too, and no block, export file, PDF temporary or gs temporary is left; the
+// old PDF stays.
+TEST(TamsuPrinting, HeadlessTamsuEndedBySigtermOrSighupWhileGsRunsLeavesNothingBehind) {
+  for (const int sig : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(sig);
+    E2eInstallation inst;
+    ASSERT_TRUE(inst.ok);
+    write_smith(inst);
+    write_file(inst.dir / "PAK" / "1025-A.PAK", kHelloPak);
+    write_file(inst.dir / "PRINT" / "SMITH.PDF", "old pdf");
+    test_support::TempDir bin{"fake_gs"}, tmp{"tamsu_tmp"};
+    const std::filesystem::path ready = bin.path() / "ready";
+    // A gs that leaves a temporary of its own, says it runs, and waits to be ended.
+    write_file(bin.path() / "gs", "#!/bin/sh\n: > \"$TMPDIR/gs_fake\"\n: > '" + ready.string() + "'\nexec sleep 60\n");
+    std::filesystem::permissions(bin.path() / "gs", std::filesystem::perms::owner_all);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      setenv("PATH", (bin.str() + ":" + std::getenv("PATH")).c_str(), 1);
+      setenv("TMPDIR", tmp.str().c_str(), 1);
+      const int null_fd = open("/dev/null", O_RDWR);
+      dup2(null_fd, 0);
+      dup2(null_fd, 2);
+      const std::string program = inst.program("tamsu"), dir = inst.dir.string();
+      execl(program.c_str(), "tamsu", "--install", dir.c_str(), "--print", "SMITH", "--config", "4",
+            static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    ASSERT_TRUE(test_support::wait_for([&] { return std::filesystem::exists(ready); }));
+    EXPECT_TRUE(std::filesystem::exists(inst.dir / "DATA" / "SMITH.RPS")) << "the export file is there while it prints";
+    kill(pid, sig);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << status;
+    EXPECT_EQ(leftovers(inst.dir, {"SMITH.RPS"}), std::vector<std::string>{});
+    EXPECT_EQ(leftovers(tmp.path(), {""}), std::vector<std::string>{});
+    EXPECT_EQ(read_file(inst.dir / "PRINT" / "SMITH.PDF"), "old pdf");
+  }
 }

@@ -43,7 +43,6 @@ TEST_F(VeldaCalc, AltEqualsWorksOutASumAndF3PastesIt) {
   s->send("((120+150)/2)X200\r");
   ASSERT_TRUE(s->wait_for("27000")) << s->screen();
   s->send(xterm::F3);
-  for (int i = 0; i < 100 && s->contains("ORV CALCULATOR"); ++i) s->pump(50);
-  ASSERT_FALSE(s->contains("ORV CALCULATOR")) << s->screen();
+  ASSERT_TRUE(s->pump_until([&] { return !s->contains("ORV CALCULATOR"); })) << s->screen();
   EXPECT_NE(s->row(2).find("File No.: 27000"), std::string::npos) << s->screen();
 }

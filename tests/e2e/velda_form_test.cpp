@@ -29,7 +29,7 @@ std::unique_ptr<PtySession> open_smith(const E2eInstallation& inst) {
 // is whole once it exists.
 void save_with_f2(PtySession& s, const E2eInstallation& inst) {
   s.send(kF2);
-  for (int i = 0; i < 200 && !std::filesystem::exists(inst.dir / "DATA" / "SMITH.RPT"); ++i) s.pump(50);
+  ASSERT_TRUE(s.pump_until([&] { return std::filesystem::exists(inst.dir / "DATA" / "SMITH.RPT"); })) << s.screen();
 }
 
 }  // namespace
@@ -47,7 +47,7 @@ TEST(VeldaForm, ANewReportOpensOnA1AndF2SavesWhatWasTyped) {
   s->send("\r\r");  // date of sale, loan term
   s->send("2");     // the second property right; "Other" (A-1-17) is skipped
   ASSERT_TRUE(s->wait_for("A-1-18")) << s->screen();
-  save_with_f2(*s, inst);
+  ASSERT_NO_FATAL_FAILURE(save_with_f2(*s, inst));
   SavedReport saved(inst.dir, "SMITH");
   ASSERT_TRUE(saved.loaded);
   EXPECT_EQ(saved.value("A-1-1"), "F-101");
@@ -95,7 +95,7 @@ TEST(VeldaForm, AnOverlongNumberIsFittedNotCut) {
   s->send("12345678\r");  // seven wide
   ASSERT_TRUE(s->wait_for("A-1-20")) << s->screen();
   EXPECT_NE(s->row(14).find(" 12346K"), std::string::npos) << s->screen();
-  save_with_f2(*s, inst);
+  ASSERT_NO_FATAL_FAILURE(save_with_f2(*s, inst));
   SavedReport saved(inst.dir, "SMITH");
   ASSERT_TRUE(saved.loaded);
   EXPECT_EQ(saved.value("A-1-18"), " 12345679K");

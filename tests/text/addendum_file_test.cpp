@@ -1,5 +1,5 @@
 #include "addendum_fixture.h"
-#include "text/addendum_file.h"
+#include "report/addendum_file.h"
 
 namespace {
 

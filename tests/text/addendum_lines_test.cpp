@@ -2,7 +2,7 @@
 // lines, the refill and block files.
 #include <gtest/gtest.h>
 
-#include "text/addendum_pool.h"
+#include "report/addendum_pool.h"
 #include "text/addendum_reflow.h"
 #include "text/addendum_writer.h"
 #include "text/block_file.h"

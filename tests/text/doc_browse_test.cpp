@@ -348,10 +348,10 @@ TEST(DocPrint, DocumentsArePrintedUnderTheirNumbers) {
             "     the rooms.\r\n\r\n\f");
 }
 
-// The real program, when it has been built: the store goes to PRINTER.TXT.
+// The real program: the store goes to PRINTER.TXT.
 TEST_F(BrowseTest, DocprintAppendsTheStoreToThePrintOutput) {
   const std::string program = std::string(VELDA_BINARY_DIR) + "/docprint";
-  if (!std::filesystem::exists(program)) GTEST_SKIP() << "docprint not built";
+  ASSERT_TRUE(std::filesystem::exists(program)) << program << " is not built";
   put(image({{"FIRST BANK", "1 MAIN ST"}}));
   const auto r = platform::run_child({program, file}, {{"KEDGE_DRIVES", "C=" + root}, {"KEDGE_CWD", "C:\\"}, {"KEDGE_PRINTER", ""}});
   ASSERT_TRUE(r.started);

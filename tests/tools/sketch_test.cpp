@@ -97,6 +97,50 @@ TEST_F(SketchTest, APictureThatBreaksOffKeepsItsRowsAndSaysSo) {
   EXPECT_EQ(headless.keys_left(), 0u);  // the message waited for its key
 }
 
+// A picture that ends early: the records read before the end fill their rows;
+// every other field of N-1 (the rows after them, the print controls, the
+// totals) stays as the import of six 9 x 9 garage rows left it, and the
+// message says the picture is bad.
+TEST_F(SketchTest, APictureThatEndsEarlyImportsTheRowsReadAndNothingElse) {
+  struct Case {
+    const char* what;
+    uint16_t key;
+    size_t layout_bytes;  // the picture cut after this many bytes; 0: three whole records
+    std::vector<std::string> rows;  // N-1-1 .. N-1-6, then the labels of rows 3-6
+  };
+  const Dimension garage{3, 900, 900, {0, 100}};
+  const std::vector<Dimension> dims = {{3, 1000, 1000, {100}}, {1, 0, 0, {}}, {3, 2000, 1000, {100}}};
+  constexpr int kN1Fields = 123;
+  const size_t records_at = tools::kPictureHeader + tools::kLayers * tools::kLayerEntry + tools::kPictureFurther;
+  const std::vector<Case> cases = {
+      {"dimensions", 'd', 0, {"  10.00", "  10.00", "F", "  20.00", "  10.00", "F", "G", "G", "G", "G"}},
+      {"print controls", 'p', 0, {"  10.00", "  10.00", "F", "  20.00", "  10.00", "F", "G", "G", "G", "G"}},
+      {"cut inside the third record", 'd', records_at + 2 * tools::kDimensionRecord + 40,
+       {"  10.00", "  10.00", "F", "   9.00", "   9.00", "G", "G", "G", "G", "G"}},
+      {"cut inside the layer table", 'd', 200, {"   9.00", "   9.00", "G", "   9.00", "   9.00", "G", "G", "G", "G", "G"}},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(sketch_test::write_picture(dir.file("SMITH.RPP"),
+                                           sketch_test::picture_layout({{'X', 0}, {'F', 1}, {'G', 2}},
+                                                                       std::vector<Dimension>(6, garage))));
+    headless.push_key('p');
+    tools::load_laser_draw_areas(ctx, fs, "C:\\SMITH.RPP");
+    std::vector<std::string> before;
+    for (int f = 1; f <= kN1Fields; ++f) before.push_back(n1(f));
+    ASSERT_EQ(before[17], "G") << "six garage rows";
+    std::string layout = sketch_test::picture_layout({{'X', 0}, {'F', 1}, {'G', 2}}, dims, 3);
+    if (c.layout_bytes) layout = sketch_test::picture_layout({{'X', 0}, {'F', 1}, {'G', 2}}, dims).substr(0, c.layout_bytes);
+    ASSERT_TRUE(sketch_test::write_picture(dir.file("SMITH.RPP"), layout));
+    headless.push_keys({c.key, ' '});
+    tools::load_laser_draw_areas(ctx, fs, "C:\\SMITH.RPP");
+    std::vector<std::string> want = before;
+    for (size_t i = 0; i < 6; ++i) want[i] = c.rows[i];
+    for (size_t r = 0; r < 4; ++r) want[8 + 3 * r] = c.rows[6 + r];
+    for (size_t f = 0; f < want.size(); ++f) EXPECT_EQ(n1(static_cast<int>(f) + 1), want[f]) << c.what << ": N-1-" << f + 1;
+    EXPECT_EQ(headless.keys_left(), 0u) << c.what << ": the message waited for its key";
+  }
+}
+
 TEST_F(SketchTest, NoAnswerOrNoFileChangesNothing) {
   ASSERT_TRUE(sketch_test::write_picture(dir.file("SMITH.RPP"),
                                          sketch_test::picture_layout({{'X', 0}, {'F', 1}}, {{3, 100, 100, {100}}})));

@@ -1,0 +1,31 @@
+#pragma once
+// Creating and opening an installation: its settings file, its directories and
+// the default data files.
+#include <optional>
+#include <string>
+
+#include "runtime/settings_file.h"
+#include "platform/dosfs.h"
+
+namespace launcher {
+
+struct Installation {
+  std::string dir;  // host directory holding KEDGE.INI
+  InstallationSettings settings;
+  platform::DosFs fs;  // drive map of the settings, current drive C:
+};
+
+// The default installation: $XDG_DATA_HOME/kedge, else ~/.local/share/kedge.
+std::string default_installation_dir();
+// Directory that holds the default data files (FORM.HLP, PAK files ...).
+std::string data_source_dir();
+
+// Creates DIR with a settings file, a directory for every path entry and the
+// default data files. Keeps an existing settings file. `drive_c` overrides
+// where C: points (default DIR).
+bool init_installation(const std::string& dir, const std::string& drive_c, std::string& message);
+// Reads DIR's settings; creates the installation first when `create` is set
+// and it does not exist.
+std::optional<Installation> open_installation(const std::string& dir, bool create, std::string& message);
+
+}  // namespace launcher

@@ -1,0 +1,178 @@
+#include "tamsu/output/postscript_document.h"
+
+#include <vector>
+
+#include "platform/cp437.h"
+#include "tamsu/pages/page_maps.h"
+#include "tamsu/pages/postscript_string.h"
+
+namespace print {
+
+namespace {
+
+constexpr std::string_view kRowsStart = "readrows";
+constexpr int kTextLinesPerPage = 66;
+
+bool starts(std::string_view line, std::string_view prefix) { return line.substr(0, prefix.size()) == prefix; }
+
+// CP437 text as Latin-1 for the document information, which PDF readers show.
+std::string latin1(std::string_view text) {
+  std::string out;
+  for (unsigned char c : text) {
+    if (c >= 32 && c < 127) {
+      out += static_cast<char>(c);
+    } else if (c >= 128) {
+      const char32_t u = platform::cp437_glyph(c);
+      out += u >= 0xA0 && u <= 0xFF ? static_cast<char>(u) : '?';
+    }
+  }
+  return out;
+}
+
+// A DSC comment holds one printable line.
+std::string comment_text(std::string_view text) {
+  std::string out;
+  for (unsigned char c : text) out += c >= 32 && c < 127 ? static_cast<char>(c) : '?';
+  return out;
+}
+
+struct Split {
+  std::vector<std::string> prologs;
+  std::string setup;               // what came before the first page
+  std::vector<std::string> pages;  // each page's body, after its %%Page line
+};
+
+Split split_job(std::string_view job) {
+  Split s;
+  enum class In { body, header, prolog, rows } in = In::body;
+  std::string prolog;
+  size_t at = 0;
+  while (at < job.size()) {
+    size_t end = job.find('\n', at);
+    const bool whole = end != std::string_view::npos;
+    if (!whole) end = job.size();
+    std::string_view line = job.substr(at, end - at);
+    at = whole ? end + 1 : end;
+    std::string* out = s.pages.empty() ? &s.setup : &s.pages.back();
+    if (in == In::rows) {
+      if (!line.empty() && line[0] == '\f') {
+        *out += "\f\n";
+        in = In::body;
+      } else {
+        *out += '|';
+        *out += line;
+        *out += '\n';
+      }
+      continue;
+    }
+    if (in == In::header) {
+      if (starts(line, "%%EndComments")) in = In::body;
+      continue;
+    }
+    if (in == In::prolog) {
+      if (starts(line, "%%EndProlog")) {
+        bool known = false;
+        for (const std::string& p : s.prologs) known = known || p == prolog;
+        if (!known) s.prologs.push_back(prolog);
+        prolog.clear();
+        in = In::body;
+      } else {
+        prolog += line;
+        prolog += '\n';
+      }
+      continue;
+    }
+    if (starts(line, "%!")) {
+      in = In::header;
+    } else if (starts(line, "%%BeginProlog")) {
+      in = In::prolog;
+    } else if (starts(line, "%%Page:")) {
+      s.pages.emplace_back();
+    } else if (starts(line, "%%EOF") || starts(line, "%%Trailer") || starts(line, "%%Pages:")) {
+      // the job's own trailer follows the last page
+    } else {
+      *out += line;
+      if (whole) *out += '\n';
+      if (line == kRowsStart) in = In::rows;
+    }
+  }
+  if (!prolog.empty()) s.setup = prolog + s.setup;  // a prolog that never ended
+  return s;
+}
+
+std::string document(const std::vector<std::string>& prologs, const std::string& setup,
+                     const std::vector<std::string>& pages, const DocumentInfo& info) {
+  const std::string count = std::to_string(pages.size());
+  std::string out = "%!PS-Adobe-3.0\n%%Title: " + comment_text(info.title) +
+                    "\n%%Creator: TAMSU\n%%Pages: " + count +
+                    "\n%%DocumentMedia: Letter 612 792 0 () ()\n%%BoundingBox: 0 0 612 792\n%%EndComments\n"
+                    "%%BeginProlog\n";
+  for (const std::string& p : prologs) out += p;
+  out += "%%EndProlog\n%%BeginSetup\n%%BeginFeature: *PageSize Letter\n<< /PageSize [612 792] >> setpagedevice\n"
+         "%%EndFeature\n";
+  out += "/FileNo " + ps_string(info.file_number) + " def /PageCount " + count + " def /PageNo 0 def\n";
+  // A printer without pdfmark passes the document information over.
+  out += "/pdfmark where { pop } { userdict /pdfmark /cleartomark load put } ifelse\n";
+  out += "[ /Title " + ps_string(latin1(info.title)) + " /Author " + ps_string(latin1(info.author)) +
+         " /Subject " + ps_string(latin1(info.subject)) + " /Creator (TAMSU) /DOCINFO pdfmark\n";
+  out += setup;
+  out += "%%EndSetup\n";
+  for (size_t p = 0; p < pages.size(); ++p) {
+    const std::string n = std::to_string(p + 1);
+    out += "%%Page: " + n + " " + n + "\n%%BeginPageSetup\n/PageSave save def /PageNo " + n +
+           " def\n%%EndPageSetup\n";
+    out += pages[p];
+    if (!out.empty() && out.back() != '\n') out += '\n';
+    out += "PageSave restore\n";
+  }
+  out += "%%Trailer\n%%EOF\n";
+  return out;
+}
+
+}  // namespace
+
+bool is_postscript(std::string_view job) { return starts(job, "%!"); }
+
+std::string frame_postscript(std::string_view job, const DocumentInfo& info) {
+  Split s = split_job(job);
+  return document(s.prologs, s.setup, s.pages, info);
+}
+
+std::string text_pages_postscript(std::string_view text, const DocumentInfo& info) {
+  // 66 lines of 11 points fill the page inside margins of 0.4 inch; 9 point
+  // Courier holds a row of 103 characters across.
+  std::string prolog = std::string(shared_prolog()) +
+                       "/Courier /CourierCP437 cpfont\n"
+                       "/TextTop 792 28.8 sub 9 sub def\n"
+                       "/TextPage { /CourierCP437 findfont 9 scalefont setfont /y TextTop def } bind def\n"
+                       "/T { 28.8 y moveto show /y y 11 sub def } bind def\n";
+  std::vector<std::string> pages;
+  std::string page;
+  int lines = 0;
+  auto end_page = [&] {
+    pages.push_back("TextPage\n" + page + "Footer showpage\n");
+    page.clear();
+    lines = 0;
+  };
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t end = text.find_first_of("\n\f", at);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(at, end - at);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (lines == kTextLinesPerPage) end_page();
+    if (!line.empty()) page += ps_string(line) + " T\n";
+    else page += "/y y 11 sub def\n";
+    ++lines;
+    if (end < text.size() && text[end] == '\f') {
+      end_page();
+      // The form feed ends the line it stands on.
+      if (end + 1 < text.size() && text[end + 1] == '\n') ++end;
+    }
+    at = end + 1;
+  }
+  if (lines > 0 || pages.empty()) end_page();
+  return document({prolog}, "", pages, info);
+}
+
+}  // namespace print

@@ -1,0 +1,33 @@
+#pragma once
+// One job, one document. The page drawings each come as a little document of
+// their own (header, prolog, one page, then the page's rows); the job joins
+// them into one DSC-conforming document on Letter paper: one header with the
+// page count, each prolog once, a setup that asks for Letter and names the
+// document, "%%Page: n n" per page and one "%%EOF".
+#include <string>
+#include <string_view>
+
+namespace print {
+
+// What the document says of itself, as CP437 texts of the report.
+struct DocumentInfo {
+  std::string title;    // file number and property address
+  std::string author;   // the appraiser
+  std::string subject;  // the form's name
+  std::string file_number;
+};
+
+// True for the bytes of a PostScript job.
+bool is_postscript(std::string_view job);
+
+// The framed document of a PostScript job. The rows that follow a page's
+// "readrows" line, up to the form feed that ends them, are data: each is
+// passed with a "|" in front (the drawing drops it), so no text typed into a
+// report can read as a document comment.
+std::string frame_postscript(std::string_view job, const DocumentInfo& info);
+
+// A text job as PostScript pages of our own: Courier, 66 lines a page, a form
+// feed starting a new page, CP437 letters kept where Latin-1 has them.
+std::string text_pages_postscript(std::string_view text, const DocumentInfo& info);
+
+}  // namespace print

@@ -1,0 +1,42 @@
+#include "velda/velda_session.h"
+
+#include "runtime/paths.h"
+#include "report/save_retry.h"
+
+namespace frame {
+
+VeldaSession::VeldaSession(Program& p)
+    : program(p),
+      calc(*p.con, form, values, position),
+      stores(*p.con, p.fs),
+      session(*p.con, p.fs, report, calc, editor, stores),
+      addendum(*p.con, p.fs, stores) {
+  values.allocate_values();
+  stores.services.doc_file = [this](std::string_view name) {
+    return make_path(program.settings(), program.fs, platform::PathSlot::doc, name);
+  };
+  stores.services.print_program_file = [this](std::string_view name) {
+    return make_path(program.settings(), program.fs, platform::PathSlot::print_program, name);
+  };
+}
+
+report::SaveResult VeldaSession::save_report_now() {
+  return report::save_report(report, *program.con, program.fs, report_path);
+}
+
+report::SaveResult VeldaSession::write_report_now() {
+  return report::write_report(report, program.fs, report_path, program.settings().report_ext());
+}
+
+report::SaveResult VeldaSession::save_report_with_retry(bool backup) {
+  report::SaveResult result = report::SaveResult::write_failed;
+  report::SaveOptions options;
+  options.backup = backup;
+  report::save_with_retry(*program.con, report_path, [&] {
+    result = report::save_report(report, *program.con, program.fs, report_path, options);
+    return result != report::SaveResult::write_failed;
+  });
+  return result;
+}
+
+}  // namespace frame

@@ -1,0 +1,16 @@
+#pragma once
+// `kedge init DIR` as a test runs it: the installation defaults taken from the
+// folder `source`, as KEDGE_DATA names it.
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "runtime/installation.h"
+
+inline bool init_from_data(const std::filesystem::path& source, const std::filesystem::path& dir,
+                           std::string& message) {
+  setenv("KEDGE_DATA", source.c_str(), 1);
+  const bool made = launcher::init_installation(dir.string(), "", message);
+  unsetenv("KEDGE_DATA");
+  return made;
+}

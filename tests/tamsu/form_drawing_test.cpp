@@ -1,0 +1,60 @@
+// The generated form drawings render under Ghostscript with a mapped page's
+// rows behind them, and the text of both lands on the page.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "form/form.h"
+#include "tamsu/pages/page_mapping.h"
+#include "tamsu/pages/print_page.h"
+#include "support/file_bytes.h"
+#include "support/headless_console.h"
+#include "support/host_tools.h"
+#include "support/temp_dir.h"
+
+using namespace print;
+
+using test_support::on_path;
+
+TEST(FormDrawing, GhostscriptRendersBothPagesWithTheirRows) {
+  ASSERT_TRUE(on_path("gs")) << "gs is a declared dependency and missing";
+  test_support::HeadlessConsole<> hc;
+  form::Form form;
+  form::FieldValues values{form};
+  values.allocate_values();
+  values.set_by_id("A-1-1", "F-123");
+  values.set_by_id("A-1-2", "JOHN SMITH (\x81)");  // a CP437 letter and a PostScript bracket
+  values.set_by_id("A-1-11", "150000");
+  values.set_by_id("F-1-1", "12 ELM ROAD");
+  values.set_by_id("O-2-3", "REVIEWER");
+  MapContext ctx{values, hc.con, 'X'};
+  test_support::TempDir temp{"form_drawing"};
+  std::string job;
+  for (int page = 1; page <= 2; ++page) {
+    job += test_support::file_bytes(std::string(VELDA_BINARY_DIR) + "/data/1025P" + std::to_string(page) + ".PS");
+    PageImage image;
+    ASSERT_TRUE(mappage(image, ctx, page).ok());
+    PageOutput out{nullptr, [&](std::string_view s) { job += s; }, [&] { job += '\n'; }};
+    print_page(image, {0, 0, 0, 0, last_map_row(builtin_page_map(page))}, out);
+    job += "\f\n";
+  }
+  ASSERT_EQ(job.substr(0, 2), "%!");
+  std::ofstream(temp.file("job.ps"), std::ios::binary) << job;
+  const std::string command = "gs -dSAFER -dBATCH -dNOPAUSE -q -sDEVICE=pdfwrite -sOutputFile='" +
+                              temp.file("job.pdf") + "' '" + temp.file("job.ps") + "' >'" + temp.file("gs.err") +
+                              "' 2>&1";
+  EXPECT_EQ(std::system(command.c_str()), 0) << test_support::file_bytes(temp.file("gs.err"));
+  EXPECT_EQ(test_support::file_bytes(temp.file("gs.err")), "");
+  ASSERT_TRUE(on_path("pdftotext")) << "pdftotext is a test dependency and missing";
+  const std::string text_command =
+      "pdftotext '" + temp.file("job.pdf") + "' '" + temp.file("job.txt") + "' 2>/dev/null";
+  ASSERT_EQ(std::system(text_command.c_str()), 0);
+  const std::string text = test_support::file_bytes(temp.file("job.txt"));
+  for (const char* expected : {"JOHN SMITH (\xC3\xBC)", "150,000", "Borrower", "NEIGHBORHOOD", "COST APPROACH",
+                               "12 ELM ROAD", "RECONCILIATION", "REVIEWER", "\f"})
+    EXPECT_NE(text.find(expected), std::string::npos) << expected;
+}
