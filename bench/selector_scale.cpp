@@ -1,43 +1,20 @@
 // The file selector on 100, 1,000 and 10,000 reports, from reading the data
-// folder to the first page drawn, beside `ls -l` on the same folder. Each
-// report has the lock file of a past claim beside it, as after a year's work.
+// folder to the first page drawn, beside `ls -l` on the same folder; each
+// report with the lock file of a past claim.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
-#include "form/field_values.h"
-#include "form/form.h"
-#include "headless_installation.h"
-#include "launcher/file_selector.h"
+#include "kedge/file_selector.h"
 #include "peer_timing.h"
 #include "platform/key_codes.h"
-#include "report/report_file.h"
+#include "report_folder.h"
 
 namespace {
 
-struct Folder : HeadlessInstallation {
-  explicit Folder(int reports) : HeadlessInstallation("bench_selector_scale_" + std::to_string(reports) + "_") {
-    block->settings().set_path(platform::PathSlot::dat, "C:", "\\DATA\\");
-    std::filesystem::create_directories(dir / "DATA");
-    fs.set_current_drive('C');
-    form::Form form;
-    form::FieldValues values(form);
-    values.allocate_values();
-    form::EditorPosition position;
-    report::Report r(values, position);
-    // Full reports, every field filled, as an appraiser's folder holds them.
-    for (int seq = 0; seq < values.count(); ++seq) values.set(seq, std::string(80, 'x'));
-    for (int i = 0; i < reports; ++i) {
-      const std::string n = std::to_string(i);
-      values.set_by_id("A-1-2", "Borrower " + n);
-      values.set_by_id("A-1-5", n + " Oak Lane");
-      values.set_by_id("A-1-6", "Springfield");
-      std::ofstream((dir / "DATA" / ("R" + n + ".RPT")).string(), std::ios::binary) << report::encode_report(r);
-      std::ofstream((dir / "DATA" / (".R" + n + ".RPT.lock")).string());  // each was open once
-    }
-  }
+struct Folder : ReportFolder {
+  explicit Folder(int reports) : ReportFolder("bench_selector_scale_" + std::to_string(reports) + "_", reports, true) {}
   double draw_ms() {
     headless.push_keys({key::F3, 'y'});
     const auto t0 = std::chrono::steady_clock::now();
