@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "platform/end_signal.h"
 #include "platform/terminal.h"
@@ -99,6 +100,32 @@ TEST(TerminalSignals, HangUpAndTerminationEndTheKeyWaitInOrder) {
     EXPECT_EQ(WTERMSIG(run.status), sig);
     EXPECT_TRUE(run.tty_restored);
   }
+}
+
+// The handler may run on another thread, whatever moment it comes at: the
+// key wait still learns of the signal through the wake pipe.
+TEST(TerminalSignals, ASignalHandledOnAnotherThreadEndsTheKeyWait) {
+  const ChildRun run = run_in_child([](platform::Terminal& t, int report) {
+    sigset_t term;
+    sigemptyset(&term);
+    sigaddset(&term, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &term, nullptr);  // only the sender can take it
+    std::thread sender([] {
+      sigset_t open;
+      sigemptyset(&open);
+      sigaddset(&open, SIGTERM);
+      pthread_sigmask(SIG_UNBLOCK, &open, nullptr);
+      kill(getpid(), SIGTERM);
+    });
+    try {
+      t.read_key();
+      say(report, "key");
+    } catch (const platform::InputClosed&) {
+      say(report, "closed " + std::to_string(platform::pending_end_signal()));
+    }
+    sender.join();
+  });
+  EXPECT_EQ(run.report, "closed " + std::to_string(SIGTERM));
 }
 
 TEST(TerminalSignals, WithoutASignalNothingIsPending) {
