@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
           Started s = start_in_pty({bin_dir + "/bench/peer_print_bytes", bytes_file}, {}, {});
           double ms = -1;
           read_screen(s.master, first.size(), t0, ms);
-          finish(s, {"x"});
+          finish(s, {"\r"});
           return ms;
         });
     const std::string what = std::string("start to first screen, ") + c.what + " (" + std::to_string(first.size()) +
