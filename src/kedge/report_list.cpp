@@ -9,6 +9,7 @@
 #include "console/text_utils.h"
 #include "form/form.h"
 #include "runtime/paths.h"
+#include "runtime/report_files.h"
 #include "platform/clock.h"
 #include "platform/folder_scan.h"
 #include "report/report_claim.h"
@@ -80,29 +81,18 @@ struct Found {
   std::optional<int64_t> saved;
 };
 
-// The reports of dat_path by name. With the folder's one pass, the time
-// comes later from the open file.
+// The reports of dat_path by name. Among files the folder's one pass
+// listed, the time comes later from the open file.
 std::vector<Found> find_reports(const platform::Settings& settings, const platform::DosFs& fs,
-                                const platform::HostFolder* folder) {
-  std::vector<Found> found;
-  auto take = [&](const std::string& name, std::optional<int64_t> saved) {
-    std::string base = console::upper_text(name.substr(0, name.find('.')));
-    if (!frame::valid_report_name(base)) return;  // not a name VELDA would open
-    if (frame::is_defaults_report(base)) return;  // DEFAULTS lives in def_path
-    found.push_back({base, saved});
-  };
-  if (folder) {
-    const std::string pattern = "*." + settings.report_ext();
-    for (const platform::FolderItem& item : folder->items())
-      if (!item.directory && platform::dos_wildcard_match(pattern, item.name)) take(item.name, std::nullopt);
-  } else if (auto pattern = frame::make_path(settings, fs, platform::PathSlot::dat, "*." + settings.report_ext())) {
-    for (auto& e : fs.find(*pattern))
-      if (!e.directory) take(e.name, e.modified);
+                                const std::vector<std::string>* listed_files) {
+  std::vector<Found> found{Found{"DEFAULTS", std::nullopt}};
+  if (listed_files) {
+    for (frame::ReportFile& f : frame::report_files_among(settings, *listed_files))
+      found.push_back({std::move(f.name), {}});
+  } else {
+    for (frame::ReportFile& f : frame::find_report_files(settings, fs))
+      found.push_back({std::move(f.name), f.modified});
   }
-  std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.name < b.name; });
-  found.erase(std::unique(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.name == b.name; }),
-              found.end());
-  found.insert(found.begin(), Found{"DEFAULTS", std::nullopt});
   return found;
 }
 
@@ -144,6 +134,7 @@ class DataFolder {
         locks_.emplace(item.name, item.inode);
       } else if (!item.directory) {
         files_.emplace(console::upper_text(item.name), item.name);
+        file_names_.push_back(std::move(item.name));
       }
     }
     // Each lock file tried costs an open, a lock and a close; the kernel's
@@ -152,6 +143,7 @@ class DataFolder {
   }
   bool ok() const { return folder_.ok(); }
   const platform::HostFolder& folder() const { return folder_; }
+  const std::vector<std::string>& file_names() const { return file_names_; }
 
   // The one host file of a report, as the path look-up would find it; empty
   // when several names differ only in case (the long way decides those).
@@ -174,6 +166,7 @@ class DataFolder {
  private:
   platform::HostFolder folder_;
   std::string ext_;
+  std::vector<std::string> file_names_;  // every entry that is no folder, as listed
   std::unordered_multimap<std::string, std::string> files_;  // DOS name to host name
   std::unordered_map<std::string, uint64_t> locks_;
   std::optional<std::unordered_set<uint64_t>> held_;
@@ -231,7 +224,7 @@ std::vector<ReportEntry> read_report_entries(platform::Settings settings, const 
   auto folder_path = frame::make_path(settings, fs, platform::PathSlot::dat, "");
   auto host_dir = folder_path ? fs.host_path(*folder_path) : std::nullopt;
   const DataFolder data(settings, host_dir.value_or(""));
-  for (Found& found : find_reports(settings, fs, data.ok() ? &data.folder() : nullptr)) {
+  for (Found& found : find_reports(settings, fs, data.ok() ? &data.file_names() : nullptr)) {
     // A path too long for DOS is unreadable the long way.
     if (!frame::is_defaults_report(found.name) && data.ok() && report_path_of(settings, fs, found.name)) {
       if (auto e = entry_from_folder(data, form, shown, found)) {

@@ -45,7 +45,7 @@ static void configure_fs(Installation& inst) {
   inst.fs.set_current_drive(inst.settings.drives.count('C') ? 'C' : inst.settings.drives.begin()->first);
 }
 
-bool init_installation(const std::string& dir, const std::string& drive_c, std::string& message) {
+bool init_installation(const std::string& dir, const std::string& drive_c, std::string& message, bool refresh) {
   std::error_code ec;
   fs::create_directories(dir, ec);
   if (ec) {
@@ -66,6 +66,10 @@ bool init_installation(const std::string& dir, const std::string& drive_c, std::
       return false;
     }
     inst.settings = default_settings(c_dir);
+    // Alt-M's data service is ours, installed beside KEDGE.
+    inst.settings.commands["ZUN.EXE"] = platform::executable_dir() + "/comps";
+    // Without a spooler the first print would fail: start on the PDF printer.
+    inst.settings.print_configuration = platform::program_on_path("lp") ? 1 : 4;
     const std::string text = render_settings(inst.settings);
     InstallationSettings back;
     if (!parse_settings(text, ini, back, message)) return false;  // never write what cannot be read
@@ -90,12 +94,29 @@ bool init_installation(const std::string& dir, const std::string& drive_c, std::
   if (auto host = inst.fs.host_path("C:\\PRINT")) fs::create_directories(*host, ec);
   // Default data files go to the master directory unless a path entry owns them.
   const std::string source = data_source_dir();
+  std::string differing;  // the names of the data files kept as the user has them
+  std::string failure;
   auto copy_into = [&](platform::PathSlot slot, const std::string& name) {
     auto path = frame::make_path(settings, inst.fs, slot, name);
     if (!path) return;
     auto host = inst.fs.host_path(*path);
-    if (!host || fs::exists(*host)) return;  // never overwrite the user's files
-    fs::copy_file(source + "/" + name, *host, ec);
+    if (!host) return;
+    const std::string from = source + "/" + name;
+    const auto shipped = platform::read_host_file(from);
+    if (!shipped) {
+      failure = "Cannot read " + from;
+      return;
+    }
+    if (fs::exists(*host)) {
+      // The user's files are never overwritten unasked; a torn copy of ours shows here.
+      if (platform::read_host_file(*host) == shipped) return;
+      if (!refresh) {
+        differing += (differing.empty() ? "" : ", ") + name;
+        return;
+      }
+    }
+    platform::SafeWriter out(*host);
+    if (!out.write(*shipped) || !out.commit()) failure = "Cannot write " + *host + ": " + std::strerror(out.error());
   };
   if (fs::is_directory(source)) {
     for (auto& entry : fs::directory_iterator(source)) {
@@ -106,9 +127,17 @@ bool init_installation(const std::string& dir, const std::string& drive_c, std::
       // Print packages and the form drawings they copy live in pak_path.
       const bool print_file = upper_ext == ".PAK" || upper_ext == ".PCD" || upper_ext == ".PS";
       copy_into(print_file ? platform::PathSlot::pak : platform::PathSlot::mas, name);
+      if (!failure.empty()) {
+        message = failure;
+        return false;
+      }
     }
   }
-  message = "Installation ready in " + inst.dir;
+  message = "Installation ready in " + inst.dir +
+            (inst.settings.print_configuration == 4 ? "; no lp here, so printing makes PDFs in C:\\PRINT (configuration 4)"
+                                                    : "; printing goes to lp (configuration 1)");
+  if (!differing.empty())
+    message += "; kept, though they differ from the shipped ones: " + differing + " (--refresh replaces them)";
   return true;
 }
 

@@ -3,7 +3,6 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 
 #include "platform/end_signal.h"
 #include "platform/headless.h"
@@ -126,13 +125,6 @@ int headless_print_main(const std::vector<std::string>& args) {
     if (!made) {
       std::fprintf(stderr, "tamsu: %s\n", error.c_str());
       return 1;
-    }
-    if (!run->options.out_file.empty()) {
-      std::ofstream out(run->options.out_file, std::ios::binary | std::ios::trunc);
-      if (!out) {
-        std::fprintf(stderr, "tamsu: cannot write %s\n", run->options.out_file.c_str());
-        return 1;
-      }
     }
     made->env[kOwnBlockEnv] = own_block_mark(made->env[platform::kBlockEnv]);
     std::vector<std::string> argv{"tamsu"};
