@@ -73,6 +73,16 @@ ChildRun run_in_child(const std::function<void(platform::Terminal&, int)>& body)
 
 void say(int fd, const std::string& text) { EXPECT_EQ(::write(fd, text.data(), text.size()), ssize_t(text.size())); }
 
+// "key", or "closed" and the signal that ended the wait.
+void say_how_the_key_wait_ended(platform::Terminal& t, int report) {
+  try {
+    t.read_key();
+    say(report, "key");
+  } catch (const platform::InputClosed&) {
+    say(report, "closed " + std::to_string(platform::pending_end_signal()));
+  }
+}
+
 TEST(TerminalSignals, FatalSignalRestoresAndDies) {
   const ChildRun run = run_in_child([](platform::Terminal&, int) { raise(SIGQUIT); });
   ASSERT_TRUE(WIFSIGNALED(run.status));
@@ -88,12 +98,7 @@ TEST(TerminalSignals, HangUpAndTerminationEndTheKeyWaitInOrder) {
     SCOPED_TRACE(sig);
     const ChildRun run = run_in_child([sig](platform::Terminal& t, int report) {
       kill(getpid(), sig);
-      try {
-        t.read_key();
-        say(report, "key");
-      } catch (const platform::InputClosed&) {
-        say(report, "closed " + std::to_string(platform::pending_end_signal()));
-      }
+      say_how_the_key_wait_ended(t, report);
     });
     EXPECT_EQ(run.report, "closed " + std::to_string(sig));
     ASSERT_TRUE(WIFSIGNALED(run.status));
@@ -117,12 +122,7 @@ TEST(TerminalSignals, ASignalHandledOnAnotherThreadEndsTheKeyWait) {
       pthread_sigmask(SIG_UNBLOCK, &open, nullptr);
       kill(getpid(), SIGTERM);
     });
-    try {
-      t.read_key();
-      say(report, "key");
-    } catch (const platform::InputClosed&) {
-      say(report, "closed " + std::to_string(platform::pending_end_signal()));
-    }
+    say_how_the_key_wait_ended(t, report);
     sender.join();
   });
   EXPECT_EQ(run.report, "closed " + std::to_string(SIGTERM));
