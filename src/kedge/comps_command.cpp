@@ -143,7 +143,7 @@ int comps_command_main(const std::vector<std::string>& args) {
     return 2;
   }
   std::string error;
-  auto inst = open_installation(c->explicit_install ? c->dir : default_installation_dir(), false, error);
+  auto inst = open_installation(c->explicit_install ? c->dir : default_installation_dir(), error);
   if (!inst) return fail(error);
   auto record = platform::Block::in_memory();
   if (!fill_block(inst->settings, record->settings(), error)) return fail(error);

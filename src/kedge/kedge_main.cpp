@@ -9,7 +9,7 @@
 #include "runtime/paths.h"
 #include "kedge/comps_command.h"
 #include "kedge/file_selector.h"
-#include "runtime/installation.h"
+#include "kedge/kedge_init.h"
 #include "kedge/launcher_loop.h"
 #include "transfer/report_transfer.h"
 #include "platform/process.h"

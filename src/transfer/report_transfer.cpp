@@ -74,7 +74,7 @@ std::optional<Place> place_of(const Command& c, const std::string& name, std::st
     error = name + ": " + frame::kBadReportName;
     return std::nullopt;
   }
-  auto inst = open_installation(c.explicit_install ? c.dir : default_installation_dir(), false, error);
+  auto inst = open_installation(c.explicit_install ? c.dir : default_installation_dir(), error);
   if (!inst) return std::nullopt;
   Place p{std::move(*inst), platform::Block::in_memory(), {}};
   if (!fill_block(p.inst.settings, p.block->settings(), error)) return std::nullopt;

@@ -13,7 +13,7 @@
 #include "runtime/paths.h"
 #include "init_from_data.h"
 #include "runtime/ini_text.h"
-#include "runtime/installation.h"
+#include "kedge/kedge_init.h"
 #include "platform/drive_environment.h"
 #include "platform/io_faults.h"
 #include "platform/process.h"
@@ -123,7 +123,7 @@ TEST(Installation, InitCreatesEveryDirectoryAndKeepsAnExistingSettingsFile) {
   auto size = std::filesystem::file_size(dir / "KEDGE.INI");
   ASSERT_TRUE(launcher::init_installation(dir.string(), "", message)) << message;
   EXPECT_EQ(std::filesystem::file_size(dir / "KEDGE.INI"), size);
-  auto inst = launcher::open_installation(dir.string(), false, message);
+  auto inst = launcher::open_installation(dir.string(), message);
   ASSERT_TRUE(inst) << message;
   auto report = launcher::default_settings("");
   EXPECT_EQ(inst->fs.host_path("C:\\DATA\\X.RPT").value(), (dir / "DATA" / "X.RPT").string());
@@ -142,7 +142,7 @@ TEST(Installation, AFailedWriteOfTheSettingsFileLeavesNoHalfFileAndSaysWhy) {
   EXPECT_FALSE(std::filesystem::exists(dir / "KEDGE.INI"));
   for (auto& entry : std::filesystem::directory_iterator(dir)) ADD_FAILURE() << "left behind: " << entry.path();
   ASSERT_TRUE(launcher::init_installation(dir.string(), "", message)) << message;
-  EXPECT_TRUE(launcher::open_installation(dir.string(), false, message)) << message;
+  EXPECT_TRUE(launcher::open_installation(dir.string(), message)) << message;
 }
 
 TEST(Installation, InitPutsPrintPackagesAndThePrinterConfigurationIntoPakPath) {
@@ -166,7 +166,7 @@ TEST(Installation, InitNamesOurDataServiceForZunExe) {
   const auto dir = temp.path() / "inst";
   std::string message;
   ASSERT_TRUE(init_from_data(source, dir, message)) << message;
-  auto inst = launcher::open_installation(dir.string(), false, message);
+  auto inst = launcher::open_installation(dir.string(), message);
   ASSERT_TRUE(inst) << message;
   EXPECT_EQ(inst->settings.commands.at("ZUN.EXE"), platform::executable_dir() + "/comps");
   EXPECT_EQ(inst->settings.comps_database, "");
