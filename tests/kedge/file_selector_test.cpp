@@ -142,6 +142,27 @@ TEST_F(FileSelectorTest, AReportThatCannotBeReadShowsWhyAndTheListGoesOn) {
   EXPECT_EQ(headless.text_at(2, 3, 8), " 5 of 5 ");
 }
 
+// Names in any case, links, and two files whose names differ only in case:
+// each listed once, with the fields of the file that opening it would read.
+TEST_F(FileSelectorTest, LinksAndNamesInAnyCaseAreListedAsTheyWouldOpen) {
+  add_report("DUP", {"Upper Case", "", ""}, 1);
+  add_report("LOWER", {"Lower Case", "", ""}, 2);
+  add_report("TARGET", {"Linked To", "", ""}, 3);
+  std::filesystem::rename(file("LOWER.RPT"), file("lower.rpt"));
+  std::ofstream(file("dup.rpt")) << "x";  // not the one that opens
+  std::filesystem::create_symlink(file("TARGET.RPT"), file("ALIAS.RPT"));
+  std::filesystem::create_symlink(file("NOWHERE.RPT"), file("GONE.RPT"));  // leads nowhere
+  std::filesystem::create_directories(file("SUB"));
+  std::filesystem::create_directory_symlink(file("SUB"), file("FOLDER.RPT"));
+  EXPECT_EQ(run({key::F4, key::Enter}), "DEFAULTS");
+  EXPECT_EQ(names_shown(), (std::vector<std::string>{"DEFAULTS", "ALIAS", "DUP", "LOWER", "TARGET"}));
+  EXPECT_EQ(line(1).substr(0, 25), "ALIAS    Linked To       ");
+  EXPECT_EQ(line(2).substr(0, 25), "DUP      Upper Case      ");
+  EXPECT_EQ(line(3).substr(0, 25), "LOWER    Lower Case      ");
+  EXPECT_EQ(line(3).substr(55, 14), saved_text("lower"));
+  EXPECT_EQ(line(4).substr(0, 25), "TARGET   Linked To       ");
+}
+
 TEST_F(FileSelectorTest, NewestFirstWithAKeyForNameOrderAndTheBottomLineSaysWhich) {
   add_report("ADAMS", {"", "", ""}, 30);
   add_report("BAKER", {"", "", ""}, 1);
