@@ -19,6 +19,8 @@ class PrintSink {
   virtual bool write(std::string_view bytes, int& err) = 0;
   // Ends the job; false with the reason ("lp exited 1").
   virtual bool close(std::string& why) = 0;
+  // After a close that put a document in place: the disk did not confirm it.
+  virtual bool unconfirmed() const { return false; }
 };
 
 // Each gives nullptr with the reason when the output cannot be opened.
