@@ -1,5 +1,6 @@
 #include "runtime/installation.h"
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 
@@ -40,6 +41,14 @@ static std::string absolute_dir(const std::string& dir) {
   return out;
 }
 
+// A file in place that the disk did not confirm is no failure of the init,
+// but the user hears of it.
+static void tell_unconfirmed(const platform::SafeWriter& out) {
+  if (out.unconfirmed())
+    std::fprintf(stderr, "kedge: %s: %s\n", out.host_target().c_str(),
+                 std::string(platform::kUnconfirmedSaveText).c_str());
+}
+
 static void configure_fs(Installation& inst) {
   for (auto& [letter, dir] : inst.settings.drives) inst.fs.map_drive(letter, dir);
   inst.fs.set_current_drive(inst.settings.drives.count('C') ? 'C' : inst.settings.drives.begin()->first);
@@ -76,6 +85,7 @@ bool init_installation(const std::string& dir, const std::string& drive_c, std::
       message = "Cannot write " + ini + ": " + std::strerror(out.error());
       return false;
     }
+    tell_unconfirmed(out);
   }
   configure_fs(inst);
   for (auto& [letter, host] : inst.settings.drives) fs::create_directories(host, ec);
@@ -115,6 +125,7 @@ bool init_installation(const std::string& dir, const std::string& drive_c, std::
     }
     platform::SafeWriter out(*host);
     if (!out.write(*shipped) || !out.commit()) failure = "Cannot write " + *host + ": " + std::strerror(out.error());
+    else tell_unconfirmed(out);
   };
   if (fs::is_directory(source)) {
     for (auto& entry : fs::directory_iterator(source)) {
