@@ -120,10 +120,11 @@ void start_apex(VeldaSession& v) {
     const std::string api = program.substr(0, program.size() - tools::kApexProgram.size()) + v.report_name + ".API";
     report::remove_abandoned_saves_beside(p.fs, api, p.settings().report_ext(), v.report_name);
     platform::SafeWriter w(p.fs, api);
+    const console::Rect wide{10, 12, 15, 67};  // room for the unconfirmed-save text
     if (!w.ok() || !w.write(data.data(), data.size()) || !w.commit())
-      error_window(*p.con, {10, 20, 15, 59}, {kCannotWriteApexData, api});
+      error_window(*p.con, wide, {kCannotWriteApexData, api});
     else if (w.unconfirmed())
-      error_window(*p.con, {10, 20, 15, 59}, {platform::kUnconfirmedSaveText, api});
+      error_window(*p.con, wide, {platform::kUnconfirmedSaveText, api});
   }
   const std::string ext(p.settings().report_ext());
   std::string next = program + " " + v.report_name + "._" + ext.substr(0, 2) + " -x " + platform::current_dir_text(p.fs) +
