@@ -7,8 +7,9 @@
 #include "console/screen_output.h"
 #include "console/windows.h"
 #include "runtime/paths.h"
+#include "kedge/comps_command.h"
 #include "kedge/file_selector.h"
-#include "runtime/installation.h"
+#include "kedge/kedge_init.h"
 #include "kedge/launcher_loop.h"
 #include "transfer/report_transfer.h"
 #include "platform/process.h"
@@ -21,7 +22,8 @@ constexpr const char* kUsage =
     "usage: kedge init DIR [--drive-c HOSTDIR] [--refresh]\n"
     "       kedge [--install DIR] [REPORT]\n"
     "       kedge export [--install DIR] REPORT [OUT]\n"
-    "       kedge import [--install DIR] IN REPORT [--force]\n";
+    "       kedge import [--install DIR] IN REPORT [--force]\n"
+    "       kedge comps refresh|import|add ... (kedge comps for more)\n";
 
 // The terminal is taken at start and handed to each program KEDGE starts. It
 // is taken back only when KEDGE itself shows something, so that between two
@@ -116,6 +118,7 @@ int kedge_main(const std::vector<std::string>& args, const frame::BackendFactory
     return ok ? 0 : 1;
   }
   if (!args.empty() && (args[0] == "export" || args[0] == "import")) return report_transfer_main(args);
+  if (!args.empty() && args[0] == "comps") return comps_command_main(args);
   std::string dir;
   std::optional<std::string> report;
   bool explicit_install = false;

@@ -19,6 +19,8 @@ inline constexpr const char* kDrivesEnv = "KEDGE_DRIVES";
 inline constexpr const char* kCurrentDirEnv = "KEDGE_CWD";
 inline constexpr const char* kDevicesEnv = "KEDGE_DEVICES";
 inline constexpr const char* kCommandsEnv = "KEDGE_COMMANDS";
+// The [comps] database setting, for the data service.
+inline constexpr const char* kCompsDatabaseEnv = "KEDGE_COMPS_DATABASE";
 inline constexpr const char* kPrintEnv = "KEDGE_PRINT";
 
 std::string drive_map_text(const std::map<char, std::string>& drives);

@@ -236,4 +236,16 @@ SaveResult save_report(Report& r, console::Console& con, const platform::DosFs& 
   return write_report(r, fs, path, con.settings.report_ext(), options);
 }
 
+const char* load_failure_text(LoadResult r) {
+  switch (r) {
+    case LoadResult::loaded: return "";
+    case LoadResult::missing: return "no such report";
+    case LoadResult::unreadable: return "cannot be read";
+    case LoadResult::foreign: return "not a report of this form";
+    case LoadResult::old_version: return "a version that cannot be converted";
+    case LoadResult::damaged: break;
+  }
+  return "damaged";
+}
+
 }  // namespace report

@@ -25,6 +25,10 @@ enum class LoadResult {
   damaged,      // version 5 (or convertible) but cut short or malformed
 };
 
+// Why a report could not be loaded, as a tool says it: "no such report",
+// "not a report of this form" ...; empty for a loaded one.
+const char* load_failure_text(LoadResult r);
+
 enum class SaveResult {
   saved,
   not_saved,     // the user gave up at the disk-full prompt; nothing was written

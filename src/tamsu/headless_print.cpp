@@ -116,7 +116,7 @@ int headless_print_main(const std::vector<std::string>& args) {
   if (!started_on_own_block()) {
     // The block as KEDGE makes it, then this program afresh on it: the block
     // lives in memory only, and this process's environment stays as it is.
-    std::optional<Installation> inst = open_installation(run->install_dir, false, error);
+    std::optional<Installation> inst = open_installation(run->install_dir, error);
     if (!inst) {
       std::fprintf(stderr, "tamsu: %s\n", error.c_str());
       return 1;

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "form/editor_position.h"
 #include "form/field_values.h"
@@ -19,6 +18,7 @@
 #include "platform/safe_writer.h"
 #include "report/report_claim.h"
 #include "report/report_reader.h"
+#include "report/standalone_report.h"
 
 namespace launcher {
 
@@ -74,7 +74,7 @@ std::optional<Place> place_of(const Command& c, const std::string& name, std::st
     error = name + ": " + frame::kBadReportName;
     return std::nullopt;
   }
-  auto inst = open_installation(c.explicit_install ? c.dir : default_installation_dir(), false, error);
+  auto inst = open_installation(c.explicit_install ? c.dir : default_installation_dir(), error);
   if (!inst) return std::nullopt;
   Place p{std::move(*inst), platform::Block::in_memory(), {}};
   if (!fill_block(p.inst.settings, p.block->settings(), error)) return std::nullopt;
@@ -92,32 +92,15 @@ std::optional<Place> place_of(const Command& c, const std::string& name, std::st
   return p;
 }
 
-const char* load_failure(report::LoadResult r) {
-  switch (r) {
-    case report::LoadResult::missing: return "no such report";
-    case report::LoadResult::unreadable: return "cannot be read";
-    case report::LoadResult::foreign: return "not a report of this form";
-    case report::LoadResult::old_version: return "a version that cannot be converted";
-    default: return "damaged";
-  }
-}
-
-struct Loaded {
-  form::Form form;
-  form::FieldValues values{form};
-  form::EditorPosition position;
-  report::Report report{values, position};
-};
-
 int run_export(const Command& c) {
   const std::string& name = c.operands[0];
   std::string error;
   auto place = place_of(c, name, error);
   if (!place) return fail(error);
-  auto loaded = std::make_unique<Loaded>();
+  auto loaded = std::make_unique<report::StandaloneReport>();
   report::LoadResult got = report::load_report(loaded->report, place->inst.fs, place->path);
   if (got != report::LoadResult::loaded) {
-    std::string why = load_failure(got);
+    std::string why = report::load_failure_text(got);
     if (loaded->report.load_error) why += std::string(" (") + std::strerror(loaded->report.load_error) + ")";
     return fail(name + ": " + why);
   }
@@ -179,7 +162,7 @@ int run_import(const Command& c) {
   if (!place) return fail(error);
   std::string json;
   if (!read_file(in, json, error)) return fail(error);
-  auto loaded = std::make_unique<Loaded>();
+  auto loaded = std::make_unique<report::StandaloneReport>();
   std::string addendum;
   if (!report_from_json(json, loaded->report, error, &addendum))
     return fail(in + ": " + error + "; nothing was written");

@@ -81,7 +81,7 @@ int page_with(const Printed& p, const std::string& text) {
 }  // namespace
 
 TEST(CompleteReport, PackageAOnThePdfPrinterPrintsTheFormTheAddendumAndThePhotos) {
-  if (!have_tools()) GTEST_SKIP() << "gs and poppler-utils are needed";
+  if (!have_tools()) FAIL() << "gs and poppler-utils are needed; the test command installs them";
   E2eInstallation inst;
   ASSERT_TRUE(inst.ok);
   ASSERT_TRUE(complete_report::write_report(inst, "SMITH"));
@@ -181,7 +181,7 @@ TEST(CompleteReport, PackageAOnThePdfPrinterPrintsTheFormTheAddendumAndThePhotos
 }
 
 TEST(CompleteReport, AJobOfTheAddendumAloneIsDrawnOnTheLaserPrinter) {
-  if (!have_tools()) GTEST_SKIP() << "gs and poppler-utils are needed";
+  if (!have_tools()) FAIL() << "gs and poppler-utils are needed; the test command installs them";
   E2eInstallation inst;
   ASSERT_TRUE(inst.ok);
   ASSERT_TRUE(complete_report::write_report(inst, "SMITH"));
@@ -193,7 +193,7 @@ TEST(CompleteReport, AJobOfTheAddendumAloneIsDrawnOnTheLaserPrinter) {
 }
 
 TEST(CompleteReport, TheTextProofOnThePdfPrinterIsAPdfOfTheProofsText) {
-  if (!have_tools()) GTEST_SKIP() << "gs and poppler-utils are needed";
+  if (!have_tools()) FAIL() << "gs and poppler-utils are needed; the test command installs them";
   E2eInstallation inst;
   ASSERT_TRUE(inst.ok);
   ASSERT_TRUE(complete_report::write_report(inst, "SMITH"));

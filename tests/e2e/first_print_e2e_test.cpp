@@ -53,7 +53,7 @@ TEST(FirstPrint, KedgeInitStartsOnThePdfPrinterOnlyWithoutASpooler) {
 }
 
 TEST(FirstPrint, AltPThenAThenReturnMakesThePdfOnAMachineWithoutLp) {
-  if (!test_support::on_path("gs")) GTEST_SKIP() << "gs is not installed";
+  if (!test_support::on_path("gs")) FAIL() << "gs is not installed; the test command installs it";
   HostPath path(false);
   E2eInstallation inst;  // made again below without lp on the PATH
   std::filesystem::remove_all(inst.dir);
@@ -81,7 +81,7 @@ TEST(FirstPrint, AltPThenAThenReturnMakesThePdfOnAMachineWithoutLp) {
 }
 
 TEST(FirstPrint, AFailingGhostscriptShowsItsLastLineInTheErrorBoxAndNothingElse) {
-  if (!test_support::on_path("gs")) GTEST_SKIP() << "gs is not installed";
+  if (!test_support::on_path("gs")) FAIL() << "gs is not installed; the test command installs it";
   E2eInstallation inst;
   ASSERT_TRUE(inst.ok);
   start_printing_on(inst, 4);

@@ -38,7 +38,7 @@ TEST(PrintSink, AFailingProgramEndsInItsLastLine) {
   EXPECT_TRUE(print_job(*quiet, "a job\n", why));
   EXPECT_EQ(why, "");
 
-  if (!test_support::on_path("gs")) GTEST_SKIP() << "gs is not installed";
+  if (!test_support::on_path("gs")) FAIL() << "gs is not installed; the test command installs it";
   test_support::TempDir temp{"print_sink_gs"};
   auto pdf = open_pdf_sink(temp.file("OUT.PDF"), why);
   ASSERT_TRUE(pdf) << why;

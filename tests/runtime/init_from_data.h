@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "runtime/installation.h"
+#include "kedge/kedge_init.h"
 
 inline bool init_from_data(const std::filesystem::path& source, const std::filesystem::path& dir,
                            std::string& message, bool refresh = false) {

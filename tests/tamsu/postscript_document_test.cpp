@@ -35,7 +35,7 @@ const DocumentInfo kInfo{"F-118 1 ELM ROAD", "MARY APPRAISER", "Small Residentia
                          "F-118"};
 
 void expect_clean_under_ghostscript(const std::string& document, const std::string& tag) {
-  if (!test_support::on_path("gs")) GTEST_SKIP() << "gs is not installed";
+  if (!test_support::on_path("gs")) FAIL() << "gs is not installed; the test command installs it";
   test_support::TempDir temp{tag};
   std::ofstream(temp.file("job.ps"), std::ios::binary) << document;
   int status = 0;

@@ -14,7 +14,7 @@
 #include "form/editor_position.h"
 #include "form/field_values.h"
 #include "form/form.h"
-#include "runtime/installation.h"
+#include "kedge/kedge_init.h"
 #include "transfer/report_json.h"
 #include "platform/io_faults.h"
 #include "platform/safe_writer.h"
