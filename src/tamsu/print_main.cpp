@@ -102,9 +102,11 @@ void install_default_hooks(PrintContext& ctx) {
     if (page == kAddendumHeadMap) return print_addendum(c, extra_left);
     if (page == kPhotoHeadMap) return print_photo_pages(c, extra_left);
     PageImage image;
-    return print_form_page(c, image, page, extra_left,
-                           printer_output(c, [&c](std::string_view bytes) { prtstr(c, bytes); },
-                                          [&c] { return stop_printing_key(c); }));
+    const bool done = print_form_page(c, image, page, extra_left,
+                                      printer_output(c, [&c](std::string_view bytes) { prtstr(c, bytes); },
+                                                     [&c] { return stop_printing_key(c); }));
+    c.hooks.port->flush();  // a page is out whole before the next begins
+    return done;
   };
 }
 
