@@ -209,6 +209,7 @@ class ReplaceSink : public PrintSink {
     why = error_text(out_.error());
     return false;
   }
+  bool unconfirmed() const override { return out_.unconfirmed(); }
   bool ok() const { return out_.ok(); }
   int error() const { return out_.error(); }
 
@@ -297,6 +298,7 @@ class PdfSink : public PrintSink {
     if (why.empty() && !out_.commit()) why = error_text(out_.error());
     return why.empty();
   }
+  bool unconfirmed() const override { return out_.unconfirmed(); }
 
  private:
   SafeWriter out_;

@@ -25,6 +25,8 @@ class PrintSink {
   }
   // Ends the job; false with the reason ("lp exited 1").
   virtual bool close(std::string& why) = 0;
+  // After a close that put a document in place: the disk did not confirm it.
+  virtual bool unconfirmed() const { return false; }
 };
 
 // Each gives nullptr with the reason when the output cannot be opened. The

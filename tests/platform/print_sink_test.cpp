@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/io_faults.h"
 #include "support/file_bytes.h"
 #include "support/host_tools.h"
 #include "support/temp_dir.h"
@@ -68,6 +69,32 @@ TEST(PrintSink, AReplacedDocumentHoldsTheLastJobAndAFileKeepsEveryJob) {
       EXPECT_TRUE(print_job(*sink, job, why)) << why;
     }
     EXPECT_EQ(test_support::file_bytes(temp.file(c.name)), c.after_two_jobs) << c.name;
+  }
+}
+
+// A document put in place whose folder the disk did not sync is kept, and the
+// sink says so; a file appended to has nothing to confirm.
+TEST(PrintSink, ADocumentTheDiskDidNotConfirmIsKeptAndSaysSo) {
+  test_support::TempDir temp{"print_sink_unconfirmed"};
+  ScopedIoFault fault([](IoOp op, const char*) { return op == IoOp::sync_dir ? EIO : 0; });
+  struct Case {
+    std::unique_ptr<PrintSink> (*open)(const std::string&, std::string&);
+    const char* name;
+    const char* job;
+    bool unconfirmed;
+  } cases[] = {
+      {open_replace_sink, "REPORT.PS", "a job\n", true},
+      {open_append_sink, "LPT2.PRN", "a job\n", false},
+      {open_pdf_sink, "REPORT.PDF", "%!PS\nshowpage\n", true},
+  };
+  for (const Case& c : cases) {
+    if (c.open == open_pdf_sink && !test_support::on_path("gs")) continue;
+    std::string why;
+    auto sink = c.open(temp.file(c.name), why);
+    ASSERT_TRUE(sink) << why;
+    EXPECT_TRUE(print_job(*sink, c.job, why)) << c.name << ": " << why;
+    EXPECT_EQ(sink->unconfirmed(), c.unconfirmed) << c.name;
+    EXPECT_TRUE(std::filesystem::exists(temp.file(c.name))) << c.name;
   }
 }
 

@@ -6,6 +6,7 @@
 #include "console/screen_output.h"
 #include "platform/drive_environment.h"
 #include "platform/process.h"
+#include "platform/safe_writer.h"
 #include "report/abandoned_saves.h"
 #include "tamsu/menus/critical_error.h"
 #include "tamsu/interpreter/docommand.h"
@@ -197,6 +198,7 @@ Fault DevicePrinter::close() {
   auto sink = std::move(sink_);
   if (sink && !sink->close(why))
     return std::string(handle_ ? "prtclose() close error: " : "prtclose() fclose error: ") + why;
+  if (sink && sink->unconfirmed()) warning(ctx_, platform::kUnconfirmedSaveText);
   return std::nullopt;
 }
 
