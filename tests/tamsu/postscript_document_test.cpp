@@ -92,3 +92,28 @@ TEST(PostscriptDocument, ATextJobBecomesPagesOfSixtySixLinesAndFormFeedsStartPag
   expect_clean_under_ghostscript(text_pages_postscript("page one\n\f\npage two (with a bracket\n", kInfo),
                                  "ps_text_pages");
 }
+
+// Copies of a report in one job: each copy's pages say "Page n of N" of
+// that copy, as a reader of any one copy expects, in the drawn text.
+TEST(PostscriptDocument, EachCopyOfTheReportNumbersItsOwnPages) {
+  if (!test_support::on_path("gs")) FAIL() << "gs is not installed; the test command installs it";
+  const std::string form = two_page_job();
+  const std::string text = "a\fb\n";  // the second page ends without a form feed
+  struct Case {
+    const char* name;
+    std::string document;
+  } cases[] = {
+      {"form pages", frame_postscript(form + form + form, kInfo, {0, form.size(), 2 * form.size()})},
+      {"text pages", text_pages_postscript(text + text + text, kInfo, {0, text.size(), 2 * text.size()})},
+  };
+  for (const Case& c : cases) {
+    test_support::TempDir temp{"ps_copies"};
+    std::ofstream(temp.file("job.ps"), std::ios::binary) << c.document;
+    const std::string said = test_support::command_output(
+        "gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=txtwrite -sOutputFile=- " + test_support::shell_quoted(temp.file("job.ps")));
+    EXPECT_EQ(count(said, "Page 1 of 2"), 3u) << c.name << "\n" << said;
+    EXPECT_EQ(count(said, "Page 2 of 2"), 3u) << c.name;
+    EXPECT_EQ(count(said, " of 6"), 0u) << c.name;
+    EXPECT_EQ(count(c.document, "%%Pages: 6\n"), 1u) << c.name;
+  }
+}

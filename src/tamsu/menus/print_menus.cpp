@@ -230,6 +230,7 @@ void print_item(PrintContext& ctx, char copies) {
     if (upper(st.infinite_copies) == 'N' && c == 9) c = 0;
     if (!resumed) st.main_copy = static_cast<char>('0' + c);
     resumed = false;
+    ctx.hooks.port->start_copy();
     if (run_menu_job(ctx, 14, 3, -2) == key::Esc) break;
   }
   run_printer_slot(ctx, end_cmd);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/print_sink.h"
 #include "tamsu/print_context.h"
@@ -40,6 +41,7 @@ class DevicePrinter : public PrinterPort {
   // Before its first bytes a job on a laser configuration (kind 3) is taken
   // for PostScript, so that a job that starts with a page of ours draws it.
   bool postscript_job() const override;
+  void start_copy() override;
 
  private:
   std::unique_ptr<platform::PrintSink> open_sink(const std::string& device, std::string& why, bool& handle);
@@ -61,6 +63,7 @@ class DevicePrinter : public PrinterPort {
   bool pdf_ = false;     // the sink makes a PDF of PostScript
   Job job_kind_ = Job::undecided;
   std::string job_;  // what is kept until close
+  std::vector<size_t> copy_starts_;  // where in job_ each copy of the report begins
 };
 
 }  // namespace print

@@ -40,6 +40,7 @@ struct Split {
   std::vector<std::string> prologs;
   std::string setup;               // what came before the first page
   std::vector<std::string> pages;  // each page's body, after its %%Page line
+  std::vector<size_t> page_at;     // where in the job each page began
 };
 
 Split split_job(std::string_view job) {
@@ -52,6 +53,7 @@ Split split_job(std::string_view job) {
     const bool whole = end != std::string_view::npos;
     if (!whole) end = job.size();
     std::string_view line = job.substr(at, end - at);
+    const size_t line_at = at;
     at = whole ? end + 1 : end;
     std::string* out = s.pages.empty() ? &s.setup : &s.pages.back();
     if (in == In::rows) {
@@ -91,6 +93,7 @@ Split split_job(std::string_view job) {
       in = In::prolog;
     } else if (starts(line, "%%Page:")) {
       s.pages.emplace_back();
+      s.page_at.push_back(line_at);
     } else if (starts(line, "%%EOF") || starts(line, "%%Trailer") || starts(line, "%%Pages:")) {
       // the job's own trailer follows the last page
     } else {
@@ -103,9 +106,37 @@ Split split_job(std::string_view job) {
   return s;
 }
 
+// Each page's number and count within its copy of the report: three copies
+// of a two-page report are pages 1 and 2 of 2, three times.
+struct Numbering {
+  std::vector<size_t> number, count;
+};
+
+Numbering number_pages(const std::vector<size_t>& page_at, const std::vector<size_t>& copy_starts) {
+  Numbering n;
+  std::vector<size_t> copy_of;
+  size_t copy = 0;
+  for (size_t at : page_at) {
+    while (copy < copy_starts.size() && copy_starts[copy] <= at) ++copy;
+    copy_of.push_back(copy);
+  }
+  for (size_t p = 0; p < copy_of.size(); ++p) {
+    const bool first = p == 0 || copy_of[p] != copy_of[p - 1];
+    n.number.push_back(first ? 1 : n.number.back() + 1);
+  }
+  n.count.assign(copy_of.size(), 0);
+  for (size_t p = copy_of.size(); p-- > 0;) {
+    const bool last = p + 1 == copy_of.size() || copy_of[p] != copy_of[p + 1];
+    n.count[p] = last ? n.number[p] : n.count[p + 1];
+  }
+  return n;
+}
+
 std::string document(const std::vector<std::string>& prologs, const std::string& setup,
-                     const std::vector<std::string>& pages, const DocumentInfo& info) {
+                     const std::vector<std::string>& pages, const std::vector<size_t>& page_at,
+                     const std::vector<size_t>& copy_starts, const DocumentInfo& info) {
   const std::string count = std::to_string(pages.size());
+  const Numbering numbering = number_pages(page_at, copy_starts);
   std::string out = "%!PS-Adobe-3.0\n%%Title: " + comment_text(info.title) +
                     "\n%%Creator: TAMSU\n%%Pages: " + count +
                     "\n%%DocumentMedia: Letter 612 792 0 () ()\n%%BoundingBox: 0 0 612 792\n%%EndComments\n"
@@ -122,8 +153,10 @@ std::string document(const std::vector<std::string>& prologs, const std::string&
   out += "%%EndSetup\n";
   for (size_t p = 0; p < pages.size(); ++p) {
     const std::string n = std::to_string(p + 1);
-    out += "%%Page: " + n + " " + n + "\n%%BeginPageSetup\n/PageSave save def /PageNo " + n +
-           " def\n%%EndPageSetup\n";
+    out += "%%Page: " + n + " " + n + "\n%%BeginPageSetup\n/PageSave save def /PageNo " +
+           std::to_string(numbering.number[p]) + " def";
+    if (numbering.count[p] != pages.size()) out += " /PageCount " + std::to_string(numbering.count[p]) + " def";
+    out += "\n%%EndPageSetup\n";
     out += pages[p];
     if (!out.empty() && out.back() != '\n') out += '\n';
     out += "PageSave restore\n";
@@ -136,12 +169,13 @@ std::string document(const std::vector<std::string>& prologs, const std::string&
 
 bool is_postscript(std::string_view job) { return starts(job, "%!"); }
 
-std::string frame_postscript(std::string_view job, const DocumentInfo& info) {
+std::string frame_postscript(std::string_view job, const DocumentInfo& info, const std::vector<size_t>& copy_starts) {
   Split s = split_job(job);
-  return document(s.prologs, s.setup, s.pages, info);
+  return document(s.prologs, s.setup, s.pages, s.page_at, copy_starts, info);
 }
 
-std::string text_pages_postscript(std::string_view text, const DocumentInfo& info) {
+std::string text_pages_postscript(std::string_view text, const DocumentInfo& info,
+                                  const std::vector<size_t>& copy_starts) {
   // 66 lines of 10.8 points fill the page inside margins of 0.4 inch and
   // above the footer's line; 9 point Courier holds 103 characters across.
   std::string prolog = std::string(shared_prolog()) +
@@ -150,20 +184,27 @@ std::string text_pages_postscript(std::string_view text, const DocumentInfo& inf
                        "/TextPage { /CourierCP437 findfont 9 scalefont setfont /y TextTop def } bind def\n"
                        "/T { 28.8 y moveto show /y y 10.8 sub def } bind def\n";
   std::vector<std::string> pages;
+  std::vector<size_t> page_at;
   std::string page;
+  size_t page_from = 0;
   int lines = 0;
   auto end_page = [&] {
     pages.push_back("TextPage\n" + page + "Footer showpage\n");
+    page_at.push_back(page_from);
     page.clear();
     lines = 0;
   };
-  size_t at = 0;
+  size_t at = 0, next_copy = 0;
   while (at < text.size()) {
     size_t end = text.find_first_of("\n\f", at);
     if (end == std::string_view::npos) end = text.size();
     std::string_view line = text.substr(at, end - at);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (lines == kTextLinesPerPage) end_page();
+    // Another copy starts on a page of its own, as its numbering does.
+    bool copy_starts_here = false;
+    for (; next_copy < copy_starts.size() && copy_starts[next_copy] <= at; ++next_copy) copy_starts_here = true;
+    if (lines == kTextLinesPerPage || (copy_starts_here && lines > 0)) end_page();
+    if (lines == 0) page_from = at;
     if (!line.empty()) page += ps_string(line) + " T\n";
     else page += "/y y 10.8 sub def\n";
     ++lines;
@@ -175,7 +216,7 @@ std::string text_pages_postscript(std::string_view text, const DocumentInfo& inf
     at = end + 1;
   }
   if (lines > 0 || pages.empty()) end_page();
-  return document({prolog}, "", pages, info);
+  return document({prolog}, "", pages, page_at, copy_starts, info);
 }
 
 }  // namespace print

@@ -6,6 +6,7 @@
 // document, "%%Page: n n" per page and one "%%EOF".
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace print {
 
@@ -24,10 +25,14 @@ bool is_postscript(std::string_view job);
 // "readrows" line, up to the form feed that ends them, are data: each is
 // passed with a "|" in front (the drawing drops it), so no text typed into a
 // report can read as a document comment.
-std::string frame_postscript(std::string_view job, const DocumentInfo& info);
+// Pages are numbered within each copy of the report; `copy_starts` are the
+// offsets in the job where copies begin (none: one copy).
+std::string frame_postscript(std::string_view job, const DocumentInfo& info,
+                             const std::vector<size_t>& copy_starts = {});
 
 // A text job as PostScript pages of our own: Courier, 66 lines a page, a form
 // feed starting a new page, CP437 letters kept where Latin-1 has them.
-std::string text_pages_postscript(std::string_view text, const DocumentInfo& info);
+std::string text_pages_postscript(std::string_view text, const DocumentInfo& info,
+                                  const std::vector<size_t>& copy_starts = {});
 
 }  // namespace print

@@ -27,6 +27,8 @@ class PrinterPort {
   virtual void show_printer() {}
   // The open job began as PostScript ("%!"): pages of ours are drawn, not typed.
   virtual bool postscript_job() const { return false; }
+  // Another copy of the report begins in the open job: its pages count from 1.
+  virtual void start_copy() {}
 };
 
 // Until the output devices exist: nothing is opened and nothing is printed.
