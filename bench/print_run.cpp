@@ -57,6 +57,8 @@ int main(int argc, char** argv) {
   double ms[std::size(jobs)] = {};
   for (int i = 0; i < rounds; ++i)
     for (size_t j = 0; j < std::size(jobs); ++j) {
+      // The text proof's file is appended to: each run starts it afresh.
+      std::filesystem::remove(dir / jobs[j].output);
       const auto start = std::chrono::steady_clock::now();
       const auto r = platform::run_shell(jobs[j].command);
       if (r.exit_code != 0) {
@@ -65,10 +67,19 @@ int main(int argc, char** argv) {
       }
       ms[j] += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
+  // The document says how many pages it has: the form's, the addendum's and the photos'.
+  int pages = 2;
+  if (std::FILE* f = std::fopen((dir / "PRINT" / "SMITH.PS").c_str(), "rb")) {
+    char line[256];
+    while (std::fgets(line, sizeof line, f))
+      if (std::sscanf(line, "%%%%Pages: %d", &pages) == 1) break;
+    std::fclose(f);
+  }
   for (size_t j = 0; j < std::size(jobs); ++j) {
     const auto bytes = std::filesystem::file_size(dir / jobs[j].output);
-    std::printf("print_run: %s: %.2f ms per page (2 pages a run, start included), %ju bytes per page\n", jobs[j].name,
-                ms[j] / (rounds * 2.0), static_cast<uintmax_t>(bytes / 2));
+    std::printf("print_run: %s: %.2f ms per page (%d pages a run, start included), %ju bytes per page\n",
+                jobs[j].name, ms[j] / (rounds * static_cast<double>(pages)), pages,
+                static_cast<uintmax_t>(bytes / static_cast<unsigned>(pages)));
   }
   const double pdf_ms = ms[1], gs_ms = ms[2];
   std::printf("print_run: the PDF job takes %.3f times as long as gs alone (goal: at most 1.05)\n", pdf_ms / gs_ms);

@@ -11,21 +11,11 @@
 #include "form/form.h"
 #include "transfer/report_json.h"
 #include "report/report_file.h"
-
-namespace {
-
-struct Loaded {
-  form::Form form;
-  form::FieldValues values{form};
-  form::EditorPosition position;
-  report::Report report{values, position};
-};
-
-}  // namespace
+#include "report/standalone_report.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static Loaded* first = new Loaded;
-  static Loaded* second = new Loaded;
+  static report::StandaloneReport* first = new report::StandaloneReport;
+  static report::StandaloneReport* second = new report::StandaloneReport;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   std::string error, addendum;
   if (!launcher::report_from_json(text, first->report, error, &addendum)) {

@@ -7,8 +7,9 @@
 #include "console/screen_output.h"
 #include "console/windows.h"
 #include "runtime/paths.h"
+#include "kedge/comps_command.h"
 #include "kedge/file_selector.h"
-#include "runtime/installation.h"
+#include "kedge/kedge_init.h"
 #include "kedge/launcher_loop.h"
 #include "transfer/report_transfer.h"
 #include "platform/process.h"
@@ -18,10 +19,11 @@ namespace launcher {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: kedge init DIR [--drive-c HOSTDIR]\n"
+    "usage: kedge init DIR [--drive-c HOSTDIR] [--refresh]\n"
     "       kedge [--install DIR] [REPORT]\n"
     "       kedge export [--install DIR] REPORT [OUT]\n"
-    "       kedge import [--install DIR] IN REPORT [--force]\n";
+    "       kedge import [--install DIR] IN REPORT [--force]\n"
+    "       kedge comps refresh|import|add ... (kedge comps for more)\n";
 
 // The terminal is taken at start and handed to each program KEDGE starts. It
 // is taken back only when KEDGE itself shows something, so that between two
@@ -99,16 +101,24 @@ int kedge_main(const std::vector<std::string>& args, const frame::BackendFactory
     return 0;
   }
   if (!args.empty() && args[0] == "init") {
-    if (args.size() != 2 && !(args.size() == 4 && args[2] == "--drive-c")) {
+    std::string drive_c;
+    bool refresh = false, usage = args.size() < 2;
+    for (size_t i = 2; i < args.size() && !usage; ++i) {
+      if (args[i] == "--drive-c" && i + 1 < args.size() && drive_c.empty()) drive_c = args[++i];
+      else if (args[i] == "--refresh" && !refresh) refresh = true;
+      else usage = true;
+    }
+    if (usage) {
       std::fputs(kUsage, stderr);
       return 2;
     }
     std::string message;
-    bool ok = init_installation(args[1], args.size() == 4 ? args[3] : "", message);
+    bool ok = init_installation(args[1], drive_c, message, refresh);
     std::fprintf(ok ? stdout : stderr, "%s\n", message.c_str());
     return ok ? 0 : 1;
   }
   if (!args.empty() && (args[0] == "export" || args[0] == "import")) return report_transfer_main(args);
+  if (!args.empty() && args[0] == "comps") return comps_command_main(args);
   std::string dir;
   std::optional<std::string> report;
   bool explicit_install = false;

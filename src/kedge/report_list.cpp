@@ -6,6 +6,7 @@
 #include "console/text_utils.h"
 #include "form/form.h"
 #include "runtime/paths.h"
+#include "runtime/report_files.h"
 #include "platform/clock.h"
 #include "report/report_claim.h"
 #include "report/report_reader.h"
@@ -77,21 +78,8 @@ struct Found {
 };
 
 std::vector<Found> find_reports(const platform::Settings& settings, const platform::DosFs& fs) {
-  std::vector<Found> found;
-  auto pattern = frame::make_path(settings, fs, platform::PathSlot::dat, "*." + settings.report_ext());
-  if (pattern) {
-    for (auto& e : fs.find(*pattern)) {
-      if (e.directory) continue;
-      std::string base = console::upper_text(e.name.substr(0, e.name.find('.')));
-      if (!frame::valid_report_name(base)) continue;  // not a name VELDA would open
-      if (frame::is_defaults_report(base)) continue;  // DEFAULTS lives in def_path
-      found.push_back({base, e.modified});
-    }
-  }
-  std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.name < b.name; });
-  found.erase(std::unique(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.name == b.name; }),
-              found.end());
-  found.insert(found.begin(), Found{"DEFAULTS", std::nullopt});
+  std::vector<Found> found{Found{"DEFAULTS", std::nullopt}};
+  for (frame::ReportFile& f : frame::find_report_files(settings, fs)) found.push_back({std::move(f.name), f.modified});
   return found;
 }
 

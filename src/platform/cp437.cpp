@@ -91,4 +91,22 @@ int cp437_from_unicode(char32_t u) {
   return -1;
 }
 
+int32_t next_utf8_code_point(std::string_view s, size_t& i) {
+  const auto b = static_cast<unsigned char>(s[i++]);
+  if (b < 0x80) return b;
+  const int more = b >= 0xF0 && b < 0xF5 ? 3 : b >= 0xE0 ? (b < 0xF0 ? 2 : -1) : b >= 0xC2 ? 1 : -1;
+  if (more < 0 || i + static_cast<size_t>(more) > s.size()) return -1;
+  int32_t cp = more == 3 ? b & 0x07 : more == 2 ? b & 0x0F : b & 0x1F;
+  for (int k = 0; k < more; ++k) {
+    const auto c = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
+    if ((c & 0xC0) != 0x80) return -1;
+    cp = (cp << 6) | (c & 0x3F);
+  }
+  // Overlong forms, surrogates and code points past Unicode are not UTF-8.
+  static constexpr int32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+  if (cp < kLeast[more] || (cp >= 0xD800 && cp < 0xE000) || cp > 0x10FFFF) return -1;
+  i += static_cast<size_t>(more);
+  return cp;
+}
+
 }  // namespace platform

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <algorithm>
 
@@ -229,15 +231,39 @@ std::vector<FindEntry> DosFs::find(std::string_view dos_pattern) const {
 }
 
 std::optional<std::string> read_whole_file(const DosFs& fs, std::string_view dos_path) {
-  FILE* f = fs.open(dos_path, "rb");
-  if (!f) return std::nullopt;
+  auto host = fs.host_path(dos_path);
+  if (!host) return std::nullopt;
+  return read_host_file(*host);
+}
+
+std::optional<std::string> read_host_file(const std::string& host_path) {
+  int error = 0;
+  return read_host_file(host_path, error);
+}
+
+std::optional<std::string> read_host_file(const std::string& host_path, int& error, size_t limit) {
+  errno = 0;
+  FILE* f = std::fopen(host_path.c_str(), "rb");
+  if (!f) {
+    error = errno ? errno : EIO;
+    return std::nullopt;
+  }
   std::string out;
   char buf[4096];
   size_t got;
-  while ((got = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, got);
+  bool too_long = false;
+  while (!too_long && (got = std::fread(buf, 1, sizeof buf, f)) > 0) {
+    too_long = got > limit - out.size();
+    if (!too_long) out.append(buf, got);
+  }
   const bool failed = std::ferror(f) != 0;
+  const int read_error = errno;
   std::fclose(f);
-  if (failed) return std::nullopt;
+  if (failed || too_long) {
+    error = too_long ? EFBIG : (read_error ? read_error : EIO);
+    return std::nullopt;
+  }
+  error = 0;
   return out;
 }
 

@@ -68,6 +68,10 @@ class DosFs {
 
 // The whole file; nullopt when it cannot be opened or read.
 std::optional<std::string> read_whole_file(const DosFs& fs, std::string_view dos_path);
+// The same by its host path. With `error`: errno when it fails, EFBIG for a
+// file longer than `limit` (a user's import file, which may be endless).
+std::optional<std::string> read_host_file(const std::string& host_path);
+std::optional<std::string> read_host_file(const std::string& host_path, int& error, size_t limit = SIZE_MAX);
 
 // DOS wildcard match of one name ("*.RPT", "SMITH?.*"), without regard to case.
 bool dos_wildcard_match(std::string_view pattern, std::string_view name);

@@ -6,6 +6,7 @@
 // and the installation's tables of printer devices and program names:
 //   KEDGE_DEVICES  "LPT1=spool lp;LPT2=file C:\PRINT\LPT2.PRN"
 //   KEDGE_COMMANDS "KORDA.EXE=/opt/korda/bin/korda"
+//   KEDGE_PRINT    "configuration=4"
 #include <map>
 #include <string>
 #include <string_view>
@@ -18,6 +19,9 @@ inline constexpr const char* kDrivesEnv = "KEDGE_DRIVES";
 inline constexpr const char* kCurrentDirEnv = "KEDGE_CWD";
 inline constexpr const char* kDevicesEnv = "KEDGE_DEVICES";
 inline constexpr const char* kCommandsEnv = "KEDGE_COMMANDS";
+// The [comps] database setting, for the data service.
+inline constexpr const char* kCompsDatabaseEnv = "KEDGE_COMPS_DATABASE";
+inline constexpr const char* kPrintEnv = "KEDGE_PRINT";
 
 std::string drive_map_text(const std::map<char, std::string>& drives);
 // "C:\" or "C:\APEX": the current drive and its directory.

@@ -6,7 +6,7 @@
 
 namespace platform {
 
-enum class IoOp { open, read, write, sync, stat, chmod, link, rename, unlink, sync_dir };
+enum class IoOp { open, read, write, sync, stat, chmod, link, rename, unlink, sync_dir, lock, close };
 
 // Returns the errno to fail the call with, or 0 to make it.
 using IoFaultHook = std::function<int(IoOp op, const char* path)>;

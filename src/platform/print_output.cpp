@@ -1,11 +1,10 @@
 #include "platform/print_output.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+
+#include "platform/print_sink.h"
 
 namespace platform {
 
@@ -36,24 +35,18 @@ bool append_print_output(const PrintOutput& out, std::string_view bytes, std::st
     error = out.error.empty() ? "No print output" : out.error;
     return false;
   }
-  int fd = ::open(out.host_path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    error = "Cannot open " + out.host_path + ": " + std::strerror(errno);
+  std::string why;
+  auto sink = open_append_sink(out.host_path, why);
+  if (!sink) {
+    error = "Cannot open " + out.host_path + ": " + why;
     return false;
   }
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      error = "Cannot write " + out.host_path + ": " + std::strerror(errno);
-      ::close(fd);
-      return false;
-    }
-    done += static_cast<size_t>(n);
-  }
-  if (::close(fd) != 0) {
-    error = "Cannot write " + out.host_path + ": " + std::strerror(errno);
+  int err = 0;
+  if (!sink->write(bytes, err)) why = error_text(err);
+  std::string closing;
+  if (!sink->close(closing) && why.empty()) why = closing;
+  if (!why.empty()) {
+    error = "Cannot write " + out.host_path + ": " + why;
     return false;
   }
   return true;

@@ -14,6 +14,7 @@
 #include "platform/end_signal.h"
 #include "platform/process.h"
 #include "platform/safe_writer.h"
+#include "platform/write_all.h"
 
 extern char** environ;
 
@@ -21,17 +22,10 @@ namespace platform {
 
 namespace {
 
-bool write_all(int fd, std::string_view bytes, int& err) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      err = n < 0 ? errno : EIO;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<size_t>(n));
-  }
-  return true;
+bool write_or_tell(int fd, std::string_view bytes, int& err) {
+  if (write_all(fd, bytes)) return true;
+  err = errno;
+  return false;
 }
 
 // Starts argv with its stdin on a new pipe and its stdout and stderr on
@@ -126,7 +120,7 @@ class FileSink : public PrintSink {
   ~FileSink() override {
     if (fd_ >= 0) ::close(fd_);
   }
-  bool write(std::string_view bytes, int& err) override { return write_all(fd_, bytes, err); }
+  bool write(std::string_view bytes, int& err) override { return write_or_tell(fd_, bytes, err); }
   bool close(std::string& why) override {
     const int fd = fd_;
     fd_ = -1;
@@ -149,7 +143,7 @@ class SpoolSink : public PrintSink {
     std::string ignored;
     if (fd_ >= 0) close(ignored);
   }
-  bool write(std::string_view bytes, int& err) override { return write_all(fd_, bytes, err); }
+  bool write(std::string_view bytes, int& err) override { return write_or_tell(fd_, bytes, err); }
   bool close(std::string& why) override {
     ::close(fd_);
     fd_ = -1;
@@ -215,47 +209,65 @@ struct GsTempDir {
   }
 };
 
+// gs starts with the job, so that its start-up runs while the job is made;
+// the job itself is kept whole and handed to it at close.
 class PdfSink : public PrintSink {
  public:
-  explicit PdfSink(std::string target) : target_(std::move(target)) {}
+  explicit PdfSink(std::string target) : out_(std::move(target)) {}
+  ~PdfSink() override {
+    if (pid_ <= 0) return;
+    ::close(in_);
+    ::kill(pid_, SIGTERM);
+    wait_for(pid_, "gs");
+  }
+  PdfSink(const PdfSink&) = delete;
+  PdfSink& operator=(const PdfSink&) = delete;
+
+  // False with the reason when gs cannot be started.
+  bool start(std::string& why) {
+    if (!out_.ok()) {
+      why = error_text(out_.error());
+      return false;
+    }
+    if (temp_.dir.empty()) {
+      why = "gs: no folder for its temporaries: " + error_text(temp_.error);
+      return false;
+    }
+    // gs writes the safe writer's temporary by name; the writer then puts it in place.
+    int err = 0;
+    pid_ = spawn_with_pipe(pdf_command(out_.temp_path()), output_.fd(), in_, err, temp_.envp.data());
+    if (pid_ < 0) {
+      why = "gs exited 127";  // as a shell reports a program it cannot find
+      return false;
+    }
+    return true;
+  }
   bool write(std::string_view bytes, int&) override {
     job_.append(bytes);
     return true;
   }
   bool close(std::string& why) override {
-    // gs writes the safe writer's temporary by name; the writer then puts it in place.
-    SafeWriter out(target_);
-    if (!out.ok()) {
-      why = error_text(out.error());
-      return false;
-    }
-    GsTempDir temp;
-    if (temp.dir.empty()) {
-      why = "gs: no folder for its temporaries: " + error_text(temp.error);
-      return false;
-    }
-    CapturedOutput output;
-    int in = -1, err = 0;
     // A hang-up or termination goes on to gs, whose output is then not kept.
     PassOnEndSignals pass_on;
-    const pid_t pid = spawn_with_pipe(pdf_command(out.temp_path()), output.fd(), in, err, temp.envp.data());
-    if (pid < 0) {
-      why = "gs exited 127";  // as a shell reports a program it cannot find
-      return false;
-    }
-    pass_on.child_started(pid);
+    pass_on.child_started(pid_);
     int werr = 0;
-    const bool written = write_all(in, job_, werr);
-    ::close(in);
-    why = wait_for(pid, "gs");
-    if (!why.empty()) why = with_last_line(why, output);
+    const bool written = write_or_tell(in_, job_, werr);
+    ::close(in_);
+    why = wait_for(pid_, "gs");
+    pid_ = -1;
+    if (!why.empty()) why = with_last_line(why, output_);
     if (why.empty() && !written) why = "gs: " + error_text(werr);
-    if (why.empty() && !out.commit()) why = error_text(out.error());
+    if (job_.empty()) return why.empty();  // nothing printed: no document
+    if (why.empty() && !out_.commit()) why = error_text(out_.error());
     return why.empty();
   }
 
  private:
-  std::string target_;
+  SafeWriter out_;
+  GsTempDir temp_;
+  CapturedOutput output_;
+  pid_t pid_ = -1;
+  int in_ = -1;
   std::string job_;
 };
 
@@ -309,7 +321,9 @@ std::unique_ptr<PrintSink> open_pdf_sink(const std::string& host_target, std::st
     why = dir.string() + ": " + error_text(ENOENT);
     return nullptr;
   }
-  return std::make_unique<PdfSink>(host_target);
+  auto sink = std::make_unique<PdfSink>(host_target);
+  if (!sink->start(why)) return nullptr;
+  return sink;
 }
 
 }  // namespace platform

@@ -12,6 +12,7 @@
 #include <random>
 
 #include "platform/io_faults.h"
+#include "platform/write_all.h"
 
 namespace platform {
 
@@ -109,13 +110,10 @@ bool copy_synced(const std::string& from, const std::string& to, mode_t mode) {
       good = n == 0;
       break;
     }
-    for (ssize_t at = 0; good && at < n;) {
-      const ssize_t w = io_fault(IoOp::write, to.c_str()) ? -1 : ::write(out, buf + at, static_cast<size_t>(n - at));
-      if (w < 0 && errno == EINTR) continue;
-      if (w <= 0) good = false;
-      else at += w;
+    if (!write_all(out, std::string_view(buf, static_cast<size_t>(n)), {.fault_path = to.c_str()})) {
+      good = false;
+      break;
     }
-    if (!good) break;
   }
   good = good && (io_fault(IoOp::chmod, to.c_str()) == 0 && ::fchmod(out, mode) == 0) &&
          sync_fd(out, to.c_str(), IoOp::sync);
@@ -155,8 +153,21 @@ void SafeWriter::open_temp() {
     temp_.clear();
     return;
   }
-  // Held while the file is written, so that a start-up clean-up never takes it.
-  ::flock(fd_, LOCK_EX | LOCK_NB);
+  // Held while the file is written, so that a start-up clean-up never takes
+  // it; without it the temporary is not safe, and neither is the save.
+  int locked = io_fault(IoOp::lock, temp_.c_str()) ? -1 : 0;
+  if (locked == 0) {
+    do locked = ::flock(fd_, LOCK_EX | LOCK_NB);
+    while (locked != 0 && errno == EINTR);
+  }
+  if (locked != 0) {
+    error_ = errno;
+    ::close(fd_);
+    fd_ = -1;
+    ::unlink(temp_.c_str());
+    temp_.clear();
+    return;
+  }
   ok_ = true;
 }
 
@@ -172,15 +183,8 @@ bool SafeWriter::fail(int e) {
 }
 
 bool SafeWriter::write_all(const char* data, size_t size) {
-  while (size > 0) {
-    const size_t piece = size < kChunk ? size : kChunk;
-    if (io_fault(IoOp::write, temp_.c_str()) != 0) return fail(errno);
-    const ssize_t n = ::write(fd_, data, piece);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return fail(n < 0 ? errno : ENOSPC);
-    data += n;
-    size -= static_cast<size_t>(n);
-  }
+  if (!platform::write_all(fd_, std::string_view(data, size), {.fault_path = temp_.c_str(), .piece = kChunk}))
+    return fail(errno);
   return true;
 }
 
@@ -245,31 +249,40 @@ bool SafeWriter::commit(const ReplaceOptions& options) {
     }
   }
   if (options.sync && !sync_fd(fd_, temp_.c_str(), IoOp::sync)) return fail(errno);
+  // Closed before the backup and the rename: a close that fails (a full or
+  // vanished network disk reports there what the writes did not) is a failed save.
+  const int fd = fd_;
+  fd_ = -1;
+  const int faulted = io_fault(IoOp::close, temp_.c_str());
+  if (::close(fd) != 0 || faulted != 0) return fail(faulted ? faulted : errno);
   if (has_old && !options.backup.empty() && !keep_backup(options.backup)) return false;
   if (io_fault(IoOp::rename, target_.c_str()) != 0 || ::rename(temp_.c_str(), target_.c_str()) != 0)
     return fail(errno);
   done_ = true;
-  ::close(fd_);
-  fd_ = -1;
   if (!options.sync) return true;
-  // The rename itself is durable only once the folder is.
+  // The rename itself is durable only once the folder is. From here on the new
+  // file is in place: a failure is told, but it is no failure to save.
   const std::string dir = dir_of(target_);
   const int dfd = io_fault(IoOp::open, dir.c_str()) ? -1 : ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd < 0) return fail(errno);
-  const bool synced = sync_fd(dfd, dir.c_str(), IoOp::sync_dir);
+  bool synced = dfd >= 0 && sync_fd(dfd, dir.c_str(), IoOp::sync_dir);
   const int e = errno;
-  ::close(dfd);
-  return synced || fail(e);
+  if (dfd >= 0) ::close(dfd);
+  if (!synced) {
+    unconfirmed_ = true;
+    error_ = e ? e : EIO;
+  }
+  return true;
 }
 
-std::vector<std::string> stale_temp_files(const std::string& host_dir, std::string_view target_name) {
+namespace {
+
+std::vector<std::string> stale_temps(const std::string& host_dir, const std::function<bool(std::string_view)>& whose) {
   std::vector<std::string> out;
   DIR* d = ::opendir(host_dir.c_str());
   if (!d) return out;
   while (dirent* e = ::readdir(d)) {
     TempParts parts;
-    if (!parse_temp(e->d_name, parts)) continue;
-    if (!target_name.empty() && parts.target != target_name) continue;
+    if (!parse_temp(e->d_name, parts) || !whose(parts.target)) continue;
     const std::string path = host_dir + (host_dir.back() == '/' ? "" : "/") + e->d_name;
     if (abandoned(path, parts.pid)) out.push_back(path);
   }
@@ -277,11 +290,29 @@ std::vector<std::string> stale_temp_files(const std::string& host_dir, std::stri
   return out;
 }
 
-int remove_stale_temp_files(const std::string& host_dir, std::string_view target_name) {
+int remove_all(const std::vector<std::string>& paths) {
   int removed = 0;
-  for (const std::string& path : stale_temp_files(host_dir, target_name))
+  for (const std::string& path : paths)
     if (::unlink(path.c_str()) == 0) ++removed;
   return removed;
+}
+
+}  // namespace
+
+std::vector<std::string> stale_temp_files(const std::string& host_dir, std::string_view target_name) {
+  return stale_temps(host_dir, [&](std::string_view t) { return target_name.empty() || t == target_name; });
+}
+
+int remove_stale_temp_files(const std::string& host_dir, std::string_view target_name) {
+  return remove_all(stale_temp_files(host_dir, target_name));
+}
+
+int remove_stale_temps_of(const std::string& host_target) {
+  return remove_stale_temp_files(dir_of(host_target), name_of(host_target));
+}
+
+int remove_stale_temp_files(const std::string& host_dir, const std::function<bool(std::string_view target)>& whose) {
+  return remove_all(stale_temps(host_dir, whose));
 }
 
 }  // namespace platform

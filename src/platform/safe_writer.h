@@ -3,9 +3,10 @@
 // beside the target under a temporary name of our own, completed and synced;
 // the old file becomes the backup by a hard link (or a synced copy); the
 // temporary is renamed over the target; the folder is synced. At every instant
-// the target is a complete file, old or new, and a failure of any step leaves
-// the old file as it was.
+// the target is a complete file, old or new, and a failure of any step before
+// the rename leaves the old file as it was.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,9 @@
 #include "platform/dosfs.h"
 
 namespace platform {
+
+// What every program says of a save whose folder sync failed after the rename.
+inline constexpr std::string_view kUnconfirmedSaveText = "Saved; the disk did not confirm it - check the disk";
 
 struct ReplaceOptions {
   // Host path under which the old file is kept before it is replaced; empty
@@ -42,10 +46,16 @@ class SafeWriter {
   const std::string& temp_path() const { return temp_; }
   const std::string& host_target() const { return target_; }
 
-  // Syncs, keeps the backup, renames over the target and syncs the folder.
-  // False when the target is read-only, its state cannot be seen, or any
-  // step fails; the target then still holds the old file.
+  // Syncs, keeps the backup, closes, renames over the target and syncs the
+  // folder. False when nothing was replaced: the target is read-only, its
+  // state cannot be seen, or a step before the rename fails; the target then
+  // still holds the old file. True once the new file is in place, even when
+  // the folder sync after the rename fails: unconfirmed() then says so and
+  // error() why. Such a save is a save, to be told, never redone over the
+  // backup, never removed.
   bool commit(const ReplaceOptions& options = {});
+  // The new file replaced the old one, but the disk did not confirm it.
+  bool unconfirmed() const { return unconfirmed_; }
 
  private:
   void open_temp();
@@ -57,6 +67,7 @@ class SafeWriter {
   int fd_ = -1;
   bool ok_ = false;
   bool done_ = false;
+  bool unconfirmed_ = false;
   int error_ = 0;
   size_t written_ = 0;
   long fail_write_after_ = -1;
@@ -67,5 +78,9 @@ class SafeWriter {
 std::vector<std::string> stale_temp_files(const std::string& host_dir, std::string_view target_name = {});
 // Removes them; returns how many went.
 int remove_stale_temp_files(const std::string& host_dir, std::string_view target_name = {});
+// Those of the one file `host_target`.
+int remove_stale_temps_of(const std::string& host_target);
+// The same for the targets that `whose` chooses by name.
+int remove_stale_temp_files(const std::string& host_dir, const std::function<bool(std::string_view target)>& whose);
 
 }  // namespace platform

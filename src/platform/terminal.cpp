@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/write_all.h"
+
 namespace platform {
 namespace {
 
@@ -137,19 +139,9 @@ void Terminal::present() {
 
 void Terminal::flush() {
   size_t done = 0;
-  while (done < out_.size() && !output_broken_) {
-    const ssize_t n = ::write(out_fd_, out_.data() + done, out_.size() - done);
-    if (n > 0) {
-      done += static_cast<size_t>(n);
-    } else if (n < 0 && errno == EINTR) {
-      continue;
-    } else if (n < 0 && errno == EAGAIN) {
-      pollfd p{out_fd_, POLLOUT, 0};
-      poll(&p, 1, 100);
-    } else {
-      output_broken_ = true;  // the terminal has gone; nothing more to show
-    }
-  }
+  // A full terminal is waited for; a failure means it has gone, and nothing
+  // more is shown.
+  if (!output_broken_ && !write_all(out_fd_, out_, {}, &done)) output_broken_ = true;
   bytes_written_ += static_cast<long>(done);
   out_.clear();
 }

@@ -12,6 +12,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/write_all.h"
+
 namespace platform {
 namespace {
 
@@ -41,19 +43,8 @@ bool g_installed[NSIG] = {};
 void restore_now() {
   if (!g_restore.armed) return;
   const int saved_errno = errno;
-  const char* p = g_restore.sequence;
-  size_t left = g_restore.length;
-  while (left > 0) {
-    const ssize_t n = ::write(g_restore.out_fd, p, left);
-    if (n > 0) {
-      p += n;
-      left -= static_cast<size_t>(n);
-    } else if (n < 0 && errno == EINTR) {
-      continue;
-    } else {
-      break;
-    }
-  }
+  // Never waits in a signal handler: a terminal that takes nothing gets nothing.
+  write_all(g_restore.out_fd, std::string_view(g_restore.sequence, g_restore.length), {.wait_ms = 0});
   if (g_restore.have_termios) tcsetattr(g_restore.in_fd, TCSANOW, &g_restore.saved);
   errno = saved_errno;
 }

@@ -222,11 +222,14 @@ void free_chain(AddendumPool& pool, int first) {
 
 bool save_addendum(Addendum& a, const platform::DosFs& fs) {
   const std::string bytes = encode_addendum(a.pool);
+  a.save_unconfirmed = false;
   if (a.files.own.empty()) return false;
   if (!keep_aside(a, fs)) return false;
   if (bytes.empty()) return !fs.exists(a.files.own) || fs.remove(a.files.own);
   platform::SafeWriter w(fs, a.files.own);
-  return w.ok() && w.write(bytes.data(), bytes.size()) && w.commit();
+  if (!w.ok() || !w.write(bytes.data(), bytes.size()) || !w.commit()) return false;
+  a.save_unconfirmed = w.unconfirmed();
+  return true;
 }
 
 }  // namespace text

@@ -60,6 +60,8 @@ struct Addendum {
   // before the first save replaces it, it is copied to this name.
   std::string keep_damaged_as;
   std::string damaged_path;
+  // The last save replaced the file, but the disk did not confirm it.
+  bool save_unconfirmed = false;
 };
 
 enum class AddendumLoad { loaded, defaults_only, damaged };

@@ -160,18 +160,18 @@ std::string encode_report(const Report& r) {
   return bytes;
 }
 
-SaveResult write_report(Report& r, const platform::DosFs& fs, std::string_view path, std::string_view report_ext,
-                        const SaveOptions& options) {
+PreparedSave::PreparedSave(Report& r, const platform::DosFs& fs, std::string_view path, std::string_view report_ext,
+                           const SaveOptions& options)
+    : r_(r), fs_(fs), path_(path), ext_(report_ext), writer_(fs, path) {
   r.save_error = 0;
+  r.save_unconfirmed = false;
   const std::string bytes = encode_report(r);
-  platform::SafeWriter w(fs, path);
   // A file that was read and is not a report is kept under its own name,
   // else the previous report becomes the backup when asked for.
-  const bool keep_damaged = !r.damaged_path.empty() && same_file(fs, r.damaged_path, path) && fs.exists(path);
-  platform::ReplaceOptions replace;
-  replace.sync = options.sync;
+  keep_damaged_ = !r.damaged_path.empty() && same_file(fs, r.damaged_path, path) && fs.exists(path);
+  replace_.sync = options.sync;
   std::string kept;
-  if (keep_damaged)
+  if (keep_damaged_)
     kept = r.keep_damaged_as.empty() || fs.exists(r.keep_damaged_as) ? damaged_keep_name(fs, path) : r.keep_damaged_as;
   else if (options.backup)
     kept = backup_name(path, report_ext);
@@ -179,25 +179,42 @@ SaveResult write_report(Report& r, const platform::DosFs& fs, std::string_view p
     auto host = fs.host_path(kept);
     if (!host) {
       r.save_error = ENOENT;
-      return SaveResult::write_failed;
+      return;
     }
-    replace.backup = *host;
-  } else if (keep_damaged) {
+    replace_.backup = *host;
+  } else if (keep_damaged_) {
     r.save_error = EEXIST;  // every keep name is taken: the damaged file is not replaced
+    return;
+  }
+  if (!writer_.write(bytes)) {
+    r.save_error = writer_.error();
+    return;
+  }
+  ready_ = true;
+}
+
+SaveResult PreparedSave::commit() {
+  if (!ready_) return SaveResult::write_failed;
+  ready_ = false;
+  if (!writer_.commit(replace_)) {
+    r_.save_error = writer_.error();
     return SaveResult::write_failed;
   }
-  if (!w.write(bytes) || !w.commit(replace)) {
-    r.save_error = w.error();
-    return SaveResult::write_failed;
-  }
+  r_.save_unconfirmed = writer_.unconfirmed();
   // An aside file of the old save order never outlives a save.
-  const std::string aside = companion_path(path, report_ext, '$');
-  if (fs.exists(aside)) fs.remove(aside);
-  if (keep_damaged) {
-    r.damaged_path.clear();
-    r.keep_damaged_as.clear();
+  const std::string aside = companion_path(path_, ext_, '$');
+  if (fs_.exists(aside)) fs_.remove(aside);
+  if (keep_damaged_) {
+    r_.damaged_path.clear();
+    r_.keep_damaged_as.clear();
   }
   return SaveResult::saved;
+}
+
+SaveResult write_report(Report& r, const platform::DosFs& fs, std::string_view path, std::string_view report_ext,
+                        const SaveOptions& options) {
+  PreparedSave save(r, fs, path, report_ext, options);
+  return save.commit();
 }
 
 SaveResult save_report(Report& r, console::Console& con, const platform::DosFs& fs, std::string_view path,
@@ -217,6 +234,18 @@ SaveResult save_report(Report& r, console::Console& con, const platform::DosFs& 
     if (key == 'A') return SaveResult::not_saved;
   }
   return write_report(r, fs, path, con.settings.report_ext(), options);
+}
+
+const char* load_failure_text(LoadResult r) {
+  switch (r) {
+    case LoadResult::loaded: return "";
+    case LoadResult::missing: return "no such report";
+    case LoadResult::unreadable: return "cannot be read";
+    case LoadResult::foreign: return "not a report of this form";
+    case LoadResult::old_version: return "a version that cannot be converted";
+    case LoadResult::damaged: break;
+  }
+  return "damaged";
 }
 
 }  // namespace report

@@ -11,6 +11,7 @@
 #include "form/editor_position.h"
 #include "form/field_values.h"
 #include "platform/dosfs.h"
+#include "platform/safe_writer.h"
 #include "report/report_header.h"
 
 namespace report {
@@ -23,6 +24,10 @@ enum class LoadResult {
   old_version,  // "1025:" but not version 5, and it could not be converted
   damaged,      // version 5 (or convertible) but cut short or malformed
 };
+
+// Why a report could not be loaded, as a tool says it: "no such report",
+// "not a report of this form" ...; empty for a loaded one.
+const char* load_failure_text(LoadResult r);
 
 enum class SaveResult {
   saved,
@@ -50,6 +55,9 @@ struct Report {
   bool check_matched = false;
   int load_error = 0;  // errno of a file that could not be read
   int save_error = 0;  // errno of the last failed write
+  // The last save replaced the file, but the disk did not confirm it (the
+  // folder sync failed): saved all the same, and the user is told.
+  bool save_unconfirmed = false;
   // A file that could not be read as a report: before the first save replaces
   // it, it is renamed to this name (in the same directory).
   std::string keep_damaged_as;
@@ -81,6 +89,27 @@ std::string encode_report(const Report& r);
 // cannot be used (a hang-up, a headless tool).
 SaveResult write_report(Report& r, const platform::DosFs& fs, std::string_view path, std::string_view report_ext,
                         const SaveOptions& options = {});
+
+// A report save written whole beside the report and not yet in place, for a
+// caller that replaces the report together with another file: it puts the
+// other in place first, then commits this one.
+class PreparedSave {
+ public:
+  PreparedSave(Report& r, const platform::DosFs& fs, std::string_view path, std::string_view report_ext,
+               const SaveOptions& options = {});
+  // False when nothing can be saved; r.save_error says why.
+  bool ready() const { return ready_; }
+  SaveResult commit();
+
+ private:
+  Report& r_;
+  const platform::DosFs& fs_;
+  std::string path_, ext_;
+  platform::SafeWriter writer_;
+  platform::ReplaceOptions replace_;
+  bool keep_damaged_ = false;
+  bool ready_ = false;
+};
 
 // write_report as the user meets it: "Saving..." on line 24 and the disk-full
 // prompt when the space is short.

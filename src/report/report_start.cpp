@@ -11,6 +11,7 @@
 #include "console/windows.h"
 #include "console/yes_no.h"
 #include "platform/safe_writer.h"
+#include "report/abandoned_saves.h"
 
 namespace report {
 
@@ -75,12 +76,6 @@ bool recover(Report& r, console::Console& con, const platform::DosFs& fs, std::s
   return true;
 }
 
-void remove_dead_temporaries(const platform::DosFs& fs, std::string_view path) {
-  auto host = fs.host_path(path);
-  if (!host) return;
-  platform::remove_stale_temp_files(host->substr(0, host->rfind('/')));
-}
-
 }  // namespace
 
 StartResult open_report_at_start(Report& r, console::Console& con, const platform::DosFs& fs,
@@ -111,7 +106,9 @@ StartResult open_report_at_start(Report& r, console::Console& con, const platfor
                              std::string(file_name(r.keep_damaged_as)) + " at the next save";
     console::message_line(con, text.substr(0, 76));
   }
-  remove_dead_temporaries(fs, path);
+  // Only this report's: another's may be the only copy of a new report.
+  const std::string_view name = file_name(path);
+  remove_abandoned_saves_beside(fs, path, con.settings.report_ext(), name.substr(0, name.rfind('.')));
   return start;
 }
 

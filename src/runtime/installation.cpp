@@ -1,12 +1,9 @@
 #include "runtime/installation.h"
 
-#include <cstring>
 #include <filesystem>
 
 #include "runtime/paths.h"
 #include "platform/host_environment.h"
-#include "platform/process.h"
-#include "platform/safe_writer.h"
 
 namespace fs = std::filesystem;
 
@@ -16,13 +13,9 @@ std::string default_installation_dir() {
   return platform::user_data_home() + "/kedge";
 }
 
-std::string data_source_dir() {
-  return platform::environment_text("KEDGE_DATA").value_or(platform::executable_dir() + "/data");
-}
-
 // A folder that cannot be looked at (a symlink loop, a name too long) is a
 // refusal naming it, never an exception out of main.
-static std::optional<bool> settings_file_there(const std::string& ini, std::string& message) {
+std::optional<bool> settings_file_there(const std::string& ini, std::string& message) {
   std::error_code ec;
   const bool there = fs::exists(ini, ec);
   if (ec) {
@@ -32,7 +25,7 @@ static std::optional<bool> settings_file_there(const std::string& ini, std::stri
   return there;
 }
 
-static std::string absolute_dir(const std::string& dir) {
+std::string absolute_dir(const std::string& dir) {
   std::error_code ec;
   fs::path p = fs::absolute(dir, ec);
   std::string out = (ec ? fs::path(dir) : p).lexically_normal().string();
@@ -40,88 +33,18 @@ static std::string absolute_dir(const std::string& dir) {
   return out;
 }
 
-static void configure_fs(Installation& inst) {
+void configure_fs(Installation& inst) {
   for (auto& [letter, dir] : inst.settings.drives) inst.fs.map_drive(letter, dir);
   inst.fs.set_current_drive(inst.settings.drives.count('C') ? 'C' : inst.settings.drives.begin()->first);
 }
 
-bool init_installation(const std::string& dir, const std::string& drive_c, std::string& message) {
-  std::error_code ec;
-  fs::create_directories(dir, ec);
-  if (ec) {
-    message = "Cannot create " + dir + ": " + ec.message();
-    return false;
-  }
-  Installation inst;
-  inst.dir = absolute_dir(dir);
-  const std::string ini = inst.dir + "/" + kSettingsFileName;
-  const std::optional<bool> there = settings_file_there(ini, message);
-  if (!there) return false;
-  if (*there) {
-    if (!read_settings(ini, inst.settings, message)) return false;
-  } else {
-    const std::string c_dir = drive_c.empty() ? inst.dir : fs::absolute(drive_c).string();
-    if (c_dir.find_first_of("\r\n") != std::string::npos) {
-      message = "A folder name with a line end cannot go into " + ini;
-      return false;
-    }
-    inst.settings = default_settings(c_dir);
-    const std::string text = render_settings(inst.settings);
-    InstallationSettings back;
-    if (!parse_settings(text, ini, back, message)) return false;  // never write what cannot be read
-    platform::SafeWriter out(ini);
-    if (!out.write(text) || !out.commit()) {
-      message = "Cannot write " + ini + ": " + std::strerror(out.error());
-      return false;
-    }
-  }
-  configure_fs(inst);
-  for (auto& [letter, host] : inst.settings.drives) fs::create_directories(host, ec);
-  auto record = platform::Block::in_memory();
-  if (!fill_block(inst.settings, record->settings(), message)) return false;
-  auto settings = record->settings();
-  for (auto& [name, p] : inst.settings.paths) {
-    auto path = frame::make_path(settings, inst.fs, p.drive, p.dir, "");
-    if (!path) continue;
-    auto host = inst.fs.host_path(*path);
-    if (host) fs::create_directories(*host, ec);
-  }
-  // The default printer devices write their files here.
-  if (auto host = inst.fs.host_path("C:\\PRINT")) fs::create_directories(*host, ec);
-  // Default data files go to the master directory unless a path entry owns them.
-  const std::string source = data_source_dir();
-  auto copy_into = [&](platform::PathSlot slot, const std::string& name) {
-    auto path = frame::make_path(settings, inst.fs, slot, name);
-    if (!path) return;
-    auto host = inst.fs.host_path(*path);
-    if (!host || fs::exists(*host)) return;  // never overwrite the user's files
-    fs::copy_file(source + "/" + name, *host, ec);
-  };
-  if (fs::is_directory(source)) {
-    for (auto& entry : fs::directory_iterator(source)) {
-      if (!entry.is_regular_file()) continue;
-      const std::string name = entry.path().filename().string();
-      std::string upper_ext = entry.path().extension().string();
-      for (auto& c : upper_ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-      // Print packages and the form drawings they copy live in pak_path.
-      const bool print_file = upper_ext == ".PAK" || upper_ext == ".PCD" || upper_ext == ".PS";
-      copy_into(print_file ? platform::PathSlot::pak : platform::PathSlot::mas, name);
-    }
-  }
-  message = "Installation ready in " + inst.dir;
-  return true;
-}
-
-std::optional<Installation> open_installation(const std::string& dir, bool create, std::string& message) {
+std::optional<Installation> open_installation(const std::string& dir, std::string& message) {
   const std::string ini = dir + "/" + kSettingsFileName;
   const std::optional<bool> there = settings_file_there(ini, message);
   if (!there) return std::nullopt;
   if (!*there) {
-    if (!create) {
-      message = "No installation in " + dir + " (run: kedge init " + dir + ")";
-      return std::nullopt;
-    }
-    if (!init_installation(dir, "", message)) return std::nullopt;
+    message = "No installation in " + dir + " (run: kedge init " + dir + ")";
+    return std::nullopt;
   }
   Installation inst;
   inst.dir = absolute_dir(dir);

@@ -1,6 +1,5 @@
 #pragma once
-// Creating and opening an installation: its settings file, its directories and
-// the default data files.
+// Opening an installation: its settings file and the drive map it gives.
 #include <optional>
 #include <string>
 
@@ -17,15 +16,15 @@ struct Installation {
 
 // The default installation: $XDG_DATA_HOME/kedge, else ~/.local/share/kedge.
 std::string default_installation_dir();
-// Directory that holds the default data files (FORM.HLP, PAK files ...).
-std::string data_source_dir();
+// Whether the settings file INI is there; none, with the message, when its
+// folder cannot be looked at (a symlink loop, a name too long).
+std::optional<bool> settings_file_there(const std::string& ini, std::string& message);
+// DIR made absolute and normal, without a trailing slash.
+std::string absolute_dir(const std::string& dir);
+// Maps the drives of the settings; the current drive is C: when there is one.
+void configure_fs(Installation& inst);
 
-// Creates DIR with a settings file, a directory for every path entry and the
-// default data files. Keeps an existing settings file. `drive_c` overrides
-// where C: points (default DIR).
-bool init_installation(const std::string& dir, const std::string& drive_c, std::string& message);
-// Reads DIR's settings; creates the installation first when `create` is set
-// and it does not exist.
-std::optional<Installation> open_installation(const std::string& dir, bool create, std::string& message);
+// Reads DIR's settings; an installation that is not there is a refusal.
+std::optional<Installation> open_installation(const std::string& dir, std::string& message);
 
 }  // namespace launcher

@@ -1,8 +1,19 @@
 #include "runtime/paths.h"
 
 #include "console/text_utils.h"
+#include "report/report_file.h"
 
 namespace frame {
+
+namespace {
+
+constexpr std::string_view kDefaultsName = "DEFAULTS";
+
+std::string addendum_name(std::string_view report_name, std::string_view report_ext) {
+  return report::companion_path(report_file_name(report_name, report_ext), report_ext, 'A');
+}
+
+}  // namespace
 
 std::optional<std::string> make_path(const platform::Settings& settings, const platform::DosFs& fs,
                                      std::string_view drive_part, std::string_view dir_part,
@@ -46,6 +57,24 @@ bool valid_report_name(std::string_view name) {
   for (unsigned char c : name)
     if (!console::is_letter(c) && !console::is_digit(c) && c != '_' && c != '-') return false;
   return true;
+}
+
+text::AddendumFiles addendum_files(const platform::Settings& settings, const platform::DosFs& fs,
+                                   std::string_view report_name) {
+  auto in_slot = [&](platform::PathSlot slot, const std::string& name) {
+    return make_path(settings, fs, slot, name).value_or(std::string());
+  };
+  const std::string ext(settings.report_ext());
+  text::AddendumFiles files;
+  const std::string defaults = addendum_name(kDefaultsName, ext);
+  files.defaults = {in_slot(platform::PathSlot::def, defaults), in_slot(platform::PathSlot::add, defaults)};
+  if (is_defaults_report(report_name)) {
+    files.own = files.defaults[0].empty() || !fs.exists(files.defaults[0]) ? files.defaults[1] : files.defaults[0];
+    if (!fs.exists(files.own) && !files.defaults[0].empty()) files.own = files.defaults[0];
+  } else {
+    files.own = in_slot(platform::PathSlot::add, addendum_name(report_name, ext));
+  }
+  return files;
 }
 
 }  // namespace frame

@@ -7,6 +7,7 @@
 
 #include "platform/block.h"
 #include "platform/dosfs.h"
+#include "report/addendum_file.h"
 
 namespace frame {
 
@@ -22,6 +23,10 @@ std::optional<std::string> make_path(const platform::Settings& settings, const p
 // A report named DEFAULTS (any case, first 8 characters) lives in def_path.
 bool is_defaults_report(std::string_view report_name);
 platform::PathSlot report_dir_slot(std::string_view report_name);
+
+// The report's addendum file and DEFAULTS's, by the report's name.
+text::AddendumFiles addendum_files(const platform::Settings& settings, const platform::DosFs& fs,
+                                   std::string_view report_name);
 
 // Report base name + "." + report_ext.
 std::string report_file_name(std::string_view report_name, std::string_view report_ext);

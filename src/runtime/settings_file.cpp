@@ -147,6 +147,16 @@ bool on_entry(ParseState& st, const IniEntry& entry) {
     s.text_keys.push_back({name[0], value});
   } else if (section == "commands") {
     s.commands[name] = value;
+  } else if (section == "comps") {
+    if (name != "database") return fail("only database = is known here");
+    const std::string why = comps_database_fault(value);
+    if (!why.empty()) return fail(why);
+    s.comps_database = value;
+  } else if (section == "print") {
+    long config = 0;
+    if (name != "configuration") return fail("configuration expected");
+    if (!parse_int(value, config) || config < 1 || config > 5) return fail("a printer configuration 1-5 expected");
+    s.print_configuration = static_cast<int>(config);
   } else if (section == "devices") {
     std::string upper_name;
     for (char c : name) upper_name += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -164,6 +174,19 @@ bool on_entry(ParseState& st, const IniEntry& entry) {
 
 }  // namespace
 
+std::string comps_database_fault(std::string_view value) {
+  if (value.empty()) return {};
+  const size_t scheme = value.rfind("postgresql://", 0) == 0 ? 13 : value.rfind("postgres://", 0) == 0 ? 11 : 0;
+  if (scheme == 0) return "must be empty (COMPS.DB in dat_path) or a server address postgresql://HOST/DATABASE";
+  // A settings file is read by every program and copied around: no password in it.
+  const std::string_view authority = value.substr(scheme, value.find_first_of("/?", scheme) - scheme);
+  const size_t at = authority.rfind('@');
+  const bool password = (at != std::string_view::npos && authority.substr(0, at).find(':') != std::string_view::npos) ||
+                        value.find("password=") != std::string_view::npos;
+  if (password) return "holds a password; put it in ~/.pgpass instead";
+  return {};
+}
+
 const std::vector<std::string>& device_names() {
   static const std::vector<std::string> names = {"CON", "PRN", "LPT1", "LPT2", "LPT3", "AUX", "COM1", "COM2"};
   return names;
@@ -180,7 +203,9 @@ std::string device_value_fault(std::string_view value) {
 
 std::map<std::string, std::string> table_environment(const InstallationSettings& s) {
   return {{platform::kDevicesEnv, platform::table_text(s.devices)},
-          {platform::kCommandsEnv, platform::table_text(s.commands)}};
+          {platform::kCommandsEnv, platform::table_text(s.commands)},
+          {platform::kCompsDatabaseEnv, s.comps_database},
+          {platform::kPrintEnv, platform::table_text({{"configuration", std::to_string(s.print_configuration)}})}};
 }
 
 const std::vector<std::string>& path_names() {
@@ -266,6 +291,14 @@ std::string render_settings(const InstallationSettings& s) {
          "; pdf PATH (each job's PostScript made a PDF by gs; %R is the report's name).\n"
          "; A PATH is a DOS path through the drive map, or an absolute host path.\n[devices]\n";
   for (auto& [name, value] : s.devices) out << name << " = " << ini_value(value) << "\n";
+  out << "\n; The printer configuration of vurl.pcd that printing starts on for each report\n"
+         "; (4, the PDF, where no lp spooler is installed).\n[print]\nconfiguration = "
+      << s.print_configuration << "\n";
+  // [commands] stays the last section: entries are added at the end of the file.
+  out << "\n; The comparables database of the data service: COMPS.DB in dat_path unless an office\n"
+         "; shares one on a server: database = postgresql://HOST/DATABASE (the password goes into\n"
+         "; the user's ~/.pgpass, never here).\n[comps]\n";
+  if (!s.comps_database.empty()) out << "database = " << ini_value(s.comps_database) << "\n";
   out << "\n; Further DOS program names that the launcher may run: NAME.EXE = /host/program\n[commands]\n";
   for (auto& [name, host] : s.commands) out << name << " = " << ini_value(host) << "\n";
   return out.str();

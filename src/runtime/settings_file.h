@@ -45,6 +45,8 @@ struct InstallationSettings {
   std::map<std::string, int> flags;  // backup_on_save, economic_life, ...
   std::map<std::string, std::string> commands;  // extra DOS program names -> host programs
   std::map<std::string, std::string> devices;   // DOS device names -> "spool PROG ARGS", "file PATH", "pdf PATH"
+  std::string comps_database;  // empty: COMPS.DB in dat_path; else a postgresql:// address
+  int print_configuration = 1;  // the printer configuration TAMSU starts each report on
 };
 
 // The eight DOS printer device names, and what a [devices] value must look like.
@@ -52,6 +54,10 @@ const std::vector<std::string>& device_names();
 std::string device_value_fault(std::string_view value);
 // The variables that hand the devices and the program names to a started program.
 std::map<std::string, std::string> table_environment(const InstallationSettings& s);
+
+// Why a [comps] database value cannot be used, empty when it can: empty for
+// COMPS.DB in dat_path, or a PostgreSQL server address.
+std::string comps_database_fault(std::string_view value);
 
 // Every path entry name, in block order.
 const std::vector<std::string>& path_names();

@@ -3,7 +3,6 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 
 #include "platform/end_signal.h"
 #include "platform/headless.h"
@@ -117,7 +116,7 @@ int headless_print_main(const std::vector<std::string>& args) {
   if (!started_on_own_block()) {
     // The block as KEDGE makes it, then this program afresh on it: the block
     // lives in memory only, and this process's environment stays as it is.
-    std::optional<Installation> inst = open_installation(run->install_dir, false, error);
+    std::optional<Installation> inst = open_installation(run->install_dir, error);
     if (!inst) {
       std::fprintf(stderr, "tamsu: %s\n", error.c_str());
       return 1;
@@ -126,13 +125,6 @@ int headless_print_main(const std::vector<std::string>& args) {
     if (!made) {
       std::fprintf(stderr, "tamsu: %s\n", error.c_str());
       return 1;
-    }
-    if (!run->options.out_file.empty()) {
-      std::ofstream out(run->options.out_file, std::ios::binary | std::ios::trunc);
-      if (!out) {
-        std::fprintf(stderr, "tamsu: cannot write %s\n", run->options.out_file.c_str());
-        return 1;
-      }
     }
     made->env[kOwnBlockEnv] = own_block_mark(made->env[platform::kBlockEnv]);
     std::vector<std::string> argv{"tamsu"};

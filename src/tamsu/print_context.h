@@ -18,6 +18,7 @@
 #include "tamsu/print_state.h"
 #include "tamsu/pak/printer_config.h"
 #include "tamsu/output/printer_port.h"
+#include "platform/safe_writer.h"
 #include "report/report_file.h"
 
 namespace print {
@@ -98,6 +99,9 @@ struct PrintContext {
   bool chained = false;        // a chain out wrote both command slots
 
   // The output and the job in progress.
+  // The --out file of the whole run, written beside it and put in place only
+  // when the run ends well; a failed run leaves the old file.
+  std::unique_ptr<platform::SafeWriter> out_file;
   std::string device_override;     // set by a D command; empty: the printer's device
   bool stop_printing = false;      // the stop flag
   bool queue_pak_running = false;  // the queue PAK runs although queuing is on

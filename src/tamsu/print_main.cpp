@@ -2,10 +2,12 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 
 #include "console/keyboard.h"
 #include "console/screen_output.h"
 #include "console/windows.h"
+#include "platform/print_sink.h"
 #include "runtime/launcher_block.h"
 #include "runtime/paths.h"
 #include "runtime/program_start.h"
@@ -15,13 +17,17 @@
 #include "tamsu/interpreter/docommand.h"
 #include "tamsu/interpreter/interpreter.h"
 #include "tamsu/menus/messages.h"
+#include "tamsu/pages/addendum_pages.h"
+#include "tamsu/pages/attached_page.h"
 #include "tamsu/pages/page_job.h"
+#include "tamsu/pages/photo_pages.h"
 #include "tamsu/output/output_devices.h"
 #include "tamsu/pak/pak_setup.h"
 #include "tamsu/menus/print_menus.h"
 #include "tamsu/interpreter/print_run.h"
 #include "tamsu/queue/queue_run.h"
 #include "tamsu/pak/text_case.h"
+#include "report/abandoned_saves.h"
 #include "report/custom_form.h"
 
 namespace print {
@@ -79,6 +85,9 @@ void install_default_hooks(PrintContext& ctx) {
   ctx.hooks.install_critical_error = [](PrintContext&) {};
   ctx.hooks.port = std::make_unique<DevicePrinter>(ctx);
   ctx.hooks.print_form_page = [](PrintContext& c, int page, int extra_left) {
+    // After the form's two pages: the addendum pages, then the photo pages.
+    if (page == kAddendumHeadMap) return print_addendum(c, extra_left);
+    if (page == kPhotoHeadMap) return print_photo_pages(c, extra_left);
     PageImage image;
     return print_form_page(c, image, page, extra_left,
                            printer_output(c, [&c](std::string_view bytes) { prtstr(c, bytes); },
@@ -170,6 +179,18 @@ void tamsu_main(PrintContext& ctx, std::vector<std::string> args) {
   const std::string ext = program.settings().report_ext();
   if (!ext.empty() && (upper(ext.back()) == 'S' || ext.back() == '!'))
     error(ctx, "Report extension " + ext + " would be replaced by its export files");
+  // What cut-off saves of print files, PDFs and built PAKs left.
+  remove_cut_off_outputs(ctx);
+  std::error_code ec;
+  const auto out_kind = std::filesystem::status(ctx.options.out_file, ec).type();
+  if (!ctx.options.out_file.empty() &&
+      (out_kind == std::filesystem::file_type::not_found || out_kind == std::filesystem::file_type::regular)) {
+    ctx.out_file = std::make_unique<platform::SafeWriter>(ctx.options.out_file);
+    if (!ctx.out_file->ok())
+      error(ctx, "cannot write " + ctx.options.out_file + ": " + platform::error_text(ctx.out_file->error()));
+  }
+  if (const std::string in_pak_folder = pak_file_path(ctx, "ANY.PAK"); !in_pak_folder.empty())
+    report::remove_abandoned_saves_beside(program.fs, in_pak_folder, ext, {});
 
   if (!args.empty()) {
     const std::string name = args[0];
@@ -190,7 +211,16 @@ void tamsu_main(PrintContext& ctx, std::vector<std::string> args) {
     }
   }
   exit_check(ctx);
-  const int code = ctx.options.headless && !ctx.nothing_failed ? 1 : 0;
+  int code = ctx.options.headless && !ctx.nothing_failed ? 1 : 0;
+  // What was printed is kept even when a later report of a queue failed; a
+  // run that printed nothing and failed leaves the old file.
+  if (ctx.out_file && (code == 0 || ctx.out_file->written() > 0) && !ctx.out_file->commit()) {
+    print_text(ctx, "cannot write " + ctx.options.out_file + ": " + platform::error_text(ctx.out_file->error()) + "\n");
+    code = 1;
+  }
+  if (ctx.out_file && ctx.out_file->unconfirmed())
+    print_text(ctx, ctx.options.out_file + ": " + std::string(platform::kUnconfirmedSaveText) + "\n");
+  ctx.out_file.reset();  // a failed run leaves the old file
   frame::exit_program(program, code, "Loading Previous Program...");
 }
 

@@ -46,13 +46,25 @@ std::optional<std::vector<BlockLine>> decode_block_file(std::string_view bytes) 
   return out;
 }
 
+namespace {
+
+// A block file is opened by the name the user types: its cut-off saves are
+// cleared there.
+void remove_cut_off_saves(const platform::DosFs& fs, std::string_view path) {
+  if (auto host = fs.host_path(path)) platform::remove_stale_temps_of(*host);
+}
+
+}  // namespace
+
 bool write_block_file(const platform::DosFs& fs, std::string_view path, const std::vector<BlockLine>& lines) {
   const std::string bytes = encode_block_file(lines);
+  remove_cut_off_saves(fs, path);
   platform::SafeWriter w(fs, path);
   return w.ok() && w.write(bytes.data(), bytes.size()) && w.commit();
 }
 
 std::optional<std::vector<BlockLine>> read_block_file(const platform::DosFs& fs, std::string_view path) {
+  remove_cut_off_saves(fs, path);
   const auto bytes = platform::read_whole_file(fs, path);
   if (!bytes) return std::nullopt;
   return decode_block_file(*bytes);

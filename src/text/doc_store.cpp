@@ -352,6 +352,7 @@ WriteResult store_doc(const platform::DosFs& fs, std::string_view file, const Do
     return fail(st, error);
   }
   r.index = index;
+  r.unconfirmed = out.unconfirmed();
   return r;
 }
 
@@ -381,6 +382,7 @@ int write_doc(console::Console& con, const platform::DosFs& fs, std::string_view
   const WriteResult r = store_doc(fs, file, doc, n);
   switch (r.status) {
     case StoreStatus::ok:
+      if (r.unconfirmed) console::message_line(con, platform::kUnconfirmedSaveText);
       return r.index;
     case StoreStatus::bad_version:
       console::message_line(con, kBadVersionMessage);

@@ -76,6 +76,7 @@ struct WriteResult {
   StoreStatus status = StoreStatus::ok;
   int index = -1;      // number from 0 under which it was written
   int dos_error = 0;   // the DOS error number of a failed open, create or write
+  bool unconfirmed = false;  // written and in place, but the disk did not confirm it
 };
 // Overwrites document n when 1 <= n <= count, else appends after the counted
 // documents. Creates a missing store. The new store is written beside the old

@@ -4,6 +4,7 @@
 #include "console/screen_output.h"
 #include "console/status_rows.h"
 #include "platform/safe_writer.h"
+#include "report/abandoned_saves.h"
 #include "text/doc_groups.h"
 
 namespace text {
@@ -41,10 +42,7 @@ void store_status(StoreSession& s, StoreKind kind, std::string_view file) {
       return;
     }
     // Saves of this store that were cut off left their temporaries beside it.
-    if (auto host = s.fs.host_path(file)) {
-      const size_t slash = host->rfind('/');
-      platform::remove_stale_temp_files(host->substr(0, slash), host->substr(slash + 1));
-    }
+    if (auto host = s.fs.host_path(file)) platform::remove_stale_temps_of(*host);
   }
   h.usable = true;
   console::put_text(s.con, console::kStatusRow, console::kMessageAreaCol, s.fs.exists(file) ? texts.available : texts.none, kStatusColour);
@@ -54,7 +52,8 @@ void remove_dead_store_temporaries(const StoreSession& s) {
   if (!s.services.doc_file) return;
   auto folder = s.services.doc_file("");
   if (!folder) return;
-  if (auto host = s.fs.host_path(*folder)) platform::remove_stale_temp_files(*host);
+  // The documents folder may be the data folder too: reports' temporaries stay.
+  if (auto host = s.fs.host_path(*folder)) report::remove_abandoned_saves(*host, s.con.settings.report_ext(), {});
 }
 
 void release_store(StoreSession& s, StoreKind kind) {

@@ -23,15 +23,6 @@ constexpr uint8_t kNoField = 255;  // a field index of -1 in the header
 // Bytes that show no character of their own in a text: written as their code.
 bool is_control(uint32_t c) { return c < 0x20 || c == 0x7F; }
 
-// The next code point of UTF-8 text (already checked by the JSON parser).
-uint32_t next_code_point(std::string_view s, size_t& i) {
-  const auto b = static_cast<unsigned char>(s[i++]);
-  int more = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
-  uint32_t cp = more == 3 ? b & 0x07u : more == 2 ? b & 0x0Fu : more == 1 ? b & 0x1Fu : b;
-  for (; more > 0 && i < s.size(); --more) cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3Fu);
-  return cp;
-}
-
 std::string hex(std::string_view bytes) {
   std::string out;
   char buf[3];
@@ -115,7 +106,8 @@ std::string json_text_from_cp437(std::string_view text) {
 bool cp437_from_json_text(std::string_view utf8, std::string& out, std::string& error) {
   std::string bytes;
   for (size_t i = 0; i < utf8.size();) {
-    const uint32_t cp = next_code_point(utf8, i);
+    // The JSON parser has checked the UTF-8 already.
+    const auto cp = static_cast<uint32_t>(platform::next_utf8_code_point(utf8, i));
     int b = is_control(cp) ? static_cast<int>(cp) : platform::cp437_from_unicode(cp);
     if (cp == 0 || b < 0) {
       char buf[16];

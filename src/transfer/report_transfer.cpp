@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "form/editor_position.h"
 #include "form/field_values.h"
@@ -19,6 +18,7 @@
 #include "platform/safe_writer.h"
 #include "report/report_claim.h"
 #include "report/report_reader.h"
+#include "report/standalone_report.h"
 
 namespace launcher {
 
@@ -74,7 +74,7 @@ std::optional<Place> place_of(const Command& c, const std::string& name, std::st
     error = name + ": " + frame::kBadReportName;
     return std::nullopt;
   }
-  auto inst = open_installation(c.explicit_install ? c.dir : default_installation_dir(), false, error);
+  auto inst = open_installation(c.explicit_install ? c.dir : default_installation_dir(), error);
   if (!inst) return std::nullopt;
   Place p{std::move(*inst), platform::Block::in_memory(), {}};
   if (!fill_block(p.inst.settings, p.block->settings(), error)) return std::nullopt;
@@ -92,32 +92,15 @@ std::optional<Place> place_of(const Command& c, const std::string& name, std::st
   return p;
 }
 
-const char* load_failure(report::LoadResult r) {
-  switch (r) {
-    case report::LoadResult::missing: return "no such report";
-    case report::LoadResult::unreadable: return "cannot be read";
-    case report::LoadResult::foreign: return "not a report of this form";
-    case report::LoadResult::old_version: return "a version that cannot be converted";
-    default: return "damaged";
-  }
-}
-
-struct Loaded {
-  form::Form form;
-  form::FieldValues values{form};
-  form::EditorPosition position;
-  report::Report report{values, position};
-};
-
 int run_export(const Command& c) {
   const std::string& name = c.operands[0];
   std::string error;
   auto place = place_of(c, name, error);
   if (!place) return fail(error);
-  auto loaded = std::make_unique<Loaded>();
+  auto loaded = std::make_unique<report::StandaloneReport>();
   report::LoadResult got = report::load_report(loaded->report, place->inst.fs, place->path);
   if (got != report::LoadResult::loaded) {
-    std::string why = load_failure(got);
+    std::string why = report::load_failure_text(got);
     if (loaded->report.load_error) why += std::string(" (") + std::strerror(loaded->report.load_error) + ")";
     return fail(name + ": " + why);
   }
@@ -136,6 +119,8 @@ int run_export(const Command& c) {
   }
   platform::SafeWriter w(c.operands[1]);
   if (!w.write(json) || !w.commit()) return fail(c.operands[1] + ": " + std::strerror(w.error() ? w.error() : EIO));
+  if (w.unconfirmed())
+    std::fprintf(stderr, "kedge: %s: %s\n", c.operands[1].c_str(), std::string(platform::kUnconfirmedSaveText).c_str());
   return 0;
 }
 
@@ -167,6 +152,8 @@ bool read_file(const std::string& path, std::string& out, std::string& error) {
   return true;
 }
 
+std::string error_text(int e) { return std::strerror(e ? e : EIO); }
+
 int run_import(const Command& c) {
   const std::string& in = c.operands[0];
   const std::string& name = c.operands[1];
@@ -175,7 +162,7 @@ int run_import(const Command& c) {
   if (!place) return fail(error);
   std::string json;
   if (!read_file(in, json, error)) return fail(error);
-  auto loaded = std::make_unique<Loaded>();
+  auto loaded = std::make_unique<report::StandaloneReport>();
   std::string addendum;
   if (!report_from_json(json, loaded->report, error, &addendum))
     return fail(in + ": " + error + "; nothing was written");
@@ -195,21 +182,28 @@ int run_import(const Command& c) {
   platform::Settings s = place->block->settings();
   report::SaveOptions options;
   options.backup = exists && s.backup_on_save();
-  report::SaveResult saved =
-      report::write_unclaimed_report(loaded->report, fs, place->path, s.report_ext(), options);
-  if (saved != report::SaveResult::saved) {
-    const int e = loaded->report.save_error;
-    return fail(name + ": " + (e == EBUSY ? std::string("in use by another program") : std::strerror(e ? e : EIO)) +
-                "; nothing was written");
+  // The claim is held across both files. Both are written beside their
+  // targets first; the addendum goes in place before the report, so that a
+  // cut-off import leaves at worst the old report with the new addendum,
+  // never the new report with the old one.
+  report::ReportClaim claim;
+  if (claim.take(fs, place->path) == report::ClaimResult::in_use)
+    return fail(name + ": in use by another program; nothing was written");
+  report::PreparedSave report_save(loaded->report, fs, place->path, s.report_ext(), options);
+  if (!report_save.ready()) return fail(name + ": " + error_text(loaded->report.save_error) + "; nothing was written");
+  std::optional<platform::SafeWriter> addendum_save;
+  if (!addendum.empty()) {
+    addendum_save.emplace(fs, place->addendum_path);
+    if (!addendum_save->write(addendum) || !addendum_save->commit())
+      return fail(name + ": its addendum: " + error_text(addendum_save->error()) + "; nothing was written");
   }
-  if (addendum.empty()) {
-    if (fs.exists(place->addendum_path))
-      std::fprintf(stderr, "kedge: %s: the addendum file there was kept as it was\n", name.c_str());
-    return 0;
-  }
-  platform::SafeWriter w(fs, place->addendum_path);
-  if (!w.write(addendum) || !w.commit())
-    return fail(name + ": the report was written, its addendum not: " + std::strerror(w.error() ? w.error() : EIO));
+  if (report_save.commit() != report::SaveResult::saved)
+    return fail(name + ": " + error_text(loaded->report.save_error) +
+                (addendum_save ? "; its addendum was written, the report not" : "; nothing was written"));
+  if (loaded->report.save_unconfirmed || (addendum_save && addendum_save->unconfirmed()))
+    std::fprintf(stderr, "kedge: %s: %s\n", name.c_str(), std::string(platform::kUnconfirmedSaveText).c_str());
+  if (addendum.empty() && fs.exists(place->addendum_path))
+    std::fprintf(stderr, "kedge: %s: the addendum file there was kept as it was\n", name.c_str());
   return 0;
 }
 

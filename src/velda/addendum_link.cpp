@@ -5,6 +5,7 @@
 #include "form/screen_directory.h"
 #include "platform/key_codes.h"
 #include "runtime/paths.h"
+#include "report/abandoned_saves.h"
 #include "report/report_file.h"
 #include "screens/question_windows.h"
 #include "text/addendum_writer.h"
@@ -12,16 +13,6 @@
 namespace frame {
 
 namespace {
-
-constexpr std::string_view kDefaultsName = "DEFAULTS";
-
-std::string addendum_name(std::string_view report_name, std::string_view report_ext) {
-  return report::companion_path(report_file_name(report_name, report_ext), report_ext, 'A');
-}
-
-std::string in_slot(Program& p, platform::PathSlot slot, const std::string& name) {
-  return make_path(p.settings(), p.fs, slot, name).value_or(std::string());
-}
 
 // The addendum of the field being edited, when it has one.
 int field_section(const VeldaSession& v) {
@@ -44,24 +35,12 @@ bool open_from_text_field(VeldaSession& v, text::TextArea& area, uint16_t typed)
 
 }  // namespace
 
-text::AddendumFiles addendum_files(Program& program, std::string_view report_name) {
-  const std::string ext(program.settings().report_ext());
-  text::AddendumFiles files;
-  const std::string defaults = addendum_name(kDefaultsName, ext);
-  files.defaults = {in_slot(program, platform::PathSlot::def, defaults),
-                    in_slot(program, platform::PathSlot::add, defaults)};
-  if (is_defaults_report(report_name)) {
-    files.own = files.defaults[0].empty() || !program.fs.exists(files.defaults[0]) ? files.defaults[1]
-                                                                                   : files.defaults[0];
-    if (!program.fs.exists(files.own) && !files.defaults[0].empty()) files.own = files.defaults[0];
-  } else {
-    files.own = in_slot(program, platform::PathSlot::add, addendum_name(report_name, ext));
-  }
-  return files;
-}
-
 void load_report_addendum(VeldaSession& v) {
-  v.addendum.addendum.files = addendum_files(v.program, v.report_name);
+  v.addendum.addendum.files = addendum_files(v.program.settings(), v.program.fs, v.report_name);
+  // Saves of this addendum that were cut off left their temporaries beside it.
+  if (!v.addendum.addendum.files.own.empty())
+    report::remove_abandoned_saves_beside(v.program.fs, v.addendum.addendum.files.own,
+                                          v.program.settings().report_ext(), v.report_name);
   if (text::load_addendum(v.addendum.addendum, v.program.fs) != text::AddendumLoad::damaged) return;
   const text::Addendum& a = v.addendum.addendum;
   auto name_of = [](const std::string& p) { return p.substr(p.rfind('\\') + 1); };

@@ -6,9 +6,6 @@
 
 namespace frame {
 
-// The report's addendum file and DEFAULTS's, by the report's name.
-text::AddendumFiles addendum_files(Program& program, std::string_view report_name);
-
 // Loads the report's addendum (right after the report) and tells once when
 // the file was damaged or did not fit.
 void load_report_addendum(VeldaSession& v);

@@ -17,6 +17,7 @@
 #include "velda/velda_session.h"
 #include "form/screen_directory.h"
 #include "platform/key_codes.h"
+#include "report/abandoned_saves.h"
 #include "report/custom_form.h"
 #include "report/help_viewer.h"
 #include "report/report_claim.h"
@@ -197,6 +198,8 @@ void form_main(Program& program, const std::vector<std::string>& args) {
                         report::StartResult::created;
   load_report_addendum(v);
   text::remove_dead_store_temporaries(v.stores);
+  if (const std::string picture = picture_path(v, v.report_name); !picture.empty())
+    report::remove_abandoned_saves_beside(program.fs, picture, program.settings().report_ext(), v.report_name);
   bool menu_first = false;
   uint16_t start_key = 'A';
   if (existing && mode != "CREATE") {

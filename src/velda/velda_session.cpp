@@ -1,5 +1,8 @@
 #include "velda/velda_session.h"
 
+#include "console/keyboard.h"
+#include "console/windows.h"
+#include "platform/safe_writer.h"
 #include "runtime/paths.h"
 #include "report/save_retry.h"
 
@@ -20,8 +23,16 @@ VeldaSession::VeldaSession(Program& p)
   };
 }
 
+report::SaveResult VeldaSession::told(report::SaveResult result) {
+  if (result != report::SaveResult::saved || (!report.save_unconfirmed && !addendum.addendum.save_unconfirmed))
+    return result;
+  console::beep(*program.con);
+  console::message_line(*program.con, platform::kUnconfirmedSaveText);
+  return result;
+}
+
 report::SaveResult VeldaSession::save_report_now() {
-  return report::save_report(report, *program.con, program.fs, report_path);
+  return told(report::save_report(report, *program.con, program.fs, report_path));
 }
 
 report::SaveResult VeldaSession::write_report_now() {
@@ -36,7 +47,7 @@ report::SaveResult VeldaSession::save_report_with_retry(bool backup) {
     result = report::save_report(report, *program.con, program.fs, report_path, options);
     return result != report::SaveResult::write_failed;
   });
-  return result;
+  return told(result);
 }
 
 }  // namespace frame

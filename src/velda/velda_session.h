@@ -52,6 +52,10 @@ struct VeldaSession {
   // The same without the screen, for when the terminal is gone: no prompt
   // can be answered there.
   report::SaveResult write_report_now();
+
+ private:
+  // A save that the disk did not confirm is a save, and the user hears of it.
+  report::SaveResult told(report::SaveResult result);
 };
 
 }  // namespace frame

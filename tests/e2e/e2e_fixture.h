@@ -4,7 +4,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <map>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -30,10 +33,40 @@ struct E2eInstallation {
   bool ok = false;
 };
 
+// Makes printing start on printer configuration n, whatever kedge init found
+// on this machine's PATH.
+inline void start_printing_on(const E2eInstallation& inst, int n) {
+  const std::filesystem::path ini = inst.dir / "KEDGE.INI";
+  std::string text;
+  {
+    std::ifstream in(ini, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    text = s.str();
+  }
+  const size_t at = text.find("\nconfiguration = ");
+  if (at == std::string::npos) return;
+  text.replace(at, 18, "\nconfiguration = " + std::to_string(n));
+  std::ofstream(ini, std::ios::binary | std::ios::trunc) << text;
+}
+
 // Key sequences as an xterm sends them.
 namespace xterm {
 inline const std::string Enter = "\r", Esc = "\x1b", Insert = "\x1b[2~", F3 = "\x1bOR", Up = "\x1b[A",
                          Down = "\x1b[B";
+}
+
+// KEDGE on report SMITH, VELDA's section menu, Alt-P: the print program starts.
+inline std::unique_ptr<PtySession> press_alt_p(const E2eInstallation& inst,
+                                               const std::map<std::string, std::string>& env) {
+  auto s = std::make_unique<PtySession>(
+      std::vector<std::string>{inst.program("kedge"), "--install", inst.dir.string(), "SMITH"}, env,
+      inst.dir.string());
+  if (!s->wait_for("A-1-1")) return s;
+  s->send("\x1bOP");  // F1
+  if (!s->wait_for("Please Make a Selection")) return s;
+  s->send("\x1bp");  // Alt-P
+  return s;
 }
 
 // Answers TAMSU's "Do you want to stop" with `answer` until the question is

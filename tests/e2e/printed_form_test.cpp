@@ -138,7 +138,7 @@ std::string without(std::string s, const std::string& drop) {
 }  // namespace
 
 TEST(PrintedForm, AFullyFilledReportPrintsWholeOnLetterAsTheFormReads) {
-  if (!on_path("gs") || !on_path("pdftotext")) GTEST_SKIP() << "gs or poppler-utils missing";
+  if (!on_path("gs") || !on_path("pdftotext")) FAIL() << "gs or poppler-utils missing; the test command installs them";
   E2eInstallation inst;
   ASSERT_TRUE(inst.ok);
   Fixture fx;

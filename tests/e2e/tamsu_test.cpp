@@ -17,13 +17,13 @@
 #include "form/field_values.h"
 #include "form/form.h"
 #include "pty_session.h"
+#include "support/dead_pid.h"
 #include "support/temp_dir.h"
 #include "support/wait_for.h"
 #include "support/written_report.h"
 
 namespace {
 
-const std::string kAltP = "\x1bp", kF1 = "\x1bOP";
 const std::string kNeedVersion = "ERROR: Need version line. {L1 [C:\\PAK\\1025-A.PAK]}.";
 
 void write_file(const std::filesystem::path& p, const std::string& bytes) {
@@ -58,15 +58,6 @@ Headless run_headless(const E2eInstallation& inst, const std::string& options, c
 }
 
 // KEDGE on SMITH, VELDA's section menu, then Alt-P.
-std::unique_ptr<PtySession> press_alt_p(const E2eInstallation& inst, const std::map<std::string, std::string>& env) {
-  auto s = std::make_unique<PtySession>(std::vector<std::string>{inst.program("kedge"), "--install", inst.dir.string(), "SMITH"},
-                                        env, inst.dir.string());
-  if (!s->wait_for("A-1-1")) return s;
-  s->send(kF1);
-  if (!s->wait_for("Please Make a Selection")) return s;
-  s->send(kAltP);
-  return s;
-}
 
 }  // namespace
 
@@ -111,6 +102,49 @@ TEST(Tamsu, HeadlessOnAFreshInstallationPrintsTheTextProof) {
   Headless config = run_headless(inst, "--print SMITH --config 5");
   EXPECT_EQ(config.code, 1);
   EXPECT_EQ(config.err, "ERROR: No printer configuration 5.\n");
+}
+
+// The --out file is replaced when the run ends: a run that fails before it
+// prints anything leaves the old file, where it once emptied it first.
+TEST(Tamsu, AFailedHeadlessRunLeavesTheOldOutFile) {
+  E2eInstallation inst;
+  ASSERT_TRUE(inst.ok);
+  write_smith(inst);
+  write_file(inst.dir / "PAK" / "1025-A.PAK", "V 071387\nT Test\nT Page\nN 1 1 0 0 0\nC 65\n*\n");
+  const std::filesystem::path out = inst.dir / "out.prn";
+  write_file(out, "the last good job");
+  Headless failed = run_headless(inst, "--print JONES --out '" + out.string() + "'");
+  EXPECT_EQ(failed.code, 1) << failed.err;
+  EXPECT_EQ(read_file(out), "the last good job");
+  Headless good = run_headless(inst, "--print SMITH --pak A --out '" + out.string() + "'");
+  EXPECT_EQ(good.code, 0) << good.err;
+  EXPECT_NE(read_file(out).find('A'), std::string::npos);
+  EXPECT_EQ(read_file(out).find("the last good job"), std::string::npos);
+  for (const auto& e : std::filesystem::directory_iterator(inst.dir))
+    EXPECT_FALSE(e.path().filename().string().ends_with(".saving")) << e.path();
+}
+
+// Cut-off saves of print files, PDFs and PAKs go at TAMSU's start; a report's
+// beside them stays for that report's own start.
+TEST(Tamsu, TheStartRemovesCutOffPrintOutputsAndPaks) {
+  E2eInstallation inst;
+  ASSERT_TRUE(inst.ok);
+  write_smith(inst);
+  const pid_t child = test_support::ended_process_id();
+  auto temp = [&](const char* folder, const char* target) {
+    return inst.dir / folder / ("." + std::string(target) + "." + std::to_string(child) + ".abc123.saving");
+  };
+  struct Case {
+    std::filesystem::path path;
+    bool removed;
+  } cases[] = {{temp("PRINT", "SMITH.PDF"), true},
+               {temp("PRINT", "LPT2.PRN"), true},
+               {temp("PAK", "1025-A.PAK"), true},
+               {temp("PRINT", "JONES.RPT"), false}};
+  for (const Case& c : cases) write_file(c.path, "cut off");
+  Headless h = run_headless(inst, "--print SMITH --pak E");
+  EXPECT_EQ(h.code, 0) << h.err;
+  for (const Case& c : cases) EXPECT_EQ(std::filesystem::exists(c.path), !c.removed) << c.path;
 }
 
 TEST(Tamsu, HeadlessUsageIsExitCode2) {
@@ -162,6 +196,7 @@ TEST_P(TamsuChainOut, AnOCommandRunsTheProgramThenTheJResumePrintsTheRest) {
     ini.replace(ini.find("LPT1 = spool lp"), 15, "LPT1 = file C:\\PRINT\\LPT1.PRN");
     write_file(inst.dir / "KEDGE.INI", ini + "OUTSIDE.EXE = " + script.string() + "\n");
   }
+  start_printing_on(inst, 1);
   write_file(inst.dir / "PAK" / "1025-A.PAK", std::string("V 071387\nT Test\nT Page\nN 1 1 0 0 0\n") +
                                                   GetParam().commands + "*\n");
   {
@@ -252,6 +287,7 @@ TEST(TamsuPrinting, AltPReturnPrintsOnTheDeviceThatDevicesMapsToAFile) {
   E2eInstallation inst;
   ASSERT_TRUE(inst.ok);
   map_device(inst, "LPT1", "file C:\\PRINT\\LPT1.PRN");
+  start_printing_on(inst, 1);
   write_file(inst.dir / "PAK" / "1025-A.PAK", kHelloPak);
   auto p = press_alt_p(inst, inst.env());
   PtySession& s = *p;

@@ -1,4 +1,6 @@
 #include "kedge/launcher_loop.h"
+
+#include "kedge/kedge_init.h"
 #include "platform/end_signal.h"
 #include "support/temp_dir.h"
 

@@ -42,11 +42,13 @@ struct SafeWriterTest : ::testing::Test {
     ::stat(at(name).c_str(), &st);
     return st.st_mode & 07777;
   }
-  bool save(const std::string& text, const std::string& backup = {}) {
+  bool save(const std::string& text, const std::string& backup = {}, bool* unconfirmed = nullptr) {
     platform::SafeWriter w(fs, "C:\\DATA\\SMITH.RPT");
     platform::ReplaceOptions o;
     if (!backup.empty()) o.backup = at(backup).string();
-    return w.write(text) && w.commit(o);
+    const bool saved = w.write(text) && w.commit(o);
+    if (unconfirmed) *unconfirmed = w.unconfirmed();
+    return saved;
   }
 };
 
@@ -136,8 +138,12 @@ TEST_F(SafeWriterTest, AReadOnlyTargetIsAFailedSave) {
 // file and its backup are exactly as they were, the failure is reported, and
 // nothing of ours stays behind. Only the folder's sync comes after the rename:
 // the new file is then in place, and the failure still reported.
+// Before the rename a failure leaves the old file; after it (the folder cannot
+// be opened or synced) the new file is in place, and the save is a save that
+// the disk did not confirm.
 TEST_F(SafeWriterTest, EachStepFailingLeavesTheOldFileAndSaysSo) {
-  const IoOp ops[] = {IoOp::open, IoOp::write, IoOp::sync, IoOp::stat, IoOp::chmod, IoOp::link, IoOp::rename, IoOp::sync_dir};
+  const IoOp ops[] = {IoOp::open,   IoOp::write,  IoOp::sync,     IoOp::stat, IoOp::chmod,
+                      IoOp::link,   IoOp::rename, IoOp::sync_dir, IoOp::lock, IoOp::close};
   for (IoOp op : ops) {
     for (int error : {ENOSPC, EIO, EACCES}) {
       for (int nth = 0; nth < 2; ++nth) {  // the first and the second call of that kind
@@ -153,13 +159,16 @@ TEST_F(SafeWriterTest, EachStepFailingLeavesTheOldFileAndSaysSo) {
           return error;
         });
         const std::string fresh(10000, 'n');
-        const bool saved = save(fresh, "SMITH.RPK");
+        bool unconfirmed = false;
+        const bool saved = save(fresh, "SMITH.RPK", &unconfirmed);
         if (!hit) {
           EXPECT_TRUE(saved);
+          EXPECT_FALSE(unconfirmed);
           continue;
         }
-        EXPECT_FALSE(saved);
         const bool after_rename = op == IoOp::sync_dir || (op == IoOp::open && nth == 1);
+        EXPECT_EQ(saved, after_rename);
+        EXPECT_EQ(unconfirmed, after_rename);
         if (after_rename) {
           EXPECT_TRUE(read("SMITH.RPT") == fresh);
           EXPECT_EQ(read("SMITH.RPK"), "old");
@@ -174,6 +183,19 @@ TEST_F(SafeWriterTest, EachStepFailingLeavesTheOldFileAndSaysSo) {
       }
     }
   }
+}
+
+// Without sync the close is the last word of the disk on the writes.
+TEST_F(SafeWriterTest, AFailedCloseWithoutSyncIsAFailedSave) {
+  platform::ScopedIoFault fault([](IoOp o, const char*) { return o == IoOp::close ? EIO : 0; });
+  {
+    platform::SafeWriter w(fs, "C:\\DATA\\SMITH.RPT");
+    ASSERT_TRUE(w.write("new"));
+    EXPECT_FALSE(w.commit({.backup = at("SMITH.RPK").string(), .sync = false}));
+    EXPECT_EQ(w.error(), EIO);
+  }
+  EXPECT_EQ(read("SMITH.RPT"), "old");
+  EXPECT_EQ(files(), 1u);
 }
 
 TEST_F(SafeWriterTest, OnlyTemporariesOfDeadWritersAreCleanedUp) {

@@ -15,6 +15,7 @@
 #include "platform/program_exit.h"
 #include "report/report_claim.h"
 #include "report_fixture.h"
+#include "support/dead_pid.h"
 
 namespace {
 
@@ -38,12 +39,8 @@ class ReportStartTest : public ReportTest {
     const auto when = std::filesystem::file_time_type::clock::now() - std::chrono::seconds(seconds_ago);
     std::filesystem::last_write_time(dir / name, when);
   }
-  std::string dead_temp_name() {
-    const pid_t child = fork();
-    if (child == 0) _exit(0);
-    int status = 0;
-    waitpid(child, &status, 0);
-    return ".SMITH.RPT." + std::to_string(child) + ".q1w2e3.saving";
+  std::string dead_temp_name(const std::string& target = "SMITH.RPT") {
+    return "." + target + "." + std::to_string(test_support::ended_process_id()) + ".q1w2e3.saving";
   }
 };
 
@@ -86,6 +83,32 @@ TEST_F(ReportStartTest, AMissingReportIsRecoveredFromItsNewestCompleteCopy) {
     // The aside file of the old save order does not outlive the save.
     EXPECT_FALSE(exists("SMITH.RP$"));
   }
+}
+
+// Opening SMITH clears its own cut-off saves and those of files of no report,
+// never another report's: JONES's may be the only copy of a new JONES, which
+// its own start offers.
+TEST_F(ReportStartTest, OpeningOneReportLeavesAnotherReportsInterruptedSave) {
+  write_file("SMITH.RPT", report_with("smith"));
+  struct Case {
+    const char* target;
+    bool removed;
+  } cases[] = {
+      {"SMITH.RPT", true},  {"smith.rpk", true}, {"SMITH.BAD", true},   {"A-1-21.RPD", true},
+      {"NOTES.TXT", true},  {"JONES.RPT", false}, {"JONES.RPK", false}, {"JONES.RPA", false},
+  };
+  std::vector<std::string> temps;
+  for (const Case& c : cases) {
+    temps.push_back(dead_temp_name(c.target));
+    write_file(temps.back(), report_with("cut off"));
+  }
+  EXPECT_EQ(report::open_report_at_start(rep, con, fs, kPath), StartResult::existing);
+  for (size_t i = 0; i < temps.size(); ++i) EXPECT_EQ(exists(temps[i]), !cases[i].removed) << cases[i].target;
+
+  // JONES's start then offers its interrupted save.
+  headless.push_keys({'\r', ' '});
+  EXPECT_EQ(report::open_report_at_start(rep, con, fs, "C:\\JONES.RPT"), StartResult::recovered);
+  EXPECT_EQ(values.get(0), "cut off");
 }
 
 TEST_F(ReportStartTest, TheQuestionNamesTheCopyAndNoStartsBlank) {
@@ -174,13 +197,17 @@ TEST_F(ReportStartTest, EachFailingStepOfASaveIsAFailedSave) {
         hit = true;
         return error;
       });
-      EXPECT_EQ(report::write_report(rep, fs, kPath, "RPT", {.backup = true}), SaveResult::write_failed);
-      EXPECT_EQ(rep.save_error, error);
+      const SaveResult result = report::write_report(rep, fs, kPath, "RPT", {.backup = true});
       const std::string now = read_file("SMITH.RPT");
       if (op == IoOp::sync_dir) {
+        // After the rename: saved, and the disk's silence is told.
+        EXPECT_EQ(result, SaveResult::saved);
+        EXPECT_TRUE(rep.save_unconfirmed);
         EXPECT_TRUE(now == new_report);
         EXPECT_TRUE(read_file("SMITH.RPK") == old_report);
       } else {
+        EXPECT_EQ(result, SaveResult::write_failed);
+        EXPECT_EQ(rep.save_error, error);
         EXPECT_TRUE(now == old_report);
         EXPECT_TRUE(read_file("SMITH.RPK") == old_backup);
       }

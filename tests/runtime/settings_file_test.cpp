@@ -13,9 +13,10 @@
 #include "runtime/paths.h"
 #include "init_from_data.h"
 #include "runtime/ini_text.h"
-#include "runtime/installation.h"
+#include "kedge/kedge_init.h"
 #include "platform/drive_environment.h"
 #include "platform/io_faults.h"
+#include "platform/process.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -122,7 +123,7 @@ TEST(Installation, InitCreatesEveryDirectoryAndKeepsAnExistingSettingsFile) {
   auto size = std::filesystem::file_size(dir / "KEDGE.INI");
   ASSERT_TRUE(launcher::init_installation(dir.string(), "", message)) << message;
   EXPECT_EQ(std::filesystem::file_size(dir / "KEDGE.INI"), size);
-  auto inst = launcher::open_installation(dir.string(), false, message);
+  auto inst = launcher::open_installation(dir.string(), message);
   ASSERT_TRUE(inst) << message;
   auto report = launcher::default_settings("");
   EXPECT_EQ(inst->fs.host_path("C:\\DATA\\X.RPT").value(), (dir / "DATA" / "X.RPT").string());
@@ -141,7 +142,7 @@ TEST(Installation, AFailedWriteOfTheSettingsFileLeavesNoHalfFileAndSaysWhy) {
   EXPECT_FALSE(std::filesystem::exists(dir / "KEDGE.INI"));
   for (auto& entry : std::filesystem::directory_iterator(dir)) ADD_FAILURE() << "left behind: " << entry.path();
   ASSERT_TRUE(launcher::init_installation(dir.string(), "", message)) << message;
-  EXPECT_TRUE(launcher::open_installation(dir.string(), false, message)) << message;
+  EXPECT_TRUE(launcher::open_installation(dir.string(), message)) << message;
 }
 
 TEST(Installation, InitPutsPrintPackagesAndThePrinterConfigurationIntoPakPath) {
@@ -156,6 +157,55 @@ TEST(Installation, InitPutsPrintPackagesAndThePrinterConfigurationIntoPakPath) {
   EXPECT_TRUE(std::filesystem::exists(dir / "PAK" / "1025-A.PAK"));
   EXPECT_TRUE(std::filesystem::exists(dir / "FORM.HLP"));
   EXPECT_FALSE(std::filesystem::exists(dir / "vurl.pcd"));
+}
+
+TEST(Installation, InitNamesOurDataServiceForZunExe) {
+  test_support::TempDir temp{"kedge_zun"};
+  const auto source = temp.path() / "data";
+  std::filesystem::create_directories(source);
+  const auto dir = temp.path() / "inst";
+  std::string message;
+  ASSERT_TRUE(init_from_data(source, dir, message)) << message;
+  auto inst = launcher::open_installation(dir.string(), message);
+  ASSERT_TRUE(inst) << message;
+  EXPECT_EQ(inst->settings.commands.at("ZUN.EXE"), platform::executable_dir() + "/comps");
+  EXPECT_EQ(inst->settings.comps_database, "");
+}
+
+// A copy cut short (here: one whose rename fails) fails the init with its
+// path; a data file that differs from the shipped one is kept and counted,
+// and replaced only when asked.
+TEST(Installation, InitCopiesThroughTheSafeWriterAndRefreshesOnlyWhenAsked) {
+  test_support::TempDir temp{"kedge_init_copy"};
+  const auto source = temp.path() / "data";
+  std::filesystem::create_directories(source);
+  std::ofstream(source / "FORM.HLP") << "the shipped help";
+  const auto dir = temp.path() / "inst";
+  auto installed = [&] {
+    std::ifstream in(dir / "FORM.HLP", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  std::string message;
+  {
+    platform::ScopedIoFault fault([](platform::IoOp op, const char* path) {
+      return op == platform::IoOp::rename && std::string(path).ends_with("FORM.HLP") ? EIO : 0;
+    });
+    EXPECT_FALSE(init_from_data(source, dir, message));
+  }
+  EXPECT_NE(message.find((dir / "FORM.HLP").string()), std::string::npos) << message;
+  EXPECT_NE(message.find(std::strerror(EIO)), std::string::npos) << message;
+  EXPECT_FALSE(std::filesystem::exists(dir / "FORM.HLP"));
+
+  ASSERT_TRUE(init_from_data(source, dir, message)) << message;
+  EXPECT_EQ(installed(), "the shipped help");
+  std::ofstream(dir / "FORM.HLP", std::ios::trunc) << "the ship";  // torn
+  ASSERT_TRUE(init_from_data(source, dir, message)) << message;
+  EXPECT_EQ(installed(), "the ship");
+  EXPECT_NE(message.find("differ from the shipped ones: FORM.HLP (--refresh replaces them)"), std::string::npos)
+      << message;
+  ASSERT_TRUE(init_from_data(source, dir, message, true)) << message;
+  EXPECT_EQ(installed(), "the shipped help");
+  EXPECT_EQ(message.find("differ"), std::string::npos) << message;
 }
 
 TEST(Installation, DriveMapTextRoundTrip) {
@@ -265,4 +315,35 @@ TEST(Installation, InitRefusesAFolderThatCannotBeWrittenDown) {
   EXPECT_FALSE(launcher::init_installation(dir.str(), "/srv/two\nlines", message));
   EXPECT_NE(message.find("line end"), std::string::npos) << message;
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "KEDGE.INI"));
+}
+
+TEST(SettingsFile, TheCompsDatabaseIsAFileOrAServerAddress) {
+  struct Case {
+    const char* value;
+    const char* error;  // empty: taken
+  } cases[] = {
+      {"postgresql://db.office/comps", ""},
+      {"postgres:///comps?host=/run/postgresql", ""},
+      {"postgresql://ann@db.office:5432/comps", ""},
+      {"/home/me/COMPS.DB", "F line 4: [comps] database: must be empty (COMPS.DB in dat_path) or a server address"},
+      {"postgresql://ann:secret@db.office/comps", "F line 4: [comps] database: holds a password; put it in ~/.pgpass"},
+      {"postgresql://db.office/comps?password=secret", "F line 4: [comps] database: holds a password"},
+  };
+  for (const Case& c : cases) {
+    launcher::InstallationSettings s;
+    std::string error;
+    const std::string text = "[drives]\nC = /x\n[comps]\ndatabase = " + std::string(c.value) + "\n";
+    EXPECT_EQ(launcher::parse_settings(text, "F", s, error), std::string(c.error).empty()) << c.value;
+    EXPECT_EQ(error.substr(0, std::string(c.error).size()), c.error);
+    if (!error.empty()) continue;
+    EXPECT_EQ(s.comps_database, c.value);
+    EXPECT_EQ(launcher::table_environment(s).at("KEDGE_COMPS_DATABASE"), c.value);
+    launcher::InstallationSettings back;
+    ASSERT_TRUE(launcher::parse_settings(launcher::render_settings(s), "F", back, error)) << error;
+    EXPECT_EQ(back.comps_database, c.value);
+  }
+  launcher::InstallationSettings s;
+  std::string error;
+  EXPECT_FALSE(launcher::parse_settings("[drives]\nC = /x\n[comps]\nfile = X\n", "F", s, error));
+  EXPECT_EQ(error, "F line 4: [comps] file: only database = is known here");
 }

@@ -32,7 +32,7 @@ inline std::string command_output(const std::string& command, int* status = null
 }
 
 // A host path quoted for the shell of command_output.
-inline std::string quoted(const std::string& path) {
+inline std::string shell_quoted(const std::string& path) {
   std::string out = "'";
   for (char c : path) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
   return out + "'";

@@ -1,12 +1,14 @@
 // The device and program commands of PAK blocks, through the recording printer.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <vector>
 
 #include "platform/drive_environment.h"
+#include "platform/io_faults.h"
 #include "platform/key_codes.h"
 #include "tamsu/interpreter/docommand.h"
 #include "tamsu/pak/pak_setup.h"
@@ -71,6 +73,30 @@ TEST(Docommand, KDeletesTheFile) {
   install.write("DATA/OLD.TXT", "x");
   run_blocks(install, "T One\nN 1 1 0 0 0\nK C:\\DATA\\OLD.TXT\n*\n");
   EXPECT_FALSE(install.exists("DATA/OLD.TXT"));
+}
+
+// An append that cannot be completed leaves the file as it was and says so;
+// a delete that fails (a folder in the file's place) says so too.
+TEST(Docommand, AFailedAppendOrDeleteLeavesTheFileAndWarns) {
+  TamsuInstall install("doc_e_fail");
+  install.write("DATA/LOG.TXT", "first\n");
+  std::filesystem::create_directories(install.root / "DATA" / "OLD.TXT" / "inside");
+  print::RunOptions headless;
+  headless.headless = true;
+  testing::internal::CaptureStderr();
+  {
+    platform::ScopedIoFault fault([](platform::IoOp op, const char* path) {
+      return op == platform::IoOp::rename && std::string(path).ends_with("LOG.TXT") ? EIO : 0;
+    });
+    run_blocks(install, "T One\nN 1 1 0 0 0\nE C:\\DATA\\LOG.TXT second\nK C:\\DATA\\OLD.TXT\nC 65\n*\n", '1', 1, {},
+               headless);
+  }
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(install.read("DATA/LOG.TXT"), "first\n");
+  EXPECT_NE(err.find("docommand() write error [C:\\DATA\\LOG.TXT]"), std::string::npos) << err;
+  EXPECT_NE(err.find("docommand() delete error [C:\\DATA\\OLD.TXT]"), std::string::npos) << err;
+  for (const auto& e : std::filesystem::directory_iterator(install.root / "DATA"))
+    EXPECT_FALSE(e.path().filename().string().ends_with(".saving")) << e.path();
 }
 
 TEST(Docommand, XEndsTamsuWithItsExitCode) {

@@ -81,7 +81,7 @@ TEST(FormPageRun, APageOfTheReportGoesToThePrinterWithItsLineFeeds) {
       EXPECT_TRUE(print::print_form_page(c, image, 1, 1, out));
       undefined = bytes;
       bytes.clear();
-      EXPECT_TRUE(print::print_form_page(c, image, 3, 0, out));
+      EXPECT_TRUE(print::print_form_page(c, image, 5, 0, out));
     };
   });
   std::string expected = "   " + std::string(88, ' ') + "F-9<C 10>";

@@ -1,6 +1,10 @@
 // The PAK interpreter through a recording printer and a scripted dialogue:
 // what each PAK prints and says, with nothing on a screen.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
 
 #include <sstream>
 #include <string>
@@ -12,6 +16,7 @@
 #include "tamsu/menus/print_menus.h"
 #include "recording_port.h"
 #include "report/report_claim.h"
+#include "report/report_file.h"
 #include "scripted_dialogue.h"
 #include "tamsu_install.h"
 
@@ -160,14 +165,15 @@ namespace {
 const char* kQueuePak = "V 071387\nT Queue\nT Queue\nN 1 1 0 0 0\nE &DATPATH&PRINT.Q &FILE&\n*\n";
 
 // Five copies with queuing on: the queue PAK runs once and nothing is printed.
-std::string queue_five(TamsuInstall& install, long fail_write_after) {
+std::string queue_five(TamsuInstall& install, long fail_write_after, const std::function<void()>& before = {}) {
   install.write("PAK/1025-Q.PAK", kQueuePak);
   install.write("PAK/NOOP.PAK", "V 071387\nT Nothing\nT Nothing\nN 1 1 0 0 0\n: X\n*\n");
   print::RunOptions headless;
   headless.headless = true;
   return print_test::run_blocks(
       install, "T One\nN 1 1 0 0 0\nC 65\n*\n", '1', 1,
-      [fail_write_after](print::PrintContext& ctx) {
+      [fail_write_after, &before](print::PrintContext& ctx) {
+        if (before) before();
         ctx.st.queue_f = 'N';
         ctx.program.fs.fail_write_after = fail_write_after;
         print::print_item(ctx, '5');
@@ -186,6 +192,57 @@ TEST(InterpreterQueue, FiveCopiesAreQueuedOnceWithAQStateline) {
   EXPECT_EQ(install.read("DATA/PRINT.Q"), "SMITH\n");
   const std::string report = install.read("DATA/SMITH.RPT");
   EXPECT_NE(report.find("Q~A5~"), std::string::npos);
+}
+
+// VELDA saved SMITH after TAMSU read it: the queue save reads it again under
+// the claim, and only the state line is TAMSU's.
+TEST(InterpreterQueue, TheQueueSaveKeepsWhatAnotherProgramSavedMeanwhile) {
+  TamsuInstall install("interp_queue_fresh");
+  queue_five(install, -1, [&] {
+    form::Form form;
+    form::FieldValues values{form};
+    values.allocate_values();
+    form::EditorPosition position;
+    report::Report velda{values, position};
+    ASSERT_EQ(report::load_report(velda, install.fs, "C:\\DATA\\SMITH.RPT"), report::LoadResult::loaded);
+    values.set(0, "VELDA");
+    ASSERT_EQ(report::write_report(velda, install.fs, "C:\\DATA\\SMITH.RPT", "RPT"), report::SaveResult::saved);
+  });
+  const std::string report = install.read("DATA/SMITH.RPT");
+  EXPECT_NE(report.find("Q~A5~"), std::string::npos);
+  EXPECT_NE(report.find("VELDA"), std::string::npos);
+}
+
+// Another process holds SMITH's claim: nothing is saved over it, nothing is
+// queued, and stderr says why.
+TEST(InterpreterQueue, AReportAnotherProcessHoldsIsNotSavedOverNorQueued) {
+  TamsuInstall install("interp_queue_held");
+  int taken[2], done[2];
+  ASSERT_EQ(pipe(taken), 0);
+  ASSERT_EQ(pipe(done), 0);
+  const pid_t velda = fork();
+  if (velda == 0) {
+    close(done[1]);
+    report::ReportClaim claim;
+    const bool held = claim.take(install.fs, "C:\\DATA\\SMITH.RPT") == report::ClaimResult::held;
+    char c = held ? 'y' : 'n';
+    if (write(taken[1], &c, 1) != 1) _exit(2);
+    (void)!read(done[0], &c, 1);  // held until the parent is through
+    _exit(0);
+  }
+  char c = 0;
+  ASSERT_EQ(read(taken[0], &c, 1), 1);
+  ASSERT_EQ(c, 'y');
+  testing::internal::CaptureStderr();
+  queue_five(install, -1);
+  const std::string err = testing::internal::GetCapturedStderr();
+  close(done[1]);
+  int status = 0;
+  waitpid(velda, &status, 0);
+  for (int fd : {taken[0], taken[1], done[0]}) close(fd);
+  EXPECT_EQ(install.read("DATA/SMITH.RPT").find("Q~A5~"), std::string::npos);
+  EXPECT_FALSE(install.exists("DATA/PRINT.Q"));
+  EXPECT_NE(err.find("Report SMITH is in use"), std::string::npos) << err;
 }
 
 // The disk refuses the write, or another program holds the report: the report

@@ -49,7 +49,10 @@ TEST(PageMaps, CountsByFormat) {
   EXPECT_EQ(formats[17], 32);
   EXPECT_EQ(formats[56], 1);
   EXPECT_EQ(formats[57], 1);
-  EXPECT_TRUE(builtin_page_map(3).empty());
+  // Maps 3 and 4 are the heads of the addendum and photo pages.
+  EXPECT_FALSE(builtin_page_map(3).empty());
+  EXPECT_FALSE(builtin_page_map(4).empty());
+  EXPECT_TRUE(builtin_page_map(5).empty());
   EXPECT_TRUE(builtin_page_map(0).empty());
 }
 

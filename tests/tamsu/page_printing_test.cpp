@@ -150,7 +150,7 @@ TEST_F(PagePrinting, MappageOfTheBuiltInPageAndUndefinedPages) {
   std::string row6(image.row_text(6));
   EXPECT_EQ(row6.substr(9, 7), "150,000");
   EXPECT_EQ(row6.substr(70, 1), "*");
-  EXPECT_EQ(mappage(image, ctx, 3).warning, "mappage() page[3] not defined");
+  EXPECT_EQ(mappage(image, ctx, 5).warning, "mappage() page[5] not defined");
   EXPECT_EQ(mappage(image, ctx, 21).warning, "mappage() page[21] not defined");
   for (int r = 1; r <= 84; ++r) EXPECT_TRUE(image.row_blank(r));
   const FField outside[] = {{84, 95, 104, 0, 0}, {0, 0, 0, kEndOfMap, -1}};

@@ -35,12 +35,12 @@ const DocumentInfo kInfo{"F-118 1 ELM ROAD", "MARY APPRAISER", "Small Residentia
                          "F-118"};
 
 void expect_clean_under_ghostscript(const std::string& document, const std::string& tag) {
-  if (!test_support::on_path("gs")) GTEST_SKIP() << "gs is not installed";
+  if (!test_support::on_path("gs")) FAIL() << "gs is not installed; the test command installs it";
   test_support::TempDir temp{tag};
   std::ofstream(temp.file("job.ps"), std::ios::binary) << document;
   int status = 0;
   const std::string said = test_support::command_output(
-      "gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=nullpage " + test_support::quoted(temp.file("job.ps")), &status);
+      "gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=nullpage " + test_support::shell_quoted(temp.file("job.ps")), &status);
   EXPECT_EQ(status, 0);
   EXPECT_EQ(said, "");
 }
@@ -64,6 +64,12 @@ TEST(PostscriptDocument, AJobOfTwoDrawingsIsOneConformingDocument) {
   for (const Case& c : cases) EXPECT_EQ(count(doc, c.what), c.times) << c.what;
   EXPECT_EQ(doc.rfind("%!PS-Adobe-3.0\n", 0), 0u);
   expect_clean_under_ghostscript(doc, "ps_document");
+}
+
+TEST(PostscriptDocument, APostScriptJobWithoutOurCommentsKeepsItsCode) {
+  const std::string doc = frame_postscript("%!PS\n%%Creator: someone\n72 72 moveto (hello) show\nshowpage\n", kInfo);
+  EXPECT_NE(doc.find("\n72 72 moveto (hello) show\nshowpage\n"), std::string::npos) << doc;
+  EXPECT_EQ(doc.find("someone"), std::string::npos);
 }
 
 TEST(PostscriptDocument, ATextJobBecomesPagesOfSixtySixLinesAndFormFeedsStartPages) {

@@ -106,7 +106,8 @@ TEST_F(StoreSafetyTest, RandomMomentsOfARunOfOverwritesAndAppends) {
 // it was, and an append and an overwrite fail alike: a message on line 24.
 TEST_F(StoreSafetyTest, EachFailingStepLeavesTheStoreAndIsShownAlike) {
   const std::string before = image({{"one"}, {"two"}});
-  for (IoOp op : {IoOp::open, IoOp::write, IoOp::sync, IoOp::stat, IoOp::chmod, IoOp::rename, IoOp::sync_dir}) {
+  for (IoOp op : {IoOp::open, IoOp::write, IoOp::sync, IoOp::stat, IoOp::chmod, IoOp::rename, IoOp::sync_dir,
+                  IoOp::lock, IoOp::close}) {
     for (int error : {ENOSPC, EIO, EACCES}) {
       for (int n : {0, 2}) {
         SCOPED_TRACE(::testing::Message() << "op " << static_cast<int>(op) << " errno " << error << " n " << n);
@@ -118,16 +119,32 @@ TEST_F(StoreSafetyTest, EachFailingStepLeavesTheStoreAndIsShownAlike) {
           return error;
         });
         headless.push_key(' ');
-        EXPECT_EQ(text::write_doc(con, fs, file, {"new text"}, n), -1);
+        const int written = text::write_doc(con, fs, file, {"new text"}, n);
         EXPECT_EQ(headless.keys_left(), 0u) << "a message was shown";
-        EXPECT_EQ(headless.seen_text(-1, 24, 0, 19), "write_doc - ERROR #");
-        if (op != IoOp::sync_dir) {
+        if (op == IoOp::sync_dir) {
+          // After the rename: written, and told that the disk did not confirm it.
+          EXPECT_EQ(written, n == 0 ? 2 : 1);
+          EXPECT_EQ(headless.seen_text(-1, 24, 0, 51), platform::kUnconfirmedSaveText);
+        } else {
+          EXPECT_EQ(written, -1);
+          EXPECT_EQ(headless.seen_text(-1, 24, 0, 19), "write_doc - ERROR #");
           EXPECT_TRUE(contents() == before);
         }
         EXPECT_EQ(files(), std::vector<std::string>{"A-1-21.RPD"});
       }
     }
   }
+}
+
+// The folder sync of a store being made fails after its rename: the new store
+// is complete and stays, never taken for the placeholder of a failed save.
+TEST_F(StoreSafetyTest, ANewStoreTheDiskDidNotConfirmIsKept) {
+  platform::ScopedIoFault fault([](IoOp o, const char*) { return o == IoOp::sync_dir ? EIO : 0; });
+  const text::WriteResult r = text::store_doc(fs, file, {"first"}, 0);
+  EXPECT_EQ(r.status, StoreStatus::ok);
+  EXPECT_EQ(r.index, 0);
+  EXPECT_TRUE(r.unconfirmed);
+  EXPECT_EQ(contents(), image({{"first"}}));
 }
 
 TEST_F(StoreSafetyTest, BytesPastTheCountedDocumentsAreDamageNotADocument) {

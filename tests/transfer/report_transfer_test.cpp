@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,11 +14,15 @@
 #include "form/editor_position.h"
 #include "form/field_values.h"
 #include "form/form.h"
-#include "runtime/installation.h"
+#include "kedge/kedge_init.h"
 #include "transfer/report_json.h"
+#include "platform/io_faults.h"
+#include "platform/safe_writer.h"
+#include "report/abandoned_saves.h"
 #include "report/report_claim.h"
 #include "report/report_fixture.h"
 #include "support/temp_dir.h"
+#include "crash_trial.h"
 #include "report/addendum_file.h"
 #include "report/addendum_pool.h"
 
@@ -171,6 +176,74 @@ TEST_F(ReportTransfer, TheAddendumTravelsWithTheReport) {
   write(file, original.substr(0, original.size() - 3));  // cut inside a record
   EXPECT_EQ(kedge({"export", "FULL", out("3.json")}), 1);
   EXPECT_FALSE(std::filesystem::exists(out("3.json")));
+}
+
+std::string addendum_with(const std::string& line) {
+  text::AddendumPool pool;
+  pool.line(pool.insert_after(1, -1)).text = line;
+  return text::encode_addendum(pool);
+}
+
+size_t temporaries_in(const std::filesystem::path& folder) {
+  size_t n = 0;
+  for (const auto& e : std::filesystem::directory_iterator(folder))
+    n += e.path().filename().string().ends_with(".saving") ? 1 : 0;
+  return n;
+}
+
+// Killed before each system call of an import over SMITH and its addendum:
+// each file is whole, old or new, the new report never stands beside the old
+// addendum, and the next start of SMITH leaves no temporary.
+TEST_F(ReportTransfer, AKillAtAnyStepOfAnImportNeverPairsTheNewReportWithTheOldAddendum) {
+  save_full("NEWR", [](int, int) { return 'n'; });
+  write(inst.path() / "ADDENDA" / "NEWR.RPA", addendum_with("new addendum"));
+  ASSERT_EQ(kedge({"export", "NEWR", out("new.json")}), 0);
+  save_full("SMITH", [](int, int) { return 's'; });
+  const std::string old_report = read(data("SMITH.RPT")), old_addendum = addendum_with("old addendum");
+  const std::string new_addendum = read(inst.path() / "ADDENDA" / "NEWR.RPA");
+  int points = 0, inside = 0, broken = 0, mismatched = 0, left = 0;
+  for (int k = 0;; ++k) {
+    write(data("SMITH.RPT"), old_report);
+    write(inst.path() / "ADDENDA" / "SMITH.RPA", old_addendum);
+    std::filesystem::remove(data("SMITH.RPK"));
+    if (!crash_trial::killed_at(k, [&] { kedge({"import", out("new.json"), "SMITH", "--force"}); })) break;
+    ++points;
+    const std::string rep_now = read(data("SMITH.RPT")), add_now = read(inst.path() / "ADDENDA" / "SMITH.RPA");
+    const bool new_report = rep_now != old_report;
+    inside += new_report || add_now != old_addendum ? 1 : 0;
+    if ((new_report && rep_now != read(data("NEWR.RPT"))) || (add_now != old_addendum && add_now != new_addendum))
+      ++broken;
+    if (new_report && add_now == old_addendum) ++mismatched;
+    // The next start of SMITH: its report's and its addendum's folders.
+    report::remove_abandoned_saves_beside(fs, "C:\\DATA\\SMITH.RPT", "RPT", "SMITH");
+    report::remove_abandoned_saves_beside(fs, "C:\\ADDENDA\\SMITH.RPA", "RPT", "SMITH");
+    left += static_cast<int>(temporaries_in(inst.path() / "DATA") + temporaries_in(inst.path() / "ADDENDA"));
+  }
+  std::printf("imports: %d kill points, %d with a file replaced, %d files corrupt, %d new reports with the old "
+              "addendum, %d temporaries left after the next start\n",
+              points, inside, broken, mismatched, left);
+  EXPECT_GT(points, 10);
+  EXPECT_EQ(broken, 0);
+  EXPECT_EQ(mismatched, 0);
+  EXPECT_EQ(left, 0);
+  EXPECT_EQ(read(data("SMITH.RPT")), read(data("NEWR.RPT")));
+  EXPECT_EQ(read(inst.path() / "ADDENDA" / "SMITH.RPA"), new_addendum);
+}
+
+// The folder sync after the renames fails: the report was replaced, and the
+// import says so, with the warning, rather than "nothing was written".
+TEST_F(ReportTransfer, AnImportTheDiskDidNotConfirmIsToldAsWritten) {
+  save_full("NEWR", [](int, int) { return 'n'; });
+  ASSERT_EQ(kedge({"export", "NEWR", out("new.json")}), 0);
+  save_full("SMITH", [](int, int) { return 's'; });
+  platform::ScopedIoFault fault(
+      [](platform::IoOp op, const char*) { return op == platform::IoOp::sync_dir ? EIO : 0; });
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(kedge({"import", out("new.json"), "SMITH", "--force"}), 0);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find(platform::kUnconfirmedSaveText), std::string::npos) << err;
+  EXPECT_EQ(err.find("nothing was written"), std::string::npos) << err;
+  EXPECT_EQ(read(data("SMITH.RPT")), read(data("NEWR.RPT")));
 }
 
 TEST(ReportJsonText, CodePage437EdgeBytes) {

@@ -1,8 +1,10 @@
 #include "velda/form_main.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,10 +15,13 @@
 #include "form/form.h"
 #include "runtime/launcher_block.h"
 #include "platform/headless.h"
+#include "platform/io_faults.h"
 #include "platform/key_codes.h"
 #include "platform/program_exit.h"
+#include "platform/safe_writer.h"
 #include "report/report_claim.h"
 #include "report/report_file.h"
+#include "support/dead_pid.h"
 #include "velda_install.h"
 
 namespace {
@@ -157,6 +162,59 @@ TEST_F(VeldaRun, AFailedAutomaticSaveAsksToRetry) {
   EXPECT_EQ(seen[2].substr(4, prompt.size()), prompt);
   EXPECT_EQ(screen_at_exit.substr(0, 5), "B-1-1");
   EXPECT_FALSE(saved());
+}
+
+// The folder sync after the rename fails: the new report is in place, so it is
+// saved once, with a warning, and the backup stays the previous version (a
+// retry would have made it a copy of the new one).
+TEST_F(VeldaRun, ASaveTheDiskDidNotConfirmIsToldAndKeepsThePreviousBackup) {
+  keys->push_text("FIRST\r");
+  keys->push_keys({key::F1, key::F3});
+  ASSERT_EQ(run({"SMITH"}), 0);
+  auto bytes = [](const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string first = bytes(inst.report_file("SMITH"));
+  ASSERT_NE(first.find("FIRST"), std::string::npos);
+
+  fresh_program();
+  block->settings().byte(platform::setting_at::backup_on_save) = 1;
+  std::vector<std::string> seen;
+  keys->on_read = [&](long) { seen.push_back(keys->row_text(24)); };
+  platform::ScopedIoFault fault(
+      [](platform::IoOp op, const char*) { return op == platform::IoOp::sync_dir ? EIO : 0; });
+  keys->push_text("SECOND\r");
+  keys->push_keys({key::F1, key::F3});
+  keys->push_keys({'R', 'A', 'Y'});  // what a retry prompt would take
+  EXPECT_EQ(run({"SMITH"}), 0);
+  EXPECT_NE(bytes(inst.report_file("SMITH")).find("SECOND"), std::string::npos);
+  EXPECT_EQ(bytes(root / "DATA" / "SMITH.RPK"), first);
+  const std::string warning(platform::kUnconfirmedSaveText);
+  EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [&](const std::string& row) { return row.find(warning) == 0; }));
+}
+
+// The report's own cut-off saves in the addendum and picture folders go at its
+// start; another report's stay for that report's start.
+TEST_F(VeldaRun, TheStartRemovesTheReportsOwnCutOffSavesInEveryFolder) {
+  for (const char* folder : {"ADDENDA", "PICTURES"}) std::filesystem::create_directories(root / folder);
+  block->settings().set_path(platform::PathSlot::add, "C:", "\\ADDENDA\\");
+  block->settings().set_path(platform::PathSlot::pim, "C:", "\\PICTURES\\");
+  const pid_t child = test_support::ended_process_id();
+  auto temp = [&](const char* folder, const char* target) {
+    return root / folder / ("." + std::string(target) + "." + std::to_string(child) + ".abc123.saving");
+  };
+  struct Case {
+    std::filesystem::path path;
+    bool removed;
+  } cases[] = {{temp("ADDENDA", "SMITH.RPA"), true},
+               {temp("ADDENDA", "JONES.RPA"), false},
+               {temp("PICTURES", "SMITH.RPP"), true},
+               {temp("PICTURES", "JONES.RPP"), false}};
+  for (const Case& c : cases) std::ofstream(c.path) << "cut off";
+  keys->push_keys({key::Esc, 'Y'});
+  EXPECT_EQ(run({"SMITH"}), 0);
+  for (const Case& c : cases) EXPECT_EQ(std::filesystem::exists(c.path), !c.removed) << c.path;
 }
 
 // A report last saved on a screen that is not resumed (the extra sections)

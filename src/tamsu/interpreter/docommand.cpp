@@ -1,14 +1,17 @@
 #include "tamsu/interpreter/docommand.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
 
 #include "runtime/program.h"
 #include "platform/drive_environment.h"
 #include "platform/end_signal.h"
+#include "platform/file_handle.h"
+#include "platform/file_lock.h"
 #include "platform/key_codes.h"
 #include "platform/process.h"
+#include "platform/safe_writer.h"
 #include "tamsu/interpreter/chain_out.h"
 #include "tamsu/menus/messages.h"
 #include "tamsu/output/output_devices.h"
@@ -113,20 +116,36 @@ void change_device(PrintContext& ctx, std::string_view text) {
   ctx.dialogue.show_printer();
 }
 
+// The file is locked for the whole read and replace, so that two programs
+// appending at once keep both lines, and replaced whole through the safe
+// writer, so that a cut-off append never leaves half a line.
 void append_line(PrintContext& ctx, std::string_view text) {
   const size_t blank = text.find(' ');
   const std::string name(text.substr(0, blank));
   const std::string line(blank == std::string_view::npos ? "" : text.substr(blank + 1));
-  const std::string host = safe_host_path(ctx, name);
-  std::ofstream out;
-  if (!host.empty()) out.open(host, std::ios::app | std::ios::binary);
-  if (!out) {
+  const platform::DosFs& fs = ctx.program.fs;
+  platform::LockedFile held;
+  if (!safe_host_path(ctx, name).empty())
+    held = platform::open_locked(fs, name, "rb", platform::LockMode::exclusive, true);
+  if (!held) {
     warning(ctx, "docommand() open error [" + name + "]");
     return;
   }
-  out << line << "\n";
-  out.close();
-  if (!out) warning(ctx, "docommand() write error [" + name + "]");
+  platform::FileHandle closer(held.file);
+  std::string bytes;
+  char buf[kCopyBlock];
+  for (size_t got; (got = std::fread(buf, 1, sizeof buf, held.file)) > 0;) bytes.append(buf, got);
+  bool written = std::ferror(held.file) == 0;
+  if (written) {
+    platform::SafeWriter out(fs, name);
+    written = out.write(bytes) && out.write(line + "\n") && out.commit();
+  }
+  if (written) return;
+  if (held.created) {
+    closer.reset();
+    fs.remove(name);  // the empty file made for the lock
+  }
+  warning(ctx, "docommand() write error [" + name + "]");
 }
 
 void delete_file(PrintContext& ctx, std::string_view text) {
@@ -136,7 +155,8 @@ void delete_file(PrintContext& ctx, std::string_view text) {
     warning(ctx, "docommand() bad file name [" + name + "]");
     return;
   }
-  std::remove(host.c_str());
+  // A file that is not there is deleted already; any other failure is told.
+  if (std::remove(host.c_str()) != 0 && errno != ENOENT) warning(ctx, "docommand() delete error [" + name + "]");
 }
 
 [[noreturn]] void leave(PrintContext& ctx, std::string_view bytes) {

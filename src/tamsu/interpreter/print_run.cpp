@@ -103,7 +103,10 @@ void print_report(PrintContext& ctx, const std::vector<std::string>& args) {
   if (ctx.options.config) {
     const int n = *ctx.options.config;
     if (n < 1 || n > ctx.pcd.configs_in_use) error(ctx, "No printer configuration " + std::to_string(n));
+    // As a pick in the configuration menu: the configuration stays for every item.
     st.cur_config = n;
+    st.config_check = 'F';
+    if (st.resume) pick_stateline_config(st.stateline, n);
     load_printer(ctx, ctx.pcd.config(n).printer);
   }
   if (!st.stateline.empty()) st.stateline[0] = upper(st.stateline[0]);

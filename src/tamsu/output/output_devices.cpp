@@ -6,10 +6,12 @@
 #include "console/screen_output.h"
 #include "platform/drive_environment.h"
 #include "platform/process.h"
+#include "report/abandoned_saves.h"
 #include "tamsu/menus/critical_error.h"
 #include "tamsu/interpreter/docommand.h"
 #include "tamsu/menus/messages.h"
 #include "tamsu/output/postscript_document.h"
+#include "form/screen_directory.h"
 #include "tamsu/pages/report_heading.h"
 #include "tamsu/menus/print_menus.h"
 #include "tamsu/interpreter/replace.h"
@@ -18,6 +20,21 @@
 namespace print {
 
 namespace {
+
+// The --out file's writer as the sink of each job of the run.
+class OutFileSink : public platform::PrintSink {
+ public:
+  explicit OutFileSink(platform::SafeWriter& w) : w_(w) {}
+  bool write(std::string_view bytes, int& err) override {
+    if (w_.write(bytes)) return true;
+    err = w_.error();
+    return false;
+  }
+  bool close(std::string&) override { return true; }  // put in place when the run ends
+
+ private:
+  platform::SafeWriter& w_;
+};
 
 bool queuing(const PrintContext& ctx) {
   return (ctx.st.queue_f == 'N' || ctx.st.queue_f == 'n') && !ctx.queue_pak_running;
@@ -35,7 +52,7 @@ DocumentInfo document_info(const PrintContext& ctx) {
   DocumentInfo info;
   info.title = h.file_number.empty() ? h.address : h.address.empty() ? h.file_number : h.file_number + " " + h.address;
   info.author = h.appraiser;
-  info.subject = kFormName;
+  info.subject = std::string(form::kFormTitle);
   info.file_number = h.file_number;
   return info;
 }
@@ -61,6 +78,23 @@ std::string safe_host_path(const PrintContext& ctx, std::string_view dos_name) {
 }
 
 std::string_view critical_error_text(int err) { return critical_error_name(critical_error_code(err)); }
+
+void remove_cut_off_outputs(const PrintContext& ctx) {
+  const std::string ext = ctx.program.settings().report_ext();
+  auto sweep_beside = [&](const std::string& host) {
+    if (host.empty()) return;
+    const size_t slash = host.rfind('/');
+    report::remove_abandoned_saves(slash == std::string::npos ? "." : host.substr(0, slash + 1), ext, {});
+  };
+  for (const auto& [device, value] : platform::environment_table(platform::kDevicesEnv)) {
+    const size_t blank = value.find(' ');
+    const std::string kind = value.substr(0, blank);
+    if (blank == std::string::npos || (kind != "file" && kind != "pdf")) continue;
+    const std::string target = value.substr(value.find_first_not_of(' ', blank));
+    sweep_beside(!target.empty() && target[0] == '/' ? target : ctx.program.fs.host_path(target).value_or(""));
+  }
+  sweep_beside(ctx.options.out_file);
+}
 
 DevicePrinter::DevicePrinter(PrintContext& ctx) : ctx_(ctx) {}
 
@@ -130,7 +164,9 @@ Fault DevicePrinter::open() {
   job_.clear();
   if (ctx_.device_override.empty() && !ctx_.options.out_file.empty()) {
     handle_ = false;
-    sink_ = platform::open_append_sink(ctx_.options.out_file, why);
+    // A device or a pipe named by --out is written as it goes; a file is replaced at the end.
+    if (ctx_.out_file) sink_ = std::make_unique<OutFileSink>(*ctx_.out_file);
+    else sink_ = platform::open_append_sink(ctx_.options.out_file, why);
     if (!sink_) return "prtopen() fopen error: " + why;
   } else {
     const std::string device = ctx_.device_override.empty() ? ctx_.printer.device : ctx_.device_override;
@@ -175,6 +211,13 @@ void DevicePrinter::write(std::string_view bytes) {
     return;
   }
   send(bytes);
+}
+
+bool DevicePrinter::postscript_job() const {
+  constexpr int kLaser = 3;
+  if (job_kind_ != Job::undecided || !job_.empty()) return job_kind_ == Job::postscript || is_postscript(job_);
+  const int n = ctx_.st.cur_config;
+  return n >= 1 && n <= ctx_.pcd.configs_in_use && ctx_.pcd.config(n).kind == kLaser;
 }
 
 void DevicePrinter::send(std::string_view bytes) {

@@ -22,6 +22,10 @@ std::string safe_host_path(const PrintContext& ctx, std::string_view dos_name);
 // The text of the critical-error box for an errno.
 std::string_view critical_error_text(int err);
 
+// At TAMSU's start: the temporaries that cut-off print files and PDFs left
+// in the folders of the mapped devices and of the --out file.
+void remove_cut_off_outputs(const PrintContext& ctx);
+
 class DevicePrinter : public PrinterPort {
  public:
   explicit DevicePrinter(PrintContext& ctx);
@@ -31,6 +35,9 @@ class DevicePrinter : public PrinterPort {
   Fault run_command(const PakCommand& command) override;
   void write(std::string_view bytes) override;
   void show_printer() override;
+  // Before its first bytes a job on a laser configuration (kind 3) is taken
+  // for PostScript, so that a job that starts with a page of ours draws it.
+  bool postscript_job() const override;
 
  private:
   std::unique_ptr<platform::PrintSink> open_sink(const std::string& device, std::string& why, bool& handle);

@@ -66,8 +66,11 @@ Split split_job(std::string_view job) {
       continue;
     }
     if (in == In::header) {
+      // The header is its comments; a PostScript job of someone else's may
+      // have no end of comments, and its first line of code is kept.
       if (starts(line, "%%EndComments")) in = In::body;
-      continue;
+      if (in == In::body || starts(line, "%%") || starts(line, "%!")) continue;
+      in = In::body;
     }
     if (in == In::prolog) {
       if (starts(line, "%%EndProlog")) {
@@ -139,13 +142,13 @@ std::string frame_postscript(std::string_view job, const DocumentInfo& info) {
 }
 
 std::string text_pages_postscript(std::string_view text, const DocumentInfo& info) {
-  // 66 lines of 11 points fill the page inside margins of 0.4 inch; 9 point
-  // Courier holds a row of 103 characters across.
+  // 66 lines of 10.8 points fill the page inside margins of 0.4 inch and
+  // above the footer's line; 9 point Courier holds 103 characters across.
   std::string prolog = std::string(shared_prolog()) +
                        "/Courier /CourierCP437 cpfont\n"
                        "/TextTop 792 28.8 sub 9 sub def\n"
                        "/TextPage { /CourierCP437 findfont 9 scalefont setfont /y TextTop def } bind def\n"
-                       "/T { 28.8 y moveto show /y y 11 sub def } bind def\n";
+                       "/T { 28.8 y moveto show /y y 10.8 sub def } bind def\n";
   std::vector<std::string> pages;
   std::string page;
   int lines = 0;
@@ -162,7 +165,7 @@ std::string text_pages_postscript(std::string_view text, const DocumentInfo& inf
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (lines == kTextLinesPerPage) end_page();
     if (!line.empty()) page += ps_string(line) + " T\n";
-    else page += "/y y 11 sub def\n";
+    else page += "/y y 10.8 sub def\n";
     ++lines;
     if (end < text.size() && text[end] == '\f') {
       end_page();

@@ -23,6 +23,8 @@ class PrinterPort {
   virtual void write(std::string_view) {}
   // The current printer changed: the status line and the configuration list show it.
   virtual void show_printer() {}
+  // The open job began as PostScript ("%!"): pages of ours are drawn, not typed.
+  virtual bool postscript_job() const { return false; }
 };
 
 // Until the output devices exist: nothing is opened and nothing is printed.

@@ -21,6 +21,8 @@ struct PageImage {
   void clear();
   // A line end after the last non-blank column of rows 1-84 (column 1 when blank).
   void put_line_ends();
+  // Blanks where put_line_ends put line ends, so that more can be laid in.
+  void clear_line_ends();
   // The column of a row's line end (after put_line_ends).
   int line_end(int row) const;
   bool row_blank(int row) const { return line_end(row) <= 1; }

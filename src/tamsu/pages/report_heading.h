@@ -8,8 +8,6 @@
 
 namespace print {
 
-inline constexpr const char* kFormName = "Small Residential Income Property Appraisal Report";
-
 struct ReportHeading {
   std::string file_number;  // A-1-1
   std::string borrower;     // A-1-2

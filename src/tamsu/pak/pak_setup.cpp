@@ -6,6 +6,7 @@
 
 #include "runtime/paths.h"
 #include "platform/dosfs.h"
+#include "platform/drive_environment.h"
 #include "tamsu/menus/messages.h"
 #include "tamsu/pages/field_export.h"
 #include "tamsu/pages/photo_tokens.h"
@@ -14,6 +15,15 @@
 namespace print {
 
 namespace {
+
+// Each report starts on configuration 1, or on the one the installation
+// names (kedge init names the PDF printer where there is no spooler).
+int starting_configuration(int configs_in_use) {
+  const auto table = platform::environment_table(platform::kPrintEnv);
+  const auto it = table.find("configuration");
+  const int n = it == table.end() || it->second.size() != 1 ? 1 : it->second[0] - '0';
+  return n >= 1 && n <= configs_in_use ? n : 1;
+}
 
 using platform::PathSlot;
 
@@ -33,12 +43,14 @@ bool look_up_item(PrintContext& ctx, PakItem& item, const std::string& path) {
   item.path = path;
   item.enabled = true;
   item.printer_match = kNoMatch;
-  for (int n = 1; n <= ctx.pcd.configs_in_use; ++n) {
-    if (ctx.pcd.config(n).paper == t.value->first_final_ptype) {
-      item.printer_match = n;
-      break;
-    }
-  }
+  // The configuration each report starts on comes first when it has the
+  // paper; otherwise the first that has it (with the default start, 1, the
+  // same thing).
+  const int start = ctx.st.cur_config;
+  if (start >= 1 && start <= ctx.pcd.configs_in_use && ctx.pcd.config(start).paper == t.value->first_final_ptype)
+    item.printer_match = start;
+  for (int n = 1; n <= ctx.pcd.configs_in_use && item.printer_match == kNoMatch; ++n)
+    if (ctx.pcd.config(n).paper == t.value->first_final_ptype) item.printer_match = n;
   return true;
 }
 
@@ -145,7 +157,7 @@ void p_init(PrintContext& ctx) {
   ctx.pcd = std::move(*header.value);
   apply_pcd_settings(ctx.pcd.settings, st);
   ctx.remembered_order = st.order_f;
-  st.cur_config = 1;
+  st.cur_config = starting_configuration(ctx.pcd.configs_in_use);
   st.menu_item = 'A';
   find_items(ctx);
 }

@@ -90,6 +90,15 @@ Fault to_hex(int value, std::string& out) {
   return std::nullopt;
 }
 
+void pick_stateline_config(std::string& s, int config) {
+  const size_t first = s.find(kSep);
+  const size_t second = first == std::string::npos ? first : s.find(kSep, first + 1);
+  std::string hex;
+  if (second == std::string::npos || second + 12 >= s.size() || to_hex(config, hex)) return;
+  s.replace(second + 9, 2, hex);
+  s[second + 12] = 'F';
+}
+
 Fault ck_stateline(std::string_view s) {
   if (s.size() > kStatelineMax) return "ck_stateline() oversized";
   for (size_t i = 0; i < s.size(); ++i) {

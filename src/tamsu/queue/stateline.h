@@ -19,6 +19,11 @@ std::string default_stateline(char function, char item, char copies);
 // Two upper-case hex digits; a value outside 0-255 is the fault "to_hex()".
 Fault to_hex(int value, std::string& out);
 
+// A configuration picked for the run, written into a stateline so that the
+// job it resumes prints there: cur_config, and configuration checking off.
+// Nothing changes in a stateline without its second "~" part.
+void pick_stateline_config(std::string& s, int config);
+
 Fault ck_stateline(std::string_view s);
 
 // The menu keys between the first and second "~" (checked first).
