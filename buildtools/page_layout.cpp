@@ -375,6 +375,35 @@ std::string shared_prolog() {
   return out.str();
 }
 
+// A box that a value fills to its edge stands a little out from the value on
+// that side, into the blank column that parts it from its neighbour; not at
+// the frame, nor where another box or a group's line begins.
+constexpr double kBoxClearance = 0.35;  // of a column
+
+bool free_column(const std::vector<Item>& items, const Item& self, int column) {
+  if (column < 1 || column > kColumns) return false;
+  for (const Item& o : items) {
+    if (&o == &self || o.row != self.row) continue;
+    if ((o.kind == 'R' || o.kind == 'C') && o.format != 1 && column >= o.box_left && column <= o.box_right) return false;
+    if (o.kind == 'K' && column >= o.first && column <= o.box_right) return false;
+    if (o.kind == 'G' && (column == o.first || column == o.last || column + 1 == o.first || column - 1 == o.last))
+      return false;
+    if ((o.kind == 'T' || o.kind == 'H' || o.kind == 'W' || o.kind == 'V' || o.kind == 'Q') && column >= o.first &&
+        column <= o.last)
+      return false;
+  }
+  return true;
+}
+
+std::string box_columns(const std::vector<Item>& items, const Item& it) {
+  std::ostringstream c;
+  c << (it.box_left == it.first && free_column(items, it, it.box_left - 1) ? it.box_left - kBoxClearance : it.box_left)
+    << " "
+    << (it.box_right == it.last && free_column(items, it, it.box_right + 1) ? it.box_right + kBoxClearance
+                                                                            : it.box_right);
+  return c.str();
+}
+
 std::string drawing(const std::vector<Item>& items, const std::string& name) {
   std::ostringstream out;
   // A page of its own document; the print job joins the pages into one.
@@ -487,7 +516,7 @@ std::string drawing(const std::vector<Item>& items, const std::string& name) {
         break;
       case 'R':
         if (it.format == 1) break;  // drawn by the record it belongs to
-        out << it.box_left << " " << it.box_right << pos << " B\n";
+        out << box_columns(items, it) << pos << " B\n";
         if (!it.text.empty()) out << ps_string(it.text) << " " << it.box_left << " " << it.label_end << pos << " L\n";
         break;
       case 'K':
