@@ -36,7 +36,8 @@ constexpr double kCourierSize = kCellWidth / 0.6;  // Courier's advance is 0.6 e
 constexpr double kLabelSize = 6;
 constexpr double kBarSize = 7;
 constexpr double kLabelPad = 2.0;  // from the box line to the label
-constexpr double kLabelGap = 1.0;  // from the label to the value after it
+constexpr double kLabelGap = 1.0;  // from a label to what follows it
+constexpr double kValueGap = 2.5;  // from the label of a value to the value, so that the two never touch
 constexpr double kNarrowest = 0.85;
 
 // Advance widths of Helvetica in 1/1000 em, for the printable ASCII letters.
@@ -128,7 +129,7 @@ bool check_layout(const std::string& path, std::vector<Item>& items) {
             it.label_end = std::min(it.label_end, o.first - 1);
         if (it.box_left > it.label_end) return fail(where(it), "the label has no room before its value");
         span = {it.box_left, it.label_end, &it};
-        room = (it.label_end + 1 - it.box_left) * kCellWidth - kLabelPad - kLabelGap;
+        room = (it.label_end + 1 - it.box_left) * kCellWidth - kLabelPad - kValueGap;
         break;
       }
       case 'V':
@@ -432,6 +433,9 @@ std::string drawing(const std::vector<Item>& items, const std::string& name) {
       // (s) c1 c2 r L: a label in columns c1-c2, clear of the lines and of the value after it
       << "/L { /r exch def /c2 exch def /c1 exch def Lfont setfont c1 cx " << kLabelPad << " add\n"
       << "  c2 c1 sub 1 add CW mul " << kLabelPad + kLabelGap << " sub r F } bind def\n"
+      // (s) c1 c2 r LV: the label of a value, a little further from the value
+      << "/LV { /r exch def /c2 exch def /c1 exch def Lfont setfont c1 cx " << kLabelPad << " add\n"
+      << "  c2 c1 sub 1 add CW mul " << kLabelPad + kValueGap << " sub r F } bind def\n"
       // (s) c1 c2 r H: a bold heading centred over columns c1-c2
       << "/H { /r exch def /c2 exch def /c1 exch def /s exch def Hfont setfont\n"
       << "  /w c2 c1 sub 1 add CW mul def s stringwidth pop w 2 copy gt { exch pop } { pop } ifelse\n"
@@ -517,7 +521,7 @@ std::string drawing(const std::vector<Item>& items, const std::string& name) {
       case 'R':
         if (it.format == 1) break;  // drawn by the record it belongs to
         out << box_columns(items, it) << pos << " B\n";
-        if (!it.text.empty()) out << ps_string(it.text) << " " << it.box_left << " " << it.label_end << pos << " L\n";
+        if (!it.text.empty()) out << ps_string(it.text) << " " << it.box_left << " " << it.label_end << pos << " LV\n";
         break;
       case 'K':
         out << it.first << pos << " Q\n";
