@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "codec/compressed_file.h"
+#include "peer_timing.h"
 
 extern char** environ;
 
@@ -289,6 +290,24 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  // The programs beside compress in turn, CPU time per run.
+  constexpr int kRuns = 11;
+  for (int which = 0; which < 2; ++which) {
+    const Sample& s = sample(which);
+    const std::string packed = coded_name("cfpack", which), classic = coded_name("compress", which);
+    auto cpu_of = [](std::vector<std::string> args, const std::string& in, const std::string& out) {
+      double cpu = 0;
+      return run(std::move(args), in, out, &cpu) ? cpu * 1000 : -1;
+    };
+    const auto pack = bench_support::interleave(
+        kRuns, [&] { return cpu_of({tool("cfpack"), s.plain, packed}, "/dev/null", "/dev/null"); },
+        [&] { return cpu_of({"compress", "-b", "12", "-c"}, s.plain, classic); });
+    bench_support::print_paired((std::string("cfpack CPU, ") + label(which)).c_str(), "ms", pack, "compress -b 12", kRuns);
+    const auto unpack = bench_support::interleave(
+        kRuns, [&] { return cpu_of({tool("cfunpack"), packed, packed + ".back"}, "/dev/null", "/dev/null"); },
+        [&] { return cpu_of({"compress", "-d", "-c"}, classic, classic + ".back"); });
+    bench_support::print_paired((std::string("cfunpack CPU, ") + label(which)).c_str(), "ms", unpack, "compress -d", kRuns);
+  }
   fs::remove_all(work_dir());
   return 0;
 }

@@ -7,42 +7,14 @@
 #include <filesystem>
 #include <memory>
 
-#include "console/console.h"
-#include "form/field_values.h"
-#include "form/form.h"
-#include "headless_installation.h"
 #include "kedge/file_selector.h"
-#include "platform/block.h"
-#include "platform/dosfs.h"
-#include "platform/headless.h"
 #include "platform/key_codes.h"
-#include "report/report_file.h"
+#include "report_folder.h"
 
 namespace {
 
-struct Setup : HeadlessInstallation {
-  explicit Setup(int reports) : HeadlessInstallation("bench_selector_") {
-    block->settings().set_path(platform::PathSlot::dat, "C:", "\\DATA\\");
-    std::filesystem::create_directories(dir / "DATA");
-    fs.set_current_drive('C');
-    form::Form form;
-    form::FieldValues values(form);
-    values.allocate_values();
-    form::EditorPosition position;
-    report::Report r(values, position);
-    // Full reports: every field filled, so a reader that went past the
-    // fields it shows would pay for it.
-    for (int seq = 0; seq < values.count(); ++seq) values.set(seq, std::string(80, 'x'));
-    for (int i = 0; i < reports; ++i) {
-      const std::string n = std::to_string(i);
-      values.set_by_id("A-1-2", "Borrower " + n);
-      values.set_by_id("A-1-5", n + " Oak Lane");
-      values.set_by_id("A-1-6", "Springfield");
-      report::SaveOptions quick;
-      quick.sync = false;
-      report::write_report(r, fs, "C:\\DATA\\R" + n + ".RPT", "RPT", quick);
-    }
-  }
+struct Setup : ReportFolder {
+  explicit Setup(int reports) : ReportFolder("bench_selector_", reports, false) {}
 };
 
 // From the start to the first page on the screen, then leaving.

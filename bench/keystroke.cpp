@@ -1,19 +1,26 @@
 // One keystroke in a form field, from the key arriving on the terminal to the
 // screen flushed out: CPU time and bytes sent per key. Keys are typed into the
 // "Borrower:" field of A-1 through a pseudo-terminal, alternating a letter and
-// Backspace, so every key changes the screen.
+// Backspace, so every key changes the screen. First all at once (type-ahead),
+// then one key at a time, each after the screen answered the last, beside a
+// raw echo on a pseudo-terminal of its own measured the same way.
 #include <poll.h>
 #include <pty.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <termios.h>
+
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "bench_report_session.h"
+#include "peer_timing.h"
 #include "velda/velda_session.h"
 #include "platform/terminal.h"
 #include "screens/field_editor.h"
@@ -24,6 +31,37 @@ double thread_cpu_us() {
   timespec ts{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
   return ts.tv_sec * 1e6 + ts.tv_nsec / 1e3;
+}
+
+// Writes each key and waits (a second at most) for the answer on the screen.
+void type_in_step(int master, const std::vector<std::string>& keys) {
+  char buf[16384];
+  for (const std::string& k : keys) {
+    if (::write(master, k.data(), k.size()) != static_cast<ssize_t>(k.size())) return;
+    pollfd p{master, POLLIN, 0};
+    if (poll(&p, 1, 1000) > 0) [[maybe_unused]] ssize_t n = ::read(master, buf, sizeof buf);
+  }
+}
+
+// The peer: read what came, write it back, as little as a program can do per key.
+void echo_keys(int fd, size_t count) {
+  char buf[64];
+  for (size_t i = 0; i < count; ++i) {
+    pollfd p{fd, POLLIN, 0};
+    if (poll(&p, 1, -1) <= 0) return;
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n <= 0 || ::write(fd, buf, static_cast<size_t>(n)) != n) return;
+  }
+}
+
+std::vector<std::string> step_keys(int pairs) {
+  std::vector<std::string> keys = {"\r"};
+  for (int i = 0; i < pairs; ++i) {
+    keys.push_back("x");
+    keys.push_back("\x7f");
+  }
+  keys.push_back("\x1bOP");
+  return keys;
 }
 
 }  // namespace
@@ -78,11 +116,33 @@ int main() {
   typist.join();
   stop = true;
   drain.join();
-  std::filesystem::remove_all(dir);
 
   const int key_count = 2 * kPairs + 2;
   std::printf("keystroke: %d keys, ended with key 0x%04X\n", key_count, result);
   std::printf("keystroke: CPU time %.1f us per key (screen drawing included)\n", cpu / key_count);
   std::printf("keystroke: %.1f bytes sent to the terminal per key\n", static_cast<double>(bytes) / key_count);
+
+  // One key at a time: VELDA on its terminal, the echo on a raw one of its own.
+  constexpr int kStepPairs = 200, kRuns = 11;
+  const std::vector<std::string> step = step_keys(kStepPairs);
+  int echo_master = -1, echo_slave = -1;
+  if (openpty(&echo_master, &echo_slave, nullptr, nullptr, &ws) != 0) return 1;
+  termios raw{};
+  tcgetattr(echo_slave, &raw);
+  cfmakeraw(&raw);
+  tcsetattr(echo_slave, TCSANOW, &raw);
+  auto measure = [&](int master_fd, const std::function<void()>& run) {
+    std::thread typist_thread([&] { type_in_step(master_fd, step); });
+    const double before = thread_cpu_us();
+    run();
+    const double used = thread_cpu_us() - before;
+    typist_thread.join();
+    return used / static_cast<double>(step.size());
+  };
+  const auto p = bench_support::interleave(
+      kRuns, [&] { return measure(master, [&] { screens::edit_form_section(v.session, 'A', false, false); }); },
+      [&] { return measure(echo_master, [&] { echo_keys(echo_slave, step.size()); }); });
+  bench_support::print_paired("keystroke, one at a time: CPU per key", "us", p, "a raw echo", kRuns);
+  std::filesystem::remove_all(dir);
   return 0;
 }

@@ -4,7 +4,8 @@
 // proof). Wall time per page, program start included, and bytes per page.
 // The floor of the PDF job is gs alone converting the same PostScript from
 // its standard input, as the PDF device runs it; the ratio of the two says
-// what TAMSU adds to it.
+// what TAMSU adds to it. Then the PostScript job as a whole program beside
+// `cat` of the same bytes, wall and CPU time, in turn.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "filled_report.h"
+#include "peer_timing.h"
 #include "platform/print_sink.h"
 #include "platform/process.h"
 #include "support/written_report.h"
@@ -83,6 +85,19 @@ int main(int argc, char** argv) {
   }
   const double pdf_ms = ms[1], gs_ms = ms[2];
   std::printf("print_run: the PDF job takes %.3f times as long as gs alone (goal: at most 1.05)\n", pdf_ms / gs_ms);
+  const std::filesystem::path copy = dir / "PRINT" / "COPY.PS";
+  std::filesystem::copy_file(dir / "PRINT" / "SMITH.PS", copy, std::filesystem::copy_options::overwrite_existing);
+  const std::vector<std::string> postscript = {bin + "/tamsu", "--install", dir.string(), "--print", "SMITH",
+                                               "--config", "2"};
+  const int runs = std::max(11, rounds);
+  for (bool cpu : {false, true}) {
+    auto figure = [cpu](const bench_support::ChildTimes& t) { return cpu ? t.cpu_ms : t.wall_ms; };
+    const auto p = bench_support::interleave(
+        runs, [&] { return figure(bench_support::time_child(postscript)); },
+        [&] { return figure(bench_support::time_child({"cat", copy.string()}, "", (dir / "PRINT/CAT.PS").string())); });
+    bench_support::print_paired(cpu ? "print_run: PostScript job to a file, CPU" : "print_run: PostScript job to a file, wall",
+                                "ms", p, "cat of its bytes", runs);
+  }
   std::printf("print_run: the job files stay in %s\n", dir.c_str());
   return 0;
 }

@@ -65,7 +65,7 @@ int cf_tool_fail(const char* program, const std::string& message) {
   return 1;
 }
 
-CfOutput::CfOutput(const std::string& target, const char* program) : target_(target) {
+CfOutput::CfOutput(const std::string& target, const char* program) : target_(target), program_(program) {
   // Standard output: a temporary of ours in the temporary folder, copied out
   // at the end and never renamed anywhere.
   const std::string place =
@@ -81,9 +81,13 @@ const std::string& CfOutput::temp() const { return writer_->temp_path(); }
 
 bool CfOutput::deliver() {
   if (target_.empty()) return copy_to_stdout(writer_->temp_path());
-  if (writer_->commit()) return true;
-  errno = writer_->error();
-  return false;
+  if (!writer_->commit()) {
+    errno = writer_->error();
+    return false;
+  }
+  if (writer_->unconfirmed())
+    std::fprintf(stderr, "%s: %s: %s\n", program_, target_.c_str(), std::string(platform::kUnconfirmedSaveText).c_str());
+  return true;
 }
 
 std::string cf_write_error(const std::string& target) {

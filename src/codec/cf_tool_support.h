@@ -37,11 +37,13 @@ class CfOutput {
   bool ok() const;                  // the temporary could be made
   const std::string& temp() const;  // the file the tool writes to, by name
   // Synced and renamed over the target, or copied to standard output; errno
-  // says why not. The tool closes its own handle of temp() first.
+  // says why not. The tool closes its own handle of temp() first. A target in
+  // place that the disk did not confirm is delivered, and told on stderr.
   bool deliver();
 
  private:
   std::string target_;
+  const char* program_;
   std::unique_ptr<platform::SafeWriter> writer_;
 };
 

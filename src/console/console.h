@@ -36,6 +36,10 @@ struct Console {
   std::array<uint16_t, kPushBack> pushed{};
   int top = -1;
 
+  // Runs before get_key waits on the keyboard: output held in a buffer goes
+  // out first, so that its failure shows before the question.
+  std::function<void()> before_key_wait;
+
   // Ends the program (exit code, message). The frame installs exit_program here;
   // until then a fatal condition throws platform::ProgramExit.
   std::function<void(int, const std::string&)> fatal;

@@ -28,6 +28,7 @@ int push_range(Console& con, It first, It last) {
 
 uint16_t get_key(Console& con) {
   if (con.top >= 0) return con.pushed[static_cast<size_t>(con.top--)];
+  if (con.before_key_wait) con.before_key_wait();
   return con.backend.read_key();
 }
 

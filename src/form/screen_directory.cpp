@@ -1,5 +1,6 @@
 #include "form/screen_directory.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -136,8 +137,8 @@ int sequence_of(FieldRef ref) {
 std::optional<FieldRef> field_at(int sequence) {
   if (sequence < 0 || sequence >= kFieldCount) return std::nullopt;
   const auto& starts = table_starts();
-  int t = 0;
-  while (starts[t + 1] <= sequence) ++t;
+  // The last table that starts at or before the sequence; a load asks for every field.
+  const int t = static_cast<int>(std::upper_bound(starts.begin() + 1, starts.end(), sequence) - starts.begin()) - 1;
   return FieldRef{t, sequence - starts[t]};
 }
 

@@ -1,5 +1,6 @@
 #include "kedge/kedge_init.h"
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 
@@ -16,6 +17,18 @@ namespace launcher {
 std::string data_source_dir() {
   return platform::environment_text("KEDGE_DATA").value_or(platform::executable_dir() + "/data");
 }
+
+namespace {
+
+// A file in place that the disk did not confirm is no failure of the init,
+// but the user hears of it.
+void tell_unconfirmed(const platform::SafeWriter& out) {
+  if (out.unconfirmed())
+    std::fprintf(stderr, "kedge: %s: %s\n", out.host_target().c_str(),
+                 std::string(platform::kUnconfirmedSaveText).c_str());
+}
+
+}  // namespace
 
 bool init_installation(const std::string& dir, const std::string& drive_c, std::string& message, bool refresh) {
   std::error_code ec;
@@ -50,6 +63,7 @@ bool init_installation(const std::string& dir, const std::string& drive_c, std::
       message = "Cannot write " + ini + ": " + std::strerror(out.error());
       return false;
     }
+    tell_unconfirmed(out);
   }
   configure_fs(inst);
   for (auto& [letter, host] : inst.settings.drives) fs::create_directories(host, ec);
@@ -89,6 +103,7 @@ bool init_installation(const std::string& dir, const std::string& drive_c, std::
     }
     platform::SafeWriter out(*host);
     if (!out.write(*shipped) || !out.commit()) failure = "Cannot write " + *host + ": " + std::strerror(out.error());
+    else tell_unconfirmed(out);
   };
   if (fs::is_directory(source)) {
     for (auto& entry : fs::directory_iterator(source)) {

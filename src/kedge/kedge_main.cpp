@@ -7,7 +7,6 @@
 #include "console/screen_output.h"
 #include "console/windows.h"
 #include "runtime/paths.h"
-#include "kedge/comps_command.h"
 #include "kedge/file_selector.h"
 #include "kedge/kedge_init.h"
 #include "kedge/launcher_loop.h"
@@ -95,6 +94,19 @@ class TerminalUi : public LauncherUi {
 
 }  // namespace
 
+// `kedge comps ...` is run by the comps program beside KEDGE, so that KEDGE
+// itself never loads the database client libraries at its start.
+static int run_comps_command(const std::vector<std::string>& args) {
+  std::vector<std::string> argv = {platform::executable_dir() + "/comps", "--command"};
+  argv.insert(argv.end(), args.begin() + 1, args.end());
+  const platform::ChildResult r = platform::run_child(argv);
+  if (!r.started) {
+    std::fprintf(stderr, "kedge: cannot start %s\n", argv[0].c_str());
+    return 1;
+  }
+  return r.exit_code;
+}
+
 int kedge_main(const std::vector<std::string>& args, const frame::BackendFactory& make_backend) {
   if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
     std::fputs(kUsage, stdout);
@@ -118,7 +130,7 @@ int kedge_main(const std::vector<std::string>& args, const frame::BackendFactory
     return ok ? 0 : 1;
   }
   if (!args.empty() && (args[0] == "export" || args[0] == "import")) return report_transfer_main(args);
-  if (!args.empty() && args[0] == "comps") return comps_command_main(args);
+  if (!args.empty() && args[0] == "comps") return run_comps_command(args);
   std::string dir;
   std::optional<std::string> report;
   bool explicit_install = false;

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "console/text_utils.h"
 #include "form/form.h"
 #include "runtime/paths.h"
 #include "runtime/report_files.h"
 #include "platform/clock.h"
+#include "platform/folder_scan.h"
 #include "report/report_claim.h"
 #include "report/report_reader.h"
 
@@ -77,9 +81,18 @@ struct Found {
   std::optional<int64_t> saved;
 };
 
-std::vector<Found> find_reports(const platform::Settings& settings, const platform::DosFs& fs) {
+// The reports of dat_path by name. Among files the folder's one pass
+// listed, the time comes later from the open file.
+std::vector<Found> find_reports(const platform::Settings& settings, const platform::DosFs& fs,
+                                const std::vector<std::string>* listed_files) {
   std::vector<Found> found{Found{"DEFAULTS", std::nullopt}};
-  for (frame::ReportFile& f : frame::find_report_files(settings, fs)) found.push_back({std::move(f.name), f.modified});
+  if (listed_files) {
+    for (frame::ReportFile& f : frame::report_files_among(settings, *listed_files))
+      found.push_back({std::move(f.name), {}});
+  } else {
+    for (frame::ReportFile& f : frame::find_report_files(settings, fs))
+      found.push_back({std::move(f.name), f.modified});
+  }
   return found;
 }
 
@@ -87,7 +100,7 @@ std::vector<Found> find_reports(const platform::Settings& settings, const platfo
 
 std::vector<std::string> list_reports(platform::Settings settings, const platform::DosFs& fs) {
   std::vector<std::string> names;
-  for (Found& f : find_reports(settings, fs)) names.push_back(std::move(f.name));
+  for (Found& f : find_reports(settings, fs, nullptr)) names.push_back(std::move(f.name));
   return names;
 }
 
@@ -101,27 +114,125 @@ bool report_now_in_use(platform::Settings settings, const platform::DosFs& fs, c
   return path && report::report_in_use(fs, *path);
 }
 
+namespace {
+
+// The header and the first six fields as VELDA writes them (at most 51 bytes
+// each) with room to spare; a file whose shown fields go further is read the
+// long way.
+constexpr size_t kHeadBytes = 1024;
+constexpr size_t kManyLocks = 4000;
+
+// The data folder read in one pass: the report files by their DOS name, the
+// lock files beside them, and which of those are held right now.
+class DataFolder {
+ public:
+  DataFolder(const platform::Settings& settings, const std::string& host_dir)
+      : folder_(host_dir), ext_(console::upper_text(settings.report_ext())) {
+    if (!folder_.ok()) return;
+    for (platform::FolderItem& item : folder_.items()) {
+      if (item.name.size() > 5 && item.name.front() == '.' && item.name.ends_with(".lock")) {
+        locks_.emplace(item.name, item.inode);
+      } else if (!item.directory) {
+        files_.emplace(console::upper_text(item.name), item.name);
+        file_names_.push_back(std::move(item.name));
+      }
+    }
+    // Each lock file tried costs an open, a lock and a close; the kernel's
+    // list costs one long read, cheaper only for a great many.
+    if (locks_.size() >= kManyLocks) held_ = platform::whole_file_locked_inodes();
+  }
+  bool ok() const { return folder_.ok(); }
+  const platform::HostFolder& folder() const { return folder_; }
+  const std::vector<std::string>& file_names() const { return file_names_; }
+
+  // The one host file of a report, as the path look-up would find it; empty
+  // when several names differ only in case (the long way decides those).
+  std::string host_name(const std::string& name) const {
+    const std::string dos = frame::report_file_name(name, ext_);
+    auto [first, last] = files_.equal_range(dos);
+    if (first == last || std::next(first) != last) return {};
+    return first->second;
+  }
+
+  // Whether the claim's lock file is held: tried for real, after the kernel's
+  // list (when read) shows its inode (which may repeat on another disk).
+  bool in_use(const std::string& host_name) const {
+    auto lock = locks_.find("." + console::upper_text(host_name) + ".lock");
+    if (lock == locks_.end()) return false;  // never claimed
+    if (held_ && held_->count(lock->second) == 0) return false;
+    return folder_.lock_busy(lock->first);
+  }
+
+ private:
+  platform::HostFolder folder_;
+  std::string ext_;
+  std::vector<std::string> file_names_;  // every entry that is no folder, as listed
+  std::unordered_multimap<std::string, std::string> files_;  // DOS name to host name
+  std::unordered_map<std::string, uint64_t> locks_;
+  std::optional<std::unordered_set<uint64_t>> held_;
+};
+
+ReportEntry entry_the_long_way(const platform::Settings& settings, const platform::DosFs& fs, const form::Form& form,
+                               const ShownFields& shown, Found found) {
+  ReportEntry e;
+  e.name = std::move(found.name);
+  auto path = report_path_of(settings, fs, e.name);
+  if (!path) {
+    e.state = ReportState::unreadable;
+    return e;
+  }
+  report::ReportPeek peek = report::peek_report(form, fs, *path, shown.needed());
+  e.state = state_of(peek.result);
+  e.borrower = value_at(peek.values, shown.borrower);
+  e.address = value_at(peek.values, shown.address);
+  e.city = value_at(peek.values, shown.city);
+  if (e.state != ReportState::none) e.saved = found.saved ? found.saved : fs.modified(*path);
+  e.in_use = report::report_in_use(fs, *path);
+  return e;
+}
+
+// The same from the one pass; nullopt where only the long way can tell.
+std::optional<ReportEntry> entry_from_folder(const DataFolder& data, const form::Form& form, const ShownFields& shown,
+                                             const Found& found) {
+  const std::string host_name = data.host_name(found.name);
+  if (host_name.empty()) return std::nullopt;
+  const platform::FileHead head = data.folder().read_head(host_name, kHeadBytes);
+  if (head.directory) return std::nullopt;
+  ReportEntry e;
+  e.name = found.name;
+  if (head.error != 0) {
+    e.state = ReportState::unreadable;
+  } else {
+    auto peek = report::peek_report_head(form, head.bytes, head.size, shown.needed());
+    if (!peek) return std::nullopt;
+    e.state = state_of(peek->result);
+    e.borrower = value_at(peek->values, shown.borrower);
+    e.address = value_at(peek->values, shown.address);
+    e.city = value_at(peek->values, shown.city);
+  }
+  e.saved = head.modified;
+  e.in_use = data.in_use(host_name);
+  return e;
+}
+
+}  // namespace
+
 std::vector<ReportEntry> read_report_entries(platform::Settings settings, const platform::DosFs& fs) {
   const form::Form form;
   const ShownFields shown;
   std::vector<ReportEntry> out;
-  for (Found& found : find_reports(settings, fs)) {
-    ReportEntry e;
-    e.name = std::move(found.name);
-    auto path = report_path_of(settings, fs, e.name);
-    if (!path) {
-      e.state = ReportState::unreadable;
-      out.push_back(std::move(e));
-      continue;
+  auto folder_path = frame::make_path(settings, fs, platform::PathSlot::dat, "");
+  auto host_dir = folder_path ? fs.host_path(*folder_path) : std::nullopt;
+  const DataFolder data(settings, host_dir.value_or(""));
+  for (Found& found : find_reports(settings, fs, data.ok() ? &data.file_names() : nullptr)) {
+    // A path too long for DOS is unreadable the long way.
+    if (!frame::is_defaults_report(found.name) && data.ok() && report_path_of(settings, fs, found.name)) {
+      if (auto e = entry_from_folder(data, form, shown, found)) {
+        out.push_back(std::move(*e));
+        continue;
+      }
     }
-    report::ReportPeek peek = report::peek_report(form, fs, *path, shown.needed());
-    e.state = state_of(peek.result);
-    e.borrower = value_at(peek.values, shown.borrower);
-    e.address = value_at(peek.values, shown.address);
-    e.city = value_at(peek.values, shown.city);
-    if (e.state != ReportState::none) e.saved = found.saved ? found.saved : fs.modified(*path);
-    e.in_use = report::report_in_use(fs, *path);
-    out.push_back(std::move(e));
+    out.push_back(entry_the_long_way(settings, fs, form, shown, std::move(found)));
   }
   return out;
 }

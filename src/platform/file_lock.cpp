@@ -42,8 +42,11 @@ std::string claim_lock_path(const DosFs& fs, std::string_view dos_path) {
 
 bool claim_busy(const DosFs& fs, std::string_view dos_path) {
   const std::string lock = claim_lock_path(fs, dos_path);
-  if (lock.empty()) return false;
-  const int fd = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC);
+  return !lock.empty() && lock_file_busy(AT_FDCWD, lock);
+}
+
+bool lock_file_busy(int dir_fd, const std::string& name) {
+  const int fd = ::openat(dir_fd, name.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;  // never claimed since the folder was made
   const bool busy = !try_lock(fd, LockMode::exclusive) && errno == EWOULDBLOCK;
   ::close(fd);

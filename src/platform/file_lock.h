@@ -41,6 +41,9 @@ class FileClaim {
 // Whether another holder has the claim on the file, without making a lock
 // file where there is none.
 bool claim_busy(const DosFs& fs, std::string_view dos_path);
+// The same for a lock file by its host name, relative to an open folder
+// (AT_FDCWD: to the working directory).
+bool lock_file_busy(int dir_fd, const std::string& name);
 
 // Host name of the lock file that guards a DOS file: a dot file beside it, so
 // that no DOS name can clash with it. Empty when the path cannot be mapped.

@@ -114,14 +114,48 @@ std::string with_last_line(const std::string& why, const CapturedOutput& output)
   return line.empty() ? why : why + ": " + line;
 }
 
-class FileSink : public PrintSink {
+// A descriptor that keeps what it could not write, so that a retry sends the
+// rest and nothing twice. With a capacity, one write per buffer rather than
+// one per value: a job is mostly short lines.
+class FdSink : public PrintSink {
  public:
-  explicit FileSink(int fd) : fd_(fd) {}
-  ~FileSink() override {
-    if (fd_ >= 0) ::close(fd_);
+  FdSink(int fd, size_t capacity) : fd_(fd), capacity_(capacity) {}
+  bool write(std::string_view bytes, int& err) override {
+    pending_.append(bytes);
+    return pending_.size() < capacity_ || flush(err);
   }
-  bool write(std::string_view bytes, int& err) override { return write_or_tell(fd_, bytes, err); }
+  bool flush(int& err) override {
+    size_t done = 0;
+    const bool ok = write_all(fd_, pending_, {}, &done);
+    if (!ok) err = errno;
+    pending_.erase(0, done);
+    return ok;
+  }
+
+ protected:
+  int fd_;
+
+ private:
+  size_t capacity_;
+  std::string pending_;
+};
+
+class FileSink : public FdSink {
+ public:
+  explicit FileSink(int fd) : FdSink(fd, kPrintBufferBytes) {}
+  ~FileSink() override {
+    if (fd_ < 0) return;
+    // A program that ends without closing the job still leaves its output.
+    int ignored = 0;
+    flush(ignored);
+    ::close(fd_);
+  }
   bool close(std::string& why) override {
+    int err = 0;
+    if (!flush(err)) {
+      why = error_text(err);
+      return false;
+    }
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0) {
@@ -130,20 +164,17 @@ class FileSink : public PrintSink {
     }
     return true;
   }
-
- private:
-  int fd_;
 };
 
-class SpoolSink : public PrintSink {
+// Unbuffered: the spool program sees each value as it comes.
+class SpoolSink : public FdSink {
  public:
   SpoolSink(pid_t pid, int fd, std::string name, std::unique_ptr<CapturedOutput> output)
-      : pid_(pid), fd_(fd), name_(std::move(name)), output_(std::move(output)) {}
+      : FdSink(fd, 0), pid_(pid), name_(std::move(name)), output_(std::move(output)) {}
   ~SpoolSink() override {
     std::string ignored;
     if (fd_ >= 0) close(ignored);
   }
-  bool write(std::string_view bytes, int& err) override { return write_or_tell(fd_, bytes, err); }
   bool close(std::string& why) override {
     ::close(fd_);
     fd_ = -1;
@@ -154,7 +185,6 @@ class SpoolSink : public PrintSink {
 
  private:
   pid_t pid_;
-  int fd_;
   std::string name_;
   std::unique_ptr<CapturedOutput> output_;
 };
@@ -168,11 +198,18 @@ class ReplaceSink : public PrintSink {
     err = out_.error();
     return false;
   }
+  // A writer that failed stays failed: a retry says so again.
+  bool flush(int& err) override {
+    if (out_.ok()) return true;
+    err = out_.error();
+    return false;
+  }
   bool close(std::string& why) override {
     if (out_.ok() && out_.commit()) return true;
     why = error_text(out_.error());
     return false;
   }
+  bool unconfirmed() const override { return out_.unconfirmed(); }
   bool ok() const { return out_.ok(); }
   int error() const { return out_.error(); }
 
@@ -261,6 +298,7 @@ class PdfSink : public PrintSink {
     if (why.empty() && !out_.commit()) why = error_text(out_.error());
     return why.empty();
   }
+  bool unconfirmed() const override { return out_.unconfirmed(); }
 
  private:
   SafeWriter out_;

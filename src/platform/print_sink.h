@@ -15,13 +15,23 @@ namespace platform {
 class PrintSink {
  public:
   virtual ~PrintSink() = default;
-  // Writes every byte; false with errno when it cannot (a short write is a failure).
+  // Takes every byte; false with errno when it cannot (a short write is a
+  // failure). A buffering sink may keep them until flush: a failure then
+  // leaves the unwritten rest in the buffer, and flush tries it again.
   virtual bool write(std::string_view bytes, int& err) = 0;
+  virtual bool flush(int& err) {
+    (void)err;
+    return true;
+  }
   // Ends the job; false with the reason ("lp exited 1").
   virtual bool close(std::string& why) = 0;
+  // After a close that put a document in place: the disk did not confirm it.
+  virtual bool unconfirmed() const { return false; }
 };
 
-// Each gives nullptr with the reason when the output cannot be opened.
+// Each gives nullptr with the reason when the output cannot be opened. The
+// file sink buffers up to kPrintBufferBytes between flushes.
+inline constexpr size_t kPrintBufferBytes = 64 * 1024;
 std::unique_ptr<PrintSink> open_append_sink(const std::string& host_path, std::string& why);
 // The file is replaced at close, through the safe writer: one document per job.
 std::unique_ptr<PrintSink> open_replace_sink(const std::string& host_target, std::string& why);

@@ -5,6 +5,7 @@
 
 #include <limits.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,45 +34,36 @@ struct ExecLists {
   }
 };
 
+// Started without copying this process first (as a fork would, page table
+// and all): the program to start is named by argv, found on our PATH.
 ChildResult spawn(const std::vector<std::string>& argv, const std::map<std::string, std::string>& extra_env,
                   const std::string& working_dir) {
   ChildResult result;
   if (argv.empty()) return result;
-  int status_pipe[2];
-  if (pipe2(status_pipe, O_CLOEXEC) != 0) return result;
-  // Made before the fork: the child only executes.
+  // Made before the spawn: the child only executes.
   ExecLists lists(argv, extra_env);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (!working_dir.empty()) posix_spawn_file_actions_addchdir_np(&actions, working_dir.c_str());
+  // Ctrl-C and Ctrl-\ belong to the child even where we ignore them.
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGINT);
+  sigaddset(&defaults, SIGQUIT);
+  posix_spawnattr_setsigdefault(&attr, &defaults);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
   PassOnEndSignals pass_on_end;
-  pid_t pid = fork();
-  if (pid < 0) {
-    close(status_pipe[0]);
-    close(status_pipe[1]);
-    return result;
-  }
-  if (pid == 0) {
-    signal(SIGINT, SIG_DFL);
-    signal(SIGQUIT, SIG_DFL);
-    if (!working_dir.empty() && chdir(working_dir.c_str()) != 0) {
-      int e = errno;
-      (void)!write(status_pipe[1], &e, sizeof e);
-      _exit(127);
-    }
-    execvpe(lists.args[0], lists.args.data(), lists.envp.data());
-    int e = errno;
-    (void)!write(status_pipe[1], &e, sizeof e);
-    _exit(127);
-  }
+  pid_t pid = -1;
+  const int err = posix_spawnp(&pid, lists.args[0], &actions, &attr, lists.args.data(), lists.envp.data());
+  posix_spawnattr_destroy(&attr);
+  posix_spawn_file_actions_destroy(&actions);
+  if (err != 0) return result;  // no such program, or the directory would not do
   pass_on_end.child_started(pid);
-  close(status_pipe[1]);
-  int child_errno = 0;
-  ssize_t n;
-  do n = read(status_pipe[0], &child_errno, sizeof child_errno);
-  while (n < 0 && errno == EINTR);
-  close(status_pipe[0]);
   int status = 0;
   while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
-  if (n > 0) return result;  // exec failed
   result.started = true;
   result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   if (WIFSIGNALED(status) && (WTERMSIG(status) == SIGHUP || WTERMSIG(status) == SIGTERM))

@@ -110,7 +110,8 @@ void Terminal::query_size() {
 }
 
 void Terminal::handle_signal_events() {
-  const SignalEvents events = signals_->take_events();
+  const SignalEvents events = signals_->take_events(wake_readable_);
+  wake_readable_ = false;
   if (events.ending) input_closed_ = true;
   bool changed = false;
   if (events.continued && !suspended_) {
@@ -179,6 +180,8 @@ void Terminal::read_input() {
   const ssize_t n = ::read(in_fd_, buffer, room);
   if (n > 0) {
     bytes_read_ += n;
+    // Fewer bytes than asked for: the tty had no more at that moment.
+    drained_at_ = static_cast<size_t>(n) < room ? Clock::now() : Clock::time_point{};
     // Keys typed while the screen cannot be seen would act where nobody saw them.
     if (too_small_) return;
     input_.push(std::string_view(buffer, static_cast<size_t>(n)));
@@ -219,11 +222,15 @@ bool Terminal::pump(int timeout_ms) {
     }
     if (!out_.empty()) flush();  // the beep of a refused prefix
     pollfd fds[2] = {{signals_->wake_fd(), POLLIN, 0}, {in_fd_, POLLIN, 0}};
-    const int n = poll(fds, 2, wait);
+    // A look for type-ahead just after a read that emptied the tty would find
+    // nothing: a key typed since then is read at the next wait all the same.
+    const bool just_drained = last && now - drained_at_ < std::chrono::milliseconds(1);
+    const int n = just_drained ? 0 : poll(fds, 2, wait);
     if (n < 0 && errno != EINTR) {
       input_closed_ = true;
       return false;
     }
+    wake_readable_ = n > 0 && fds[0].revents != 0;
     const bool readable = n > 0 && (fds[1].revents & (POLLIN | POLLHUP | POLLERR));
     if (readable) read_input();
     if (last && !readable && !(n > 0 && fds[0].revents)) {

@@ -94,12 +94,14 @@ class Terminal : public Backend {
   long bytes_written_ = 0;
   long bytes_read_ = 0;
   std::chrono::steady_clock::time_point last_present_{};
+  std::chrono::steady_clock::time_point drained_at_{};  // the last read that left the tty empty
 
   int rows_ = kRows, cols_ = kColumns;
   bool too_small_ = false;
   bool suspended_ = false;
   bool input_closed_ = false;
   bool output_broken_ = false;
+  bool wake_readable_ = false;  // the last poll saw the signal pipe readable
 };
 
 struct TerminalOpening {

@@ -22,6 +22,7 @@ struct RestoreState {
   volatile sig_atomic_t armed = 0;
   volatile sig_atomic_t resized = 0;
   volatile sig_atomic_t continued = 0;
+  volatile sig_atomic_t woken = 0;  // a byte went to the wake pipe
   int in_fd = -1;
   int out_fd = -1;
   int wake_fd = -1;
@@ -52,6 +53,7 @@ void restore_now() {
 void wake() {
   const int saved_errno = errno;
   if (g_restore.wake_fd >= 0) {
+    g_restore.woken = 1;
     const char c = 'w';
     [[maybe_unused]] ssize_t n = ::write(g_restore.wake_fd, &c, 1);
   }
@@ -162,10 +164,15 @@ void TerminalSignals::arm(bool on) {
   if (owner_) g_restore.armed = on ? 1 : 0;
 }
 
-SignalEvents TerminalSignals::take_events() {
+SignalEvents TerminalSignals::take_events(bool pipe_readable) {
   SignalEvents events;
-  char drain[64];
-  while (::read(wake_[0], drain, sizeof drain) > 0) {
+  // Only a signal fills the pipe: a read per call would cost a system call
+  // on every key for nothing.
+  if (pipe_readable || (owner_ && g_restore.woken)) {
+    if (owner_) g_restore.woken = 0;
+    char drain[64];
+    while (::read(wake_[0], drain, sizeof drain) > 0) {
+    }
   }
   if (!owner_) return events;
   if (g_restore.continued) {

@@ -37,8 +37,10 @@ class TerminalSignals {
   int wake_fd() const { return wake_[0]; }
   // A fatal signal restores the tty only while it is armed (raw mode is on).
   void arm(bool on);
-  // What happened since the last call; empties the wake pipe.
-  SignalEvents take_events();
+  // What happened since the last call; empties the wake pipe when a signal
+  // filled it, or when a poll saw it readable (a handler on another thread
+  // may not have written its byte yet when the flag was read).
+  SignalEvents take_events(bool pipe_readable = false);
 
  private:
   bool owner_ = false;

@@ -121,6 +121,7 @@ bool keep_aside(Addendum& a, const platform::DosFs& fs) {
   if (!bytes) return false;
   platform::SafeWriter w(fs, a.keep_damaged_as);
   if (!w.ok() || !w.write(bytes->data(), bytes->size()) || !w.commit()) return false;
+  a.save_unconfirmed = w.unconfirmed();
   a.damaged_path.clear();
   return true;
 }
@@ -228,7 +229,7 @@ bool save_addendum(Addendum& a, const platform::DosFs& fs) {
   if (bytes.empty()) return !fs.exists(a.files.own) || fs.remove(a.files.own);
   platform::SafeWriter w(fs, a.files.own);
   if (!w.ok() || !w.write(bytes.data(), bytes.size()) || !w.commit()) return false;
-  a.save_unconfirmed = w.unconfirmed();
+  a.save_unconfirmed = a.save_unconfirmed || w.unconfirmed();
   return true;
 }
 

@@ -25,7 +25,7 @@ LoadResult ReportReader::failure() const {
   return LoadResult::damaged;
 }
 
-LoadResult ReportReader::open(const platform::DosFs& fs, std::string_view path) {
+void ReportReader::reset() {
   file_.reset();
   error_ = 0;
   sequence_ = 0;
@@ -35,6 +35,10 @@ LoadResult ReportReader::open(const platform::DosFs& fs, std::string_view path) 
   file_size_ = 0;
   least_size_ = 0;
   missing_.reset();
+}
+
+LoadResult ReportReader::open(const platform::DosFs& fs, std::string_view path) {
+  reset();
   if (!fs.exists(path)) return LoadResult::missing;
   if (fs.is_directory(path)) return unreadable(EISDIR);
   auto host = fs.host_path(path);
@@ -50,6 +54,20 @@ LoadResult ReportReader::open(const platform::DosFs& fs, std::string_view path) 
     file_size_ = end > 0 ? static_cast<uint64_t>(end) : 0;
   }
   if (std::fseek(file_.get(), 0, SEEK_SET) != 0) return unreadable(errno);
+  return start();
+}
+
+LoadResult ReportReader::open_bytes(std::string_view head, uint64_t file_size) {
+  reset();
+  file_size_ = file_size;
+  if (head.empty()) return failure();
+  // A stream over the bytes, so that one parser reads both.
+  file_.reset(fmemopen(const_cast<char*>(head.data()), head.size(), "rb"));
+  if (!file_) return unreadable(errno);
+  return start();
+}
+
+LoadResult ReportReader::start() {
   header_bytes_ = std::fread(header_.data(), 1, kHeaderSize, file_.get());
   if (std::ferror(file_.get())) return unreadable(errno);
   if (header_bytes_ < kHeaderSize || !has_form_id(header_)) return failure();
@@ -72,7 +90,8 @@ LoadResult ReportReader::next(std::string& text) {
   const size_t width = rec ? rec->width : 0;
   // Only the field's width is kept, however long the stored value is.
   for (;;) {
-    int c = std::fgetc(file_.get());
+    // One reader owns the stream: the unlocked read saves a lock per byte.
+    int c = getc_unlocked(file_.get());
     if (c == EOF) return std::ferror(file_.get()) ? unreadable(errno) : failure();
     sum_ = check_step(sum_, static_cast<uint8_t>(c));
     if (c == 0) return LoadResult::loaded;
@@ -80,10 +99,11 @@ LoadResult ReportReader::next(std::string& text) {
   }
 }
 
-ReportPeek peek_report(const form::Form& form, const platform::DosFs& fs, std::string_view path, int fields) {
+namespace {
+
+ReportPeek peek_values(ReportReader& reader, LoadResult opened, int fields) {
   ReportPeek out;
-  ReportReader reader(form);
-  out.result = reader.open(fs, path);
+  out.result = opened;
   if (out.result != LoadResult::loaded) return out;
   if (reader.file_size() < reader.least_size()) {
     out.result = LoadResult::damaged;
@@ -97,6 +117,23 @@ ReportPeek peek_report(const form::Form& form, const platform::DosFs& fs, std::s
       return out;
     }
   }
+  return out;
+}
+
+}  // namespace
+
+ReportPeek peek_report(const form::Form& form, const platform::DosFs& fs, std::string_view path, int fields) {
+  ReportReader reader(form);
+  const LoadResult opened = reader.open(fs, path);
+  return peek_values(reader, opened, fields);
+}
+
+std::optional<ReportPeek> peek_report_head(const form::Form& form, std::string_view head, uint64_t file_size,
+                                           int fields) {
+  ReportReader reader(form);
+  const LoadResult opened = reader.open_bytes(head, file_size);
+  ReportPeek out = peek_values(reader, opened, fields);
+  if (out.result != LoadResult::loaded && head.size() < file_size) return std::nullopt;
   return out;
 }
 

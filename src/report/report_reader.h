@@ -22,6 +22,9 @@ class ReportReader {
   // Opens the file and reads the header and the Ctrl-Z after it: loaded, or
   // why the file is no report to read.
   LoadResult open(const platform::DosFs& fs, std::string_view path);
+  // The same over the first bytes of a file of `file_size` bytes, read by a
+  // listing; a value past those bytes reads as the file ending there.
+  LoadResult open_bytes(std::string_view head, uint64_t file_size);
   // The next value, cut to its field's width; empty for a field the file's
   // version lacks. loaded, or damaged/unreadable when the file ends or fails.
   LoadResult next(std::string& text);
@@ -37,6 +40,9 @@ class ReportReader {
   uint64_t file_size() const { return file_size_; }
 
  private:
+  void reset();
+  // From the open file_: the header and the Ctrl-Z after it.
+  LoadResult start();
   LoadResult unreadable(int e);
   LoadResult failure() const;
 
@@ -59,5 +65,9 @@ struct ReportPeek {
   std::vector<std::string> values;  // sequence 0 up to the last asked for, when loaded
 };
 ReportPeek peek_report(const form::Form& form, const platform::DosFs& fs, std::string_view path, int fields);
+// The same from a file's first bytes. When they end before the values asked
+// for, and the file goes on, the result says nothing: read the file itself.
+std::optional<ReportPeek> peek_report_head(const form::Form& form, std::string_view head, uint64_t file_size,
+                                           int fields);
 
 }  // namespace report

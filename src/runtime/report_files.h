@@ -17,5 +17,9 @@ struct ReportFile {
 
 // By name, each once; DEFAULTS (which lives in def_path) is not among them.
 std::vector<ReportFile> find_report_files(const platform::Settings& settings, const platform::DosFs& fs);
+// The same among the names of files (no folders) that a listing of dat_path
+// gave; the times are left 0, for the caller to read from each file.
+std::vector<ReportFile> report_files_among(const platform::Settings& settings,
+                                           const std::vector<std::string>& file_names);
 
 }  // namespace frame

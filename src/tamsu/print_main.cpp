@@ -54,6 +54,19 @@ void remove_export_file(PrintContext& ctx) {
   if (!ctx.export_path.empty()) ctx.program.fs.remove(ctx.export_path);
 }
 
+// Puts what was printed to --out in place and tells what went wrong; false
+// when the old file stays.
+bool place_out_file(PrintContext& ctx) {
+  platform::SafeWriter& out = *ctx.out_file;
+  const bool placed = out.commit();
+  if (!placed)
+    print_text(ctx, "cannot write " + ctx.options.out_file + ": " + platform::error_text(out.error()) + "\n");
+  else if (out.unconfirmed())
+    print_text(ctx, ctx.options.out_file + ": " + std::string(platform::kUnconfirmedSaveText) + "\n");
+  ctx.out_file.reset();
+  return placed;
+}
+
 // However the run ends: a terminal that closes throws past exit_program, and
 // the hook must not outlive the context it names.
 class RunEnd {
@@ -89,9 +102,11 @@ void install_default_hooks(PrintContext& ctx) {
     if (page == kAddendumHeadMap) return print_addendum(c, extra_left);
     if (page == kPhotoHeadMap) return print_photo_pages(c, extra_left);
     PageImage image;
-    return print_form_page(c, image, page, extra_left,
-                           printer_output(c, [&c](std::string_view bytes) { prtstr(c, bytes); },
-                                          [&c] { return stop_printing_key(c); }));
+    const bool done = print_form_page(c, image, page, extra_left,
+                                      printer_output(c, [&c](std::string_view bytes) { prtstr(c, bytes); },
+                                                     [&c] { return stop_printing_key(c); }));
+    c.hooks.port->flush();  // a page is out whole before the next begins
+    return done;
   };
 }
 
@@ -166,6 +181,8 @@ void tamsu_main(PrintContext& ctx, std::vector<std::string> args) {
   ctx.way_back = frame::read_return_command(program.block_ptr());
   program.before_exit = [&ctx] {
     ctx.program.fs.remove(ctx.export_path);
+    // An X command or a chain out ends the run here: what it printed is kept.
+    if (ctx.out_file && ctx.out_file->written() > 0) place_out_file(ctx);
     if (ctx.chained) return;  // the chain out wrote both slots
     frame::set_program_id(ctx.program.block_ptr(), platform::kProgramId);
     frame::write_next_command(ctx.program.block_ptr(), ctx.way_back);
@@ -214,12 +231,7 @@ void tamsu_main(PrintContext& ctx, std::vector<std::string> args) {
   int code = ctx.options.headless && !ctx.nothing_failed ? 1 : 0;
   // What was printed is kept even when a later report of a queue failed; a
   // run that printed nothing and failed leaves the old file.
-  if (ctx.out_file && (code == 0 || ctx.out_file->written() > 0) && !ctx.out_file->commit()) {
-    print_text(ctx, "cannot write " + ctx.options.out_file + ": " + platform::error_text(ctx.out_file->error()) + "\n");
-    code = 1;
-  }
-  if (ctx.out_file && ctx.out_file->unconfirmed())
-    print_text(ctx, ctx.options.out_file + ": " + std::string(platform::kUnconfirmedSaveText) + "\n");
+  if (ctx.out_file && (code == 0 || ctx.out_file->written() > 0) && !place_out_file(ctx)) code = 1;
   ctx.out_file.reset();  // a failed run leaves the old file
   frame::exit_program(program, code, "Loading Previous Program...");
 }

@@ -5,6 +5,7 @@
 #include "console/screen_output.h"
 #include "console/text_utils.h"
 #include "console/windows.h"
+#include "platform/safe_writer.h"
 #include "text/addendum_editor.h"
 #include "text/block_file.h"
 #include "text/doc_browse.h"
@@ -234,7 +235,10 @@ void block_command(SectionEditor& e) {
     case 'W': {
       if (e.block != BlockState::shown || !block_range(e, from, to)) return console::beep(con);
       const std::string path = block_name(con, e.w.fs, block_pattern(e), kWriteBlockPrompt, true);
-      if (!path.empty() && !write_block_file(e.w.fs, path, block_lines(e, from, to))) console::beep(con);
+      if (path.empty()) return;
+      bool unconfirmed = false;
+      if (!write_block_file(e.w.fs, path, block_lines(e, from, to), &unconfirmed)) console::beep(con);
+      else if (unconfirmed) console::message_line(con, platform::kUnconfirmedSaveText);
       return;
     }
     case 'R': {

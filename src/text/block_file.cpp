@@ -56,11 +56,14 @@ void remove_cut_off_saves(const platform::DosFs& fs, std::string_view path) {
 
 }  // namespace
 
-bool write_block_file(const platform::DosFs& fs, std::string_view path, const std::vector<BlockLine>& lines) {
+bool write_block_file(const platform::DosFs& fs, std::string_view path, const std::vector<BlockLine>& lines,
+                      bool* unconfirmed) {
   const std::string bytes = encode_block_file(lines);
   remove_cut_off_saves(fs, path);
   platform::SafeWriter w(fs, path);
-  return w.ok() && w.write(bytes.data(), bytes.size()) && w.commit();
+  if (!w.ok() || !w.write(bytes.data(), bytes.size()) || !w.commit()) return false;
+  if (unconfirmed) *unconfirmed = w.unconfirmed();
+  return true;
 }
 
 std::optional<std::vector<BlockLine>> read_block_file(const platform::DosFs& fs, std::string_view path) {

@@ -23,7 +23,9 @@ std::string encode_block_file(const std::vector<BlockLine>& lines);
 // 77 characters come back as they are (the caller refills them).
 std::optional<std::vector<BlockLine>> decode_block_file(std::string_view bytes);
 
-bool write_block_file(const platform::DosFs& fs, std::string_view path, const std::vector<BlockLine>& lines);
+// `unconfirmed`, when given, tells a file in place that the disk did not confirm.
+bool write_block_file(const platform::DosFs& fs, std::string_view path, const std::vector<BlockLine>& lines,
+                      bool* unconfirmed = nullptr);
 std::optional<std::vector<BlockLine>> read_block_file(const platform::DosFs& fs, std::string_view path);
 
 inline constexpr std::string_view kWriteBlockPrompt = "Write Block Name:";

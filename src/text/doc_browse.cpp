@@ -7,6 +7,7 @@
 #include "console/screen_output.h"
 #include "console/text_utils.h"
 #include "console/windows.h"
+#include "platform/safe_writer.h"
 #include "console/yes_no.h"
 #include "form/field_types.h"
 #include "form/screen_directory.h"
@@ -224,6 +225,7 @@ struct Browser {
     if (r.error == rewrite_error::none) {
       first_on_page = 1;
       found = 0;
+      if (r.unconfirmed) console::message_line(con, platform::kUnconfirmedSaveText);
     }
     load();
   }

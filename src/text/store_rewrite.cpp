@@ -92,7 +92,7 @@ void exchange_sort(std::vector<const Item*>& v, size_t from, size_t to, Before j
 // Writes the kept documents in the given order beside the store and renames
 // the result over it.
 int write_store(const platform::DosFs& fs, std::string_view file, std::FILE* src, const std::vector<const Item*>& order,
-                int pass, const RewriteProgress& progress) {
+                int pass, const RewriteProgress& progress, bool& unconfirmed) {
   if (order.empty()) return fs.remove(file) ? rewrite_error::none : rewrite_error::write_failed;
   platform::SafeWriter out(fs, file);
   const uint16_t count = static_cast<uint16_t>(order.size());
@@ -114,7 +114,9 @@ int write_store(const platform::DosFs& fs, std::string_view file, std::FILE* src
   }
   // The copy must be whole before it may replace the store.
   if (!out.ok() || out.written() != expected) return rewrite_error::write_failed;
-  return out.commit() ? rewrite_error::none : rewrite_error::write_failed;
+  if (!out.commit()) return rewrite_error::write_failed;
+  unconfirmed = out.unconfirmed();
+  return rewrite_error::none;
 }
 
 RewriteResult rewrite(const platform::DosFs& fs, std::string_view file, bool sort, size_t compare_length,
@@ -148,7 +150,7 @@ RewriteResult rewrite(const platform::DosFs& fs, std::string_view file, bool sor
   for (const Item* item : all)
     if (!item->empty) order.push_back(item);
   const int pass = sort ? 3 : 1;
-  r.error = write_store(fs, file, lf.file, order, pass, progress);
+  r.error = write_store(fs, file, lf.file, order, pass, progress, r.unconfirmed);
   if (r.error == rewrite_error::none) r.count = static_cast<int>(order.size());
   return r;
 }

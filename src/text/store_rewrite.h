@@ -19,6 +19,7 @@ inline constexpr int none = 0, no_memory = 1, bad_version = 2, short_header = 3,
 struct RewriteResult {
   int error = rewrite_error::none;
   int count = 0;  // documents in the new store
+  bool unconfirmed = false;  // in place, but the disk did not confirm it
 };
 
 // Called with the number of the document being copied.

@@ -8,6 +8,7 @@
 #include "runtime/paths.h"
 #include "platform/drive_environment.h"
 #include "platform/safe_writer.h"
+#include "report/abandoned_saves.h"
 #include "report/report_file.h"
 #include "screens/form_session.h"
 #include "tools/sketch_exchange.h"
@@ -114,10 +115,16 @@ void start_apex(VeldaSession& v) {
   std::array<std::string, 9> texts;
   for (size_t i = 0; i < texts.size(); ++i) texts[i] = v.values.get_by_id(tools::kApexDataFields[i]);
   const std::string data = tools::apex_data_text(texts);
-  // A data file that cannot be written is skipped: APEX II starts anyway.
+  // A data file that cannot be written is told and skipped: APEX II starts anyway.
   {
-    platform::SafeWriter w(p.fs, program.substr(0, program.size() - tools::kApexProgram.size()) + v.report_name + ".API");
-    if (w.ok() && w.write(data.data(), data.size())) w.commit();
+    const std::string api = program.substr(0, program.size() - tools::kApexProgram.size()) + v.report_name + ".API";
+    report::remove_abandoned_saves_beside(p.fs, api, p.settings().report_ext(), v.report_name);
+    platform::SafeWriter w(p.fs, api);
+    const console::Rect wide{10, 12, 15, 67};  // room for the unconfirmed-save text
+    if (!w.ok() || !w.write(data.data(), data.size()) || !w.commit())
+      error_window(*p.con, wide, {kCannotWriteApexData, api});
+    else if (w.unconfirmed())
+      error_window(*p.con, wide, {platform::kUnconfirmedSaveText, api});
   }
   const std::string ext(p.settings().report_ext());
   std::string next = program + " " + v.report_name + "._" + ext.substr(0, 2) + " -x " + platform::current_dir_text(p.fs) +

@@ -9,6 +9,7 @@
 namespace frame {
 
 inline constexpr std::string_view kCommandTooLong = "Error...Command line too long";
+inline constexpr std::string_view kCannotWriteApexData = "Error...Cannot write APEX II data file";
 
 // The picture file of the report (pim_path; DEFAULTS's in def_path when there).
 std::string picture_path(VeldaSession& v, std::string_view report_name);

@@ -124,6 +124,31 @@ TEST(Tamsu, AFailedHeadlessRunLeavesTheOldOutFile) {
     EXPECT_FALSE(e.path().filename().string().ends_with(".saving")) << e.path();
 }
 
+// A job that ends the run by an X command or a chain out keeps what it printed
+// to --out, as a run that ends at the menu does.
+TEST(Tamsu, AHeadlessRunEndedByAPakCommandPutsTheOutFileInPlace) {
+  struct Case {
+    const char* name;
+    const char* command;
+  } cases[] = {{"x_command", "X 0\n"}, {"chain_out", "O OUTSIDE.EXE ARG\n"}};
+  for (const Case& c : cases) {
+    E2eInstallation inst;
+    ASSERT_TRUE(inst.ok);
+    write_smith(inst);
+    write_file(inst.dir / "PAK" / "1025-A.PAK",
+               std::string("V 071387\nT Test\nT Page\nN 1 1 0 0 0\nC 65 66\n") + c.command + "C 67\n*\n");
+    const std::filesystem::path out = inst.dir / "out.prn";
+    write_file(out, "the last job");
+    Headless h = run_headless(inst, "--print SMITH --pak A --out '" + out.string() + "'");
+    EXPECT_EQ(h.code, 0) << c.name << ": " << h.err;
+    const std::string printed = read_file(out);
+    EXPECT_NE(printed.find("AB"), std::string::npos) << c.name << ": " << printed;
+    EXPECT_EQ(printed.find('C'), std::string::npos) << c.name << ": " << printed;
+    for (const auto& e : std::filesystem::directory_iterator(inst.dir))
+      EXPECT_FALSE(e.path().filename().string().ends_with(".saving")) << c.name << ": " << e.path();
+  }
+}
+
 // Cut-off saves of print files, PDFs and PAKs go at TAMSU's start; a report's
 // beside them stays for that report's own start.
 TEST(Tamsu, TheStartRemovesCutOffPrintOutputsAndPaks) {

@@ -21,7 +21,8 @@ namespace fs = std::filesystem;
 
 // Each folder and the folders it may include besides itself. The programs
 // (velda, tamsu, kedge) never include one another; TAMSU uses none of VELDA's
-// editor layers (text, calc, tools, screens).
+// editor layers (text, calc, tools, screens). KEDGE runs the comps program for
+// its comps commands rather than link the database clients.
 const std::map<std::string, std::set<std::string>> kMayInclude = {
     {"platform", {}},
     {"form", {"platform"}},
@@ -37,7 +38,7 @@ const std::map<std::string, std::set<std::string>> kMayInclude = {
     {"comps", {"calc", "text", "report", "runtime", "console", "codec", "form", "platform"}},
     {"velda", {"screens", "tools", "calc", "text", "report", "runtime", "console", "codec", "form", "platform"}},
     {"tamsu", {"report", "runtime", "console", "codec", "form", "platform"}},
-    {"kedge", {"transfer", "comps", "text", "report", "runtime", "console", "codec", "form", "platform"}},
+    {"kedge", {"transfer", "text", "report", "runtime", "console", "codec", "form", "platform"}},
 };
 
 // System headers of the OS, which only platform/ may include.

@@ -142,6 +142,27 @@ TEST_F(FileSelectorTest, AReportThatCannotBeReadShowsWhyAndTheListGoesOn) {
   EXPECT_EQ(headless.text_at(2, 3, 8), " 5 of 5 ");
 }
 
+// Names in any case, links, and two files whose names differ only in case:
+// each listed once, with the fields of the file that opening it would read.
+TEST_F(FileSelectorTest, LinksAndNamesInAnyCaseAreListedAsTheyWouldOpen) {
+  add_report("DUP", {"Upper Case", "", ""}, 1);
+  add_report("LOWER", {"Lower Case", "", ""}, 2);
+  add_report("TARGET", {"Linked To", "", ""}, 3);
+  std::filesystem::rename(file("LOWER.RPT"), file("lower.rpt"));
+  std::ofstream(file("dup.rpt")) << "x";  // not the one that opens
+  std::filesystem::create_symlink(file("TARGET.RPT"), file("ALIAS.RPT"));
+  std::filesystem::create_symlink(file("NOWHERE.RPT"), file("GONE.RPT"));  // leads nowhere
+  std::filesystem::create_directories(file("SUB"));
+  std::filesystem::create_directory_symlink(file("SUB"), file("FOLDER.RPT"));
+  EXPECT_EQ(run({key::F4, key::Enter}), "DEFAULTS");
+  EXPECT_EQ(names_shown(), (std::vector<std::string>{"DEFAULTS", "ALIAS", "DUP", "LOWER", "TARGET"}));
+  EXPECT_EQ(line(1).substr(0, 25), "ALIAS    Linked To       ");
+  EXPECT_EQ(line(2).substr(0, 25), "DUP      Upper Case      ");
+  EXPECT_EQ(line(3).substr(0, 25), "LOWER    Lower Case      ");
+  EXPECT_EQ(line(3).substr(55, 14), saved_text("lower"));
+  EXPECT_EQ(line(4).substr(0, 25), "TARGET   Linked To       ");
+}
+
 TEST_F(FileSelectorTest, NewestFirstWithAKeyForNameOrderAndTheBottomLineSaysWhich) {
   add_report("ADAMS", {"", "", ""}, 30);
   add_report("BAKER", {"", "", ""}, 1);
@@ -366,3 +387,77 @@ TEST_F(FileSelectorTest, LeavingAsksFirst) {
 }
 
 }  // namespace
+
+// A folder of 10,000 reports, made here, each with the lock file of a past
+// claim: the lines, their order, a claim among them, and a report saved
+// again between two draws.
+class ManyReportsTest : public FileSelectorTest {
+ protected:
+  static constexpr int kReports = 10000;
+  ManyReportsTest() : values(form) {
+    values.allocate_values();
+    for (int i = 0; i < kReports; ++i) save(i, "Borrower " + std::to_string(i));
+  }
+  static std::string name_of(int i) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "R%05d", i);
+    return buf;
+  }
+  // Report i is i minutes older than report 0, so newest first is name order.
+  void save(int i, const std::string& borrower) {
+    values.set_by_id("A-1-2", borrower);
+    values.set_by_id("A-1-5", std::to_string(i) + " Oak Lane");
+    values.set_by_id("A-1-6", "Troy");
+    report::Report r(values, position);
+    std::ofstream(file(name_of(i) + ".RPT"), std::ios::binary) << report::encode_report(r);
+    // Each was open once: its lock file stays, free, beside it.
+    std::ofstream(file("." + name_of(i) + ".RPT.lock"));
+    std::filesystem::last_write_time(file(name_of(i) + ".RPT"), base_time - std::chrono::minutes(i));
+  }
+  std::string expected_line(int i, const std::string& borrower, const char* mark = "      ") const {
+    std::string b = borrower.substr(0, 15), a = std::to_string(i) + " Oak Lane";
+    return name_of(i) + "   " + b + std::string(16 - b.size(), ' ') + a + std::string(19 - a.size(), ' ') +
+           "Troy       " + saved_text(name_of(i)) + " " + mark;
+  }
+
+  form::Form form;
+  form::FieldValues values;
+  form::EditorPosition position;
+};
+
+TEST_F(ManyReportsTest, EveryReportIsListedInOrderWithItsOwnFieldsAndClaim) {
+  report::ReportClaim other;
+  ASSERT_EQ(other.take(fs, "C:\\DATA\\" + name_of(9990) + ".RPT"), report::ClaimResult::held);
+  EXPECT_EQ(run({key::Down, key::Enter}), name_of(0));
+  EXPECT_EQ(headless.text_at(2, 3, 16), " 10001 of 10001 ");
+  EXPECT_EQ(name_at(0), "DEFAULTS");
+  for (int i = 0; i < 15; ++i) EXPECT_EQ(line(i + 1), expected_line(i, "Borrower " + std::to_string(i))) << i;
+
+  // The last page: 10,001 lines, 16 a page, so 1 line on it after 625 full ones.
+  EXPECT_EQ(run({key::End, key::Enter}), name_of(kReports - 1));
+  EXPECT_EQ(name_at(0), name_of(kReports - 1));
+  EXPECT_EQ(line(1), std::string(76, ' '));
+  EXPECT_EQ(run({key::End, key::PgUp, key::Enter}), name_of(9983));
+  EXPECT_EQ(line(7), expected_line(9990, "Borrower 9990", "in use"));
+  EXPECT_EQ(line(8), expected_line(9991, "Borrower 9991"));
+
+  // Typing finds one report among all of them.
+  EXPECT_EQ(run_typed("borrower 4321", {key::Enter}), name_of(4321));
+  EXPECT_EQ(headless.text_at(2, 3, 12), " 1 of 10001 ");
+  EXPECT_EQ(line(0), expected_line(4321, "Borrower 4321"));
+}
+
+TEST_F(ManyReportsTest, AReportSavedBetweenTwoDrawsShowsItsNewBorrower) {
+  EXPECT_EQ(run({key::PgDn, key::Enter}), name_of(15));
+  EXPECT_EQ(line(1), expected_line(16, "Borrower 16"));
+  const auto path = file(name_of(16) + ".RPT");
+  const auto size = std::filesystem::file_size(path);
+  // The same length and the same time: only the bytes say it changed.
+  save(16, "Changed: 16");
+  ASSERT_EQ(std::filesystem::file_size(path), size);
+  save(17, "A much longer borrower name");
+  EXPECT_EQ(run({key::PgDn, key::Enter}), name_of(15));
+  EXPECT_EQ(line(1), expected_line(16, "Changed: 16"));
+  EXPECT_EQ(line(2), expected_line(17, "A much longer borrower name"));
+  EXPECT_EQ(line(3), expected_line(18, "Borrower 18"));
+}

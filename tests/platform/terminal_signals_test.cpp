@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "platform/end_signal.h"
 #include "platform/terminal.h"
@@ -72,6 +73,16 @@ ChildRun run_in_child(const std::function<void(platform::Terminal&, int)>& body)
 
 void say(int fd, const std::string& text) { EXPECT_EQ(::write(fd, text.data(), text.size()), ssize_t(text.size())); }
 
+// "key", or "closed" and the signal that ended the wait.
+void say_how_the_key_wait_ended(platform::Terminal& t, int report) {
+  try {
+    t.read_key();
+    say(report, "key");
+  } catch (const platform::InputClosed&) {
+    say(report, "closed " + std::to_string(platform::pending_end_signal()));
+  }
+}
+
 TEST(TerminalSignals, FatalSignalRestoresAndDies) {
   const ChildRun run = run_in_child([](platform::Terminal&, int) { raise(SIGQUIT); });
   ASSERT_TRUE(WIFSIGNALED(run.status));
@@ -87,18 +98,34 @@ TEST(TerminalSignals, HangUpAndTerminationEndTheKeyWaitInOrder) {
     SCOPED_TRACE(sig);
     const ChildRun run = run_in_child([sig](platform::Terminal& t, int report) {
       kill(getpid(), sig);
-      try {
-        t.read_key();
-        say(report, "key");
-      } catch (const platform::InputClosed&) {
-        say(report, "closed " + std::to_string(platform::pending_end_signal()));
-      }
+      say_how_the_key_wait_ended(t, report);
     });
     EXPECT_EQ(run.report, "closed " + std::to_string(sig));
     ASSERT_TRUE(WIFSIGNALED(run.status));
     EXPECT_EQ(WTERMSIG(run.status), sig);
     EXPECT_TRUE(run.tty_restored);
   }
+}
+
+// The handler may run on another thread, whatever moment it comes at: the
+// key wait still learns of the signal through the wake pipe.
+TEST(TerminalSignals, ASignalHandledOnAnotherThreadEndsTheKeyWait) {
+  const ChildRun run = run_in_child([](platform::Terminal& t, int report) {
+    sigset_t term;
+    sigemptyset(&term);
+    sigaddset(&term, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &term, nullptr);  // only the sender can take it
+    std::thread sender([] {
+      sigset_t open;
+      sigemptyset(&open);
+      sigaddset(&open, SIGTERM);
+      pthread_sigmask(SIG_UNBLOCK, &open, nullptr);
+      kill(getpid(), SIGTERM);
+    });
+    say_how_the_key_wait_ended(t, report);
+    sender.join();
+  });
+  EXPECT_EQ(run.report, "closed " + std::to_string(SIGTERM));
 }
 
 TEST(TerminalSignals, WithoutASignalNothingIsPending) {

@@ -17,6 +17,7 @@
 #include "platform/drive_environment.h"
 #include "platform/io_faults.h"
 #include "platform/process.h"
+#include "platform/safe_writer.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -143,6 +144,26 @@ TEST(Installation, AFailedWriteOfTheSettingsFileLeavesNoHalfFileAndSaysWhy) {
   for (auto& entry : std::filesystem::directory_iterator(dir)) ADD_FAILURE() << "left behind: " << entry.path();
   ASSERT_TRUE(launcher::init_installation(dir.string(), "", message)) << message;
   EXPECT_TRUE(launcher::open_installation(dir.string(), message)) << message;
+}
+
+// Files in place whose folder the disk did not sync make a ready installation,
+// and each is told on stderr; none is written again.
+TEST(Installation, FilesTheDiskDidNotConfirmAreKeptAndTold) {
+  test_support::TempDir temp{"kedge_inst_unconfirmed"};
+  const auto dir = temp.path() / "inst";
+  std::string message;
+  testing::internal::CaptureStderr();
+  {
+    platform::ScopedIoFault fault([](platform::IoOp op, const char*) { return op == platform::IoOp::sync_dir ? EIO : 0; });
+    EXPECT_TRUE(init_from_data(std::filesystem::path(VELDA_SOURCE_DIR) / "data", dir, message)) << message;
+  }
+  const std::string err = testing::internal::GetCapturedStderr();
+  const std::string told = "kedge: " + (dir / "KEDGE.INI").string() + ": " + std::string(platform::kUnconfirmedSaveText);
+  EXPECT_NE(err.find(told + "\n"), std::string::npos) << err;
+  EXPECT_NE(err.find("/PAK/vurl.pcd: " + std::string(platform::kUnconfirmedSaveText)), std::string::npos) << err;
+  EXPECT_TRUE(launcher::open_installation(dir.string(), message)) << message;
+  for (auto& entry : std::filesystem::recursive_directory_iterator(dir))
+    EXPECT_FALSE(entry.path().filename().string().ends_with(".saving")) << entry.path();
 }
 
 TEST(Installation, InitPutsPrintPackagesAndThePrinterConfigurationIntoPakPath) {

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "platform/io_faults.h"
 #include "tamsu/pak/pak_loader.h"
 #include "support/temp_dir.h"
 
@@ -120,6 +122,18 @@ TEST(BuildAPak, AFailedWriteLeavesTheOldFileWhole) {
   fs.fail_write_after = -1;
   EXPECT_EQ(print::write_custom_pak(fs, "C:\\1025-C.PAK", bytes), std::nullopt);
   EXPECT_EQ(read_file(dir / "1025-C.PAK"), bytes);
+}
+
+TEST(BuildAPak, AFileTheDiskDidNotConfirmIsBuiltAndTold) {
+  test_support::TempDir temp_folder{"build_a_pak_unconfirmed"};
+  platform::DosFs fs;
+  fs.map_drive('C', temp_folder.str());
+  const std::string bytes = print::custom_pak_bytes(load(kSource), {true, true, true}, false, "T x");
+  platform::ScopedIoFault fault([](platform::IoOp op, const char*) { return op == platform::IoOp::sync_dir ? EIO : 0; });
+  bool unconfirmed = false;
+  EXPECT_EQ(print::write_custom_pak(fs, "C:\\1025-C.PAK", bytes, &unconfirmed), std::nullopt);
+  EXPECT_TRUE(unconfirmed);
+  EXPECT_EQ(read_file(temp_folder.path() / "1025-C.PAK"), bytes);
 }
 
 }  // namespace

@@ -99,6 +99,24 @@ TEST(Docommand, AFailedAppendOrDeleteLeavesTheFileAndWarns) {
     EXPECT_FALSE(e.path().filename().string().ends_with(".saving")) << e.path();
 }
 
+// An append in place that the disk did not confirm is kept, and told.
+TEST(Docommand, AnAppendTheDiskDidNotConfirmIsKeptAndWarns) {
+  TamsuInstall install("doc_e_unconfirmed");
+  install.write("DATA/LOG.TXT", "first\n");
+  print::RunOptions headless;
+  headless.headless = true;
+  testing::internal::CaptureStderr();
+  {
+    platform::ScopedIoFault fault([](platform::IoOp op, const char* path) {
+      return op == platform::IoOp::sync_dir && std::string(path).ends_with("/DATA/") ? EIO : 0;
+    });
+    run_blocks(install, "T One\nN 1 1 0 0 0\nE C:\\DATA\\LOG.TXT second\nC 65\n*\n", '1', 1, {}, headless);
+  }
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(install.read("DATA/LOG.TXT"), "first\nsecond\n");
+  EXPECT_NE(err.find("WARNING: Saved; the disk did not confirm it - check the disk."), std::string::npos) << err;
+}
+
 TEST(Docommand, XEndsTamsuWithItsExitCode) {
   for (const auto& [bytes, code] : {std::pair{"0", 0}, std::pair{"3", 3}}) {
     TamsuInstall install(std::string("doc_x") + bytes);

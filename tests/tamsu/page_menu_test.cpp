@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/keyboard.h"
+#include "platform/io_faults.h"
 #include "platform/key_codes.h"
 #include "tamsu_install.h"
 
@@ -199,6 +203,25 @@ TEST(PageMenu, BuildAPakIntoCMakesItemsCAndD) {
   EXPECT_EQ(r.items[2].printer_match, r.items[0].printer_match);
   EXPECT_EQ(r.items[3].title, "Single page menu for above item C.");
   EXPECT_EQ(r.pushed_after, 0);
+}
+
+TEST(PageMenu, BuildAPakTheDiskDidNotConfirmIsBuiltAndTold) {
+  PageMenuRun r(pak_of(3));
+  std::vector<std::string> boxes;
+  r.install.keys->on_read = [&](long) { boxes.push_back(r.install.box_text()); };
+  r.install.keys->push_keys({'B', key::AltB, 'Y'});
+  r.install.keys->push_text("Mine");
+  r.install.keys->push_keys({key::Enter, key::Enter, key::Esc});
+  {
+    platform::ScopedIoFault fault([](platform::IoOp op, const char* path) {
+      return op == platform::IoOp::sync_dir && std::string_view(path).ends_with("/PAK/") ? EIO : 0;
+    });
+    r.run();
+  }
+  EXPECT_NE(r.install.read("PAK/1025-C.PAK").find("] Mine\n"), std::string::npos);
+  EXPECT_TRUE(r.items[2].enabled);
+  EXPECT_NE(std::find(boxes.begin(), boxes.end(), "WARNING: Saved; the disk did not confirm it - check the disk."),
+            boxes.end());
 }
 
 TEST(PageMenu, BuildingIntoThePakOnShowAsksToOverwriteAndReopensTheMenu) {

@@ -1,6 +1,11 @@
 // The sections menu, opening a section from a field, and the section
 // editor's keys, on the headless screen.
+#include <cerrno>
+
 #include "addendum_fixture.h"
+#include "console/status_rows.h"
+#include "platform/io_faults.h"
+#include "platform/safe_writer.h"
 #include "form/form.h"
 #include "platform/key_codes.h"
 #include "text/addendum_editor.h"
@@ -200,6 +205,22 @@ TEST_F(SectionEditorTest, ABlockWrittenAndReadBackGivesTheSameLines) {
   headless.push_keys({key::Enter});
   edit(2);
   EXPECT_EQ(lines(2).front(), (std::pair<std::string, int>{"Hello world", lf::hard_end}));
+}
+
+TEST_F(SectionEditorTest, ABlockTheDiskDidNotConfirmIsWrittenAndTold) {
+  set_lines(1, {{"Hello", lf::hard_end}, {"", 0}});
+  headless.push_keys({K, 'B', key::End, K, 'K', K, 'W'});
+  headless.push_text("GREET");
+  headless.push_keys({key::Enter, ' '});
+  {
+    platform::ScopedIoFault fault([](platform::IoOp op, const char*) { return op == platform::IoOp::sync_dir ? EIO : 0; });
+    edit(1);
+  }
+  EXPECT_EQ(contents("GREET.RPD"), std::string("\xFF\x01\x01\x00", 4) + "Hello\r\n" + std::string("\x00\x1A", 2));
+  bool told = false;
+  for (size_t k = 0; k < headless.seen.size() && !told; ++k)
+    told = headless.seen_text(static_cast<int>(k), console::kStatusRow, 0, 51) == platform::kUnconfirmedSaveText;
+  EXPECT_TRUE(told);
 }
 
 TEST_F(SectionEditorTest, TheBlockPromptRefusesScrapAndListsStores) {

@@ -1,6 +1,10 @@
 #include "addendum_fixture.h"
 #include "report/addendum_file.h"
 
+#include <cerrno>
+
+#include "platform/io_faults.h"
+
 namespace {
 
 using text::SectionRecords;
@@ -118,13 +122,27 @@ TEST_P(DamagedAddendum, KeepsWhatWasReadAndSaysSo) {
 INSTANTIATE_TEST_SUITE_P(Records, DamagedAddendum, ::testing::Range(0, 5));
 
 TEST_F(AddendumTest, AFileLargerThanThePoolIsDamagedAndKeptAside) {
-  std::vector<std::pair<std::string, uint8_t>> many;
-  for (int i = 0; i < 420; ++i) many.emplace_back("line " + std::to_string(i), 0);
-  const std::string f = file_with({{1, many}});
+  const std::string f = larger_than_the_pool();
   put_file("ADD/SMITH.RPA", f);
   EXPECT_EQ(text::load_addendum(writer.addendum, fs), text::AddendumLoad::damaged);
   EXPECT_EQ(writer.addendum.pool.free_count(), 0);
   ASSERT_TRUE(text::save_addendum(writer.addendum, fs));
+  EXPECT_EQ(read_file("ADD/SMITH.BAD"), f);
+}
+
+// The copy kept aside is part of the save: when the disk did not confirm it,
+// the save says so though the addendum itself was confirmed.
+TEST_F(AddendumTest, AKeptAsideCopyTheDiskDidNotConfirmIsTold) {
+  const std::string f = larger_than_the_pool();
+  put_file("ADD/SMITH.RPA", f);
+  ASSERT_EQ(text::load_addendum(writer.addendum, fs), text::AddendumLoad::damaged);
+  int syncs = 0;
+  platform::ScopedIoFault fault([&syncs](platform::IoOp op, const char*) {
+    return op == platform::IoOp::sync_dir && syncs++ == 0 ? EIO : 0;
+  });
+  ASSERT_TRUE(text::save_addendum(writer.addendum, fs));
+  EXPECT_EQ(syncs, 2);
+  EXPECT_TRUE(writer.addendum.save_unconfirmed);
   EXPECT_EQ(read_file("ADD/SMITH.BAD"), f);
 }
 

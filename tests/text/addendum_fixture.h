@@ -35,6 +35,12 @@ class AddendumTest : public StoreTest {
     return r;
   }
   static std::string empty_record() { return record("", 0); }
+  // A file of more lines than the pool holds: read as damaged.
+  static std::string larger_than_the_pool() {
+    std::vector<std::pair<std::string, uint8_t>> many;
+    for (int i = 0; i < 420; ++i) many.emplace_back("line " + std::to_string(i), 0);
+    return file_with({{1, many}});
+  }
   // A version-2 file: the given sections hold one record each of the lines
   // (chained), the others are empty.
   static std::string file_with(const std::vector<std::pair<int, std::vector<std::pair<std::string, uint8_t>>>>& parts,

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 
+#include "platform/io_faults.h"
 #include "support/dead_pid.h"
 #include "support/temp_dir.h"
 
@@ -30,6 +32,22 @@ TEST(BlockFile, OpeningABlockClearsItsOwnCutOffSavesOnly) {
   EXPECT_EQ(back->front().text, "Lot 7 of block 3");
   EXPECT_FALSE(std::filesystem::exists(own));
   EXPECT_TRUE(std::filesystem::exists(other));
+}
+
+// A block in place whose folder the disk did not sync is written, and told.
+TEST(BlockFile, AWriteTheDiskDidNotConfirmIsWrittenAndTold) {
+  test_support::TempDir dir{"block_file_unconfirmed"};
+  platform::DosFs fs;
+  fs.map_drive('C', dir.str());
+  const std::vector<text::BlockLine> lines = {{"Lot 7", true}};
+  for (bool fail_sync : {false, true}) {
+    platform::ScopedIoFault fault(
+        [fail_sync](platform::IoOp op, const char*) { return fail_sync && op == platform::IoOp::sync_dir ? EIO : 0; });
+    bool unconfirmed = !fail_sync;
+    ASSERT_TRUE(text::write_block_file(fs, "C:\\LEGAL.BLK", lines, &unconfirmed));
+    EXPECT_EQ(unconfirmed, fail_sync);
+    EXPECT_TRUE(text::read_block_file(fs, "C:\\LEGAL.BLK"));
+  }
 }
 
 }  // namespace

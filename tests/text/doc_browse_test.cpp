@@ -4,10 +4,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 
 #include "console/keyboard.h"
+#include "console/status_rows.h"
+#include "platform/io_faults.h"
+#include "platform/safe_writer.h"
 #include "platform/key_codes.h"
 #include "store_fixture.h"
 #include "text/doc_print.h"
@@ -143,6 +147,15 @@ TEST_F(BrowseTest, AFailedRenumberShowsItsErrorAndKeepsTheStore) {
   EXPECT_EQ(headless.beeps(), 2);
   EXPECT_EQ(contents(), before);
   EXPECT_EQ(files(), std::vector<std::string>{"A-1-21.RPD"});
+}
+
+TEST_F(BrowseTest, ARenumberTheDiskDidNotConfirmIsDoneAndTold) {
+  put(image({{"one"}, {""}, {"three"}}));
+  claim();
+  platform::ScopedIoFault fault([](platform::IoOp op, const char*) { return op == platform::IoOp::sync_dir ? EIO : 0; });
+  browse(text::field_view(form, "A-1-7"), {'R', 'Y', ' ', key::Esc});
+  EXPECT_EQ(headless.seen_text(2, console::kStatusRow, 0, 51), platform::kUnconfirmedSaveText);
+  EXPECT_EQ(contents(), image({{"one"}, {"three"}}));
 }
 
 TEST_F(BrowseTest, AlphabetizingSortsTheStoreInView) {

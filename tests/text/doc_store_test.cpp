@@ -8,6 +8,7 @@
 
 #include <set>
 
+#include "platform/io_faults.h"
 #include "store_fixture.h"
 #include "text/doc_groups.h"
 #include "text/number_entry.h"
@@ -218,6 +219,18 @@ TEST_F(DocStoreTest, DeletedDocumentsKeepTheirPlaceUntilRenumbered) {
   EXPECT_EQ(r.count, 3);
   EXPECT_EQ(contents(), image({{"one"}, {"three"}, {"five"}}));
   EXPECT_EQ(files(), std::vector<std::string>{"A-1-21.RPD"});
+}
+
+TEST_F(DocStoreTest, ARewriteTheDiskDidNotConfirmIsInPlaceAndSaysSo) {
+  for (bool sort : {false, true}) {
+    put(image({{"two"}, {""}, {"one"}}));
+    platform::ScopedIoFault fault([](platform::IoOp op, const char*) { return op == platform::IoOp::sync_dir ? EIO : 0; });
+    const auto r = sort ? text::alphabetize_store(fs, file, 10) : text::renumber_store(fs, file);
+    EXPECT_EQ(r.error, 0) << sort;
+    EXPECT_EQ(r.count, 2) << sort;
+    EXPECT_TRUE(r.unconfirmed) << sort;
+    EXPECT_EQ(contents(), sort ? image({{"one"}, {"two"}}) : image({{"two"}, {"one"}})) << sort;
+  }
 }
 
 TEST_F(DocStoreTest, RenumberingKeepsDocumentsByteForByte) {

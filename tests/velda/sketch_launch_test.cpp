@@ -2,8 +2,12 @@
 // on a temporary installation.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fstream>
+#include <string_view>
 
+#include "platform/io_faults.h"
+#include "support/dead_pid.h"
 #include "support/file_bytes.h"
 #include "tools/sketch_fixture.h"
 #include "form/field_values.h"
@@ -11,6 +15,7 @@
 #include "runtime/launcher_block.h"
 #include "platform/key_codes.h"
 #include "report/report_file.h"
+#include "velda/sketch_launch.h"
 #include "velda_install.h"
 
 namespace {
@@ -117,4 +122,25 @@ TEST_F(SketchRun, BackFromLaserDrawTheAreasAreTakenIn) {
   EXPECT_EQ(saved.value("N-1-6"), "F0.50/T");
   // The recount ran: 24 x 10 and half of a 10 x 8 triangle on the first floor.
   EXPECT_NE(saved.value("N-1-103").find("260"), std::string::npos) << saved.value("N-1-103");
+}
+
+// A data file that cannot be written is told and the old one stays; APEX II
+// starts all the same. The folder's cut-off saves go where the file is written.
+TEST_F(SketchRun, ApexWithADataFileThatCannotBeWrittenSaysSoAndStillStarts) {
+  touch("APEX/APEX.EXE");
+  touch("APEX/SMITH.API");
+  const std::filesystem::path cut_off =
+      root / "APEX" / (".SMITH.API." + std::to_string(test_support::ended_process_id()) + ".abc123.saving");
+  std::ofstream(cut_off) << "cut off";
+  watch();
+  choose(2);
+  inst.keys->push_key(' ');
+  platform::ScopedIoFault fault([](platform::IoOp op, const char* path) {
+    return op == platform::IoOp::write && std::string_view(path).find("/APEX/") != std::string_view::npos ? ENOSPC : 0;
+  });
+  EXPECT_EQ(inst.run_velda({"SMITH"}), 0);
+  EXPECT_TRUE(screen_showed(std::string(frame::kCannotWriteApexData)));
+  EXPECT_EQ(file("APEX/SMITH.API"), "x");
+  EXPECT_FALSE(std::filesystem::exists(cut_off));
+  EXPECT_EQ(next(), "C:\\APEX\\APEX.EXE SMITH._RP -x C:\\ NUL SMITH");
 }

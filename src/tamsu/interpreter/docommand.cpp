@@ -135,12 +135,16 @@ void append_line(PrintContext& ctx, std::string_view text) {
   std::string bytes;
   char buf[kCopyBlock];
   for (size_t got; (got = std::fread(buf, 1, sizeof buf, held.file)) > 0;) bytes.append(buf, got);
-  bool written = std::ferror(held.file) == 0;
+  bool written = std::ferror(held.file) == 0, unconfirmed = false;
   if (written) {
     platform::SafeWriter out(fs, name);
     written = out.write(bytes) && out.write(line + "\n") && out.commit();
+    unconfirmed = out.unconfirmed();
   }
-  if (written) return;
+  if (written) {
+    if (unconfirmed) warning(ctx, platform::kUnconfirmedSaveText);
+    return;
+  }
   if (held.created) {
     closer.reset();
     fs.remove(name);  // the empty file made for the lock

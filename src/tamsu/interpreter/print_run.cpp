@@ -122,6 +122,7 @@ void print_report(PrintContext& ctx, const std::vector<std::string>& args) {
     hit_return(ctx);
   }
   ctx.hooks.menu_loop(ctx);
+  ctx.hooks.port->flush();  // a job left open still reaches its output, or says why not
   ctx.dialogue.clear_screen();
   ctx.dialogue.show(12, 33, "Exiting print...", kBackground);
   ctx.pak = {};

@@ -186,10 +186,12 @@ std::string custom_pak_bytes(const Pak& pak, const std::vector<bool>& to_print, 
   return out;
 }
 
-Fault write_custom_pak(const platform::DosFs& fs, std::string_view dos_path, std::string_view bytes) {
+Fault write_custom_pak(const platform::DosFs& fs, std::string_view dos_path, std::string_view bytes,
+                       bool* unconfirmed) {
   platform::SafeWriter w(fs, dos_path);
   if (!w.ok()) return "build_a_pak() file open error";
   if (!w.write(bytes) || !w.commit()) return "build_a_pak() file write error";
+  if (unconfirmed) *unconfirmed = w.unconfirmed();
   return std::nullopt;
 }
 
@@ -211,9 +213,12 @@ char build_a_pak(PrintContext& ctx, const std::vector<bool>& to_print) {
   }
   const std::string title_line = custom_title_line(platform::today(), title);
   const bool reversed = (ctx.st.order_f == 'I' || ctx.st.order_f == 'i');
-  if (Fault f = write_custom_pak(ctx.program.fs, path, custom_pak_bytes(ctx.pak, to_print, reversed, title_line)))
+  bool unconfirmed = false;
+  if (Fault f = write_custom_pak(ctx.program.fs, path, custom_pak_bytes(ctx.pak, to_print, reversed, title_line),
+                                 &unconfirmed))
     error(ctx, *f);
   update_items(ctx, target, path, title_line);
+  if (unconfirmed) warning(ctx, platform::kUnconfirmedSaveText);
   return target;
 }
 

@@ -24,7 +24,9 @@ std::string pak_command_line(const PakCommand& command);
 std::string custom_pak_bytes(const Pak& pak, const std::vector<bool>& to_print, bool reversed,
                              std::string_view title_line);
 // Replaces the file through the safe writer; the old file stays whole on a fault.
-Fault write_custom_pak(const platform::DosFs& fs, std::string_view dos_path, std::string_view bytes);
+// `unconfirmed`, when given, tells a file in place that the disk did not confirm.
+Fault write_custom_pak(const platform::DosFs& fs, std::string_view dos_path, std::string_view bytes,
+                       bool* unconfirmed = nullptr);
 
 // Asks for the target and the title, writes the file and updates the items.
 // Returns the target letter A-I, or 0 when nothing was built.

@@ -6,6 +6,7 @@
 #include "console/screen_output.h"
 #include "platform/drive_environment.h"
 #include "platform/process.h"
+#include "platform/safe_writer.h"
 #include "report/abandoned_saves.h"
 #include "tamsu/menus/critical_error.h"
 #include "tamsu/interpreter/docommand.h"
@@ -98,6 +99,10 @@ void remove_cut_off_outputs(const PrintContext& ctx) {
 
 DevicePrinter::DevicePrinter(PrintContext& ctx) : ctx_(ctx) {}
 
+DevicePrinter::~DevicePrinter() {
+  if (open_) ctx_.con().before_key_wait = nullptr;
+}
+
 std::string DevicePrinter::report_base() const { return ctx_.report_name.substr(0, ctx_.report_name.find('.')); }
 
 std::string DevicePrinter::host_target(std::string_view path) const {
@@ -174,22 +179,26 @@ Fault DevicePrinter::open() {
     if (!sink_) return std::string(handle_ ? "prtopen() open error: " : "prtopen() fopen error: ") + why;
   }
   open_ = true;
+  ctx_.con().before_key_wait = [this] { flush(); };
   return std::nullopt;
 }
 
 Fault DevicePrinter::close() {
   if (queuing(ctx_) || !open_) return std::nullopt;
+  ctx_.con().before_key_wait = nullptr;
   if (job_kind_ == Job::postscript) send(frame_postscript(job_, document_info(ctx_)));
   else if (pdf_ && !job_.empty()) send(text_pages_postscript(job_, document_info(ctx_)));
   else send(job_);
   job_.clear();
   job_kind_ = Job::undecided;
+  flush();
   if (!open_) return std::nullopt;  // a write failed and was reported
   open_ = false;
   std::string why;
   auto sink = std::move(sink_);
   if (sink && !sink->close(why))
     return std::string(handle_ ? "prtclose() close error: " : "prtclose() fclose error: ") + why;
+  if (sink && sink->unconfirmed()) warning(ctx_, platform::kUnconfirmedSaveText);
   return std::nullopt;
 }
 
@@ -222,16 +231,37 @@ bool DevicePrinter::postscript_job() const {
 
 void DevicePrinter::send(std::string_view bytes) {
   if (!open_ || !sink_ || bytes.empty()) return;
-  for (;;) {
-    int err = 0;
-    if (sink_->write(bytes, err)) return;
+  int err = 0;
+  const bool ok = sink_->write(bytes, err);
+  settle(ok, err);
+}
+
+bool DevicePrinter::settle(bool ok, int err) {
+  settling_ = true;
+  while (!ok) {
     const std::string device = ctx_.device_override.empty() ? ctx_.printer.device : ctx_.device_override;
-    if (critical_error_box(ctx_, err, device, handle_) == 'R') continue;
+    if (critical_error_box(ctx_, err, device, handle_) == 'R') {
+      err = 0;
+      ok = sink_->flush(err);  // the sink kept what it could not write
+      continue;
+    }
+    settling_ = false;
     open_ = false;
     sink_.reset();
+    ctx_.con().before_key_wait = nullptr;
     error(ctx_, std::string(handle_ ? "prtstr() write error: " : "prtstr() fputs write error: ") +
                     platform::error_text(err));
+    return false;
   }
+  settling_ = false;
+  return true;
+}
+
+void DevicePrinter::flush() {
+  if (!open_ || !sink_ || settling_) return;
+  int err = 0;
+  const bool ok = sink_->flush(err);
+  settle(ok, err);
 }
 
 Fault DevicePrinter::run_command(const PakCommand& command) {

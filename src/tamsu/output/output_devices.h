@@ -29,11 +29,13 @@ void remove_cut_off_outputs(const PrintContext& ctx);
 class DevicePrinter : public PrinterPort {
  public:
   explicit DevicePrinter(PrintContext& ctx);
+  ~DevicePrinter() override;
   bool is_open() const override { return open_; }
   Fault open() override;
   Fault close() override;
   Fault run_command(const PakCommand& command) override;
   void write(std::string_view bytes) override;
+  void flush() override;
   void show_printer() override;
   // Before its first bytes a job on a laser configuration (kind 3) is taken
   // for PostScript, so that a job that starts with a page of ours draws it.
@@ -43,6 +45,9 @@ class DevicePrinter : public PrinterPort {
   std::unique_ptr<platform::PrintSink> open_sink(const std::string& device, std::string& why, bool& handle);
   std::unique_ptr<platform::PrintSink> mapped_sink(const std::string& device, std::string& why);
   std::string host_target(std::string_view path) const;
+  // A failed write or flush: the critical-error box until it succeeds on R,
+  // or the error that ends the output. True when the bytes are out.
+  bool settle(bool ok, int err);
   std::string report_base() const;
   void send(std::string_view bytes);
 
@@ -52,6 +57,7 @@ class DevicePrinter : public PrinterPort {
   std::unique_ptr<platform::PrintSink> sink_;
   bool open_ = false;
   bool handle_ = false;  // mode H (a device) rather than S (a file)
+  bool settling_ = false;  // the box waits for a key: no flush from inside it
   bool pdf_ = false;     // the sink makes a PDF of PostScript
   Job job_kind_ = Job::undecided;
   std::string job_;  // what is kept until close

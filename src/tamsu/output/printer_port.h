@@ -21,6 +21,8 @@ class PrinterPort {
   virtual Fault run_command(const PakCommand& command) = 0;
   // prtstr / prt_fwrite: bytes to the open output.
   virtual void write(std::string_view) {}
+  // Buffered bytes go out now (at a page end); a failure shows as a write's would.
+  virtual void flush() {}
   // The current printer changed: the status line and the configuration list show it.
   virtual void show_printer() {}
   // The open job began as PostScript ("%!"): pages of ours are drawn, not typed.

@@ -165,9 +165,10 @@ std::vector<std::string> photo_export_lines(const ExportSource& src, int n) {
 bool write_export_file(const platform::DosFs& fs, std::string_view dos_path, const std::vector<std::string>& lines) {
   platform::SafeWriter out(fs, dos_path);
   if (!out.ok()) return false;
-  for (const std::string& line : lines) {
-    if (!out.write(line.data(), line.size()) || !out.put('\n')) return false;
-  }
+  // One write for the file: a write per short line cost a system call each.
+  std::string text;
+  for (const std::string& line : lines) text += line + '\n';
+  if (!out.write(text)) return false;
   return out.commit({.backup = "", .sync = false});
 }
 

@@ -45,9 +45,10 @@ std::string centred(std::string_view value, int width) {
 std::string zero_text(const MapContext& ctx, const form::FieldRecord& field, int which) {
   std::string text = ctx.con.settings.zero_text(field.zero_style(), which);
   if (trim(text) == "0") {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", std::min(field.decimals(), 15), 0.0);
-    return buf;
+    // What "%.*f" makes of 0.0, without a formatter call for every field of a page.
+    int decimals = std::min(field.decimals(), 15);
+    if (decimals < 0) decimals = 6;
+    return decimals == 0 ? "0" : "0." + std::string(static_cast<size_t>(decimals), '0');
   }
   return text;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// KEDGE's command line for the comparables database: refresh it from the
-// reports, import a sales export, or store one report's grid by hand.
+// The command line of the comparables database (`kedge comps ...`, which runs
+// `comps --command ...`): refresh it from the reports, import a sales export,
+// or store one report's grid by hand.
 #include <string>
 #include <vector>
 

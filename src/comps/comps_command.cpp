@@ -1,4 +1,4 @@
-#include "kedge/comps_command.h"
+#include "comps/comps_command.h"
 
 #include <cstdio>
 #include <cstring>
