@@ -36,7 +36,8 @@ constexpr double kCourierSize = kCellWidth / 0.6;  // Courier's advance is 0.6 e
 constexpr double kLabelSize = 6;
 constexpr double kBarSize = 7;
 constexpr double kLabelPad = 2.0;  // from the box line to the label
-constexpr double kLabelGap = 1.0;  // from the label to the value after it
+constexpr double kLabelGap = 1.0;  // from a label to what follows it
+constexpr double kValueGap = 2.5;  // from the label of a value to the value, so that the two never touch
 constexpr double kNarrowest = 0.85;
 
 // Advance widths of Helvetica in 1/1000 em, for the printable ASCII letters.
@@ -128,7 +129,7 @@ bool check_layout(const std::string& path, std::vector<Item>& items) {
             it.label_end = std::min(it.label_end, o.first - 1);
         if (it.box_left > it.label_end) return fail(where(it), "the label has no room before its value");
         span = {it.box_left, it.label_end, &it};
-        room = (it.label_end + 1 - it.box_left) * kCellWidth - kLabelPad - kLabelGap;
+        room = (it.label_end + 1 - it.box_left) * kCellWidth - kLabelPad - kValueGap;
         break;
       }
       case 'V':
@@ -375,6 +376,35 @@ std::string shared_prolog() {
   return out.str();
 }
 
+// A box that a value fills to its edge stands a little out from the value on
+// that side, into the blank column that parts it from its neighbour; not at
+// the frame, nor where another box or a group's line begins.
+constexpr double kBoxClearance = 0.35;  // of a column
+
+bool free_column(const std::vector<Item>& items, const Item& self, int column) {
+  if (column < 1 || column > kColumns) return false;
+  for (const Item& o : items) {
+    if (&o == &self || o.row != self.row) continue;
+    if ((o.kind == 'R' || o.kind == 'C') && o.format != 1 && column >= o.box_left && column <= o.box_right) return false;
+    if (o.kind == 'K' && column >= o.first && column <= o.box_right) return false;
+    if (o.kind == 'G' && (column == o.first || column == o.last || column + 1 == o.first || column - 1 == o.last))
+      return false;
+    if ((o.kind == 'T' || o.kind == 'H' || o.kind == 'W' || o.kind == 'V' || o.kind == 'Q') && column >= o.first &&
+        column <= o.last)
+      return false;
+  }
+  return true;
+}
+
+std::string box_columns(const std::vector<Item>& items, const Item& it) {
+  std::ostringstream c;
+  c << (it.box_left == it.first && free_column(items, it, it.box_left - 1) ? it.box_left - kBoxClearance : it.box_left)
+    << " "
+    << (it.box_right == it.last && free_column(items, it, it.box_right + 1) ? it.box_right + kBoxClearance
+                                                                            : it.box_right);
+  return c.str();
+}
+
 std::string drawing(const std::vector<Item>& items, const std::string& name) {
   std::ostringstream out;
   // A page of its own document; the print job joins the pages into one.
@@ -403,6 +433,9 @@ std::string drawing(const std::vector<Item>& items, const std::string& name) {
       // (s) c1 c2 r L: a label in columns c1-c2, clear of the lines and of the value after it
       << "/L { /r exch def /c2 exch def /c1 exch def Lfont setfont c1 cx " << kLabelPad << " add\n"
       << "  c2 c1 sub 1 add CW mul " << kLabelPad + kLabelGap << " sub r F } bind def\n"
+      // (s) c1 c2 r LV: the label of a value, a little further from the value
+      << "/LV { /r exch def /c2 exch def /c1 exch def Lfont setfont c1 cx " << kLabelPad << " add\n"
+      << "  c2 c1 sub 1 add CW mul " << kLabelPad + kValueGap << " sub r F } bind def\n"
       // (s) c1 c2 r H: a bold heading centred over columns c1-c2
       << "/H { /r exch def /c2 exch def /c1 exch def /s exch def Hfont setfont\n"
       << "  /w c2 c1 sub 1 add CW mul def s stringwidth pop w 2 copy gt { exch pop } { pop } ifelse\n"
@@ -487,8 +520,8 @@ std::string drawing(const std::vector<Item>& items, const std::string& name) {
         break;
       case 'R':
         if (it.format == 1) break;  // drawn by the record it belongs to
-        out << it.box_left << " " << it.box_right << pos << " B\n";
-        if (!it.text.empty()) out << ps_string(it.text) << " " << it.box_left << " " << it.label_end << pos << " L\n";
+        out << box_columns(items, it) << pos << " B\n";
+        if (!it.text.empty()) out << ps_string(it.text) << " " << it.box_left << " " << it.label_end << pos << " LV\n";
         break;
       case 'K':
         out << it.first << pos << " Q\n";

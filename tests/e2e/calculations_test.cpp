@@ -6,35 +6,14 @@
 #include <string>
 
 #include "e2e_fixture.h"
+#include "form_typing.h"
 #include "pty_session.h"
 #include "support/saved_report.h"
 
 namespace {
 
 using test_support::SavedReport;
-
-const std::string kF1 = "\x1bOP", kF2 = "\x1bOQ", kAltO = "\x1bo";
-
-// The current field's id stands at the top left corner.
-bool on_field(const PtySession& s, const std::string& id) { return s.row(0).rfind(id + " ", 0) == 0; }
-
-// Enter from field to field until the cursor stands on `id`.
-bool enter_to(PtySession& s, const std::string& id) {
-  for (int i = 0; i < 80; ++i) {
-    if (on_field(s, id)) return true;
-    const std::string before = s.row(0);
-    s.send(xterm::Enter);
-    for (int t = 0; t < 100 && s.row(0) == before; ++t) s.pump(20);
-  }
-  return on_field(s, id);
-}
-
-// Types into the current field and leaves it with Enter; waits for the cursor to move on.
-void type(PtySession& s, const std::string& text) {
-  const std::string before = s.row(0);
-  s.send(text + xterm::Enter);
-  for (int t = 0; t < 100 && s.row(0) == before; ++t) s.pump(20);
-}
+using namespace form_typing;
 
 // A saved field's text without its surrounding blanks.
 std::string trimmed(const SavedReport& saved, const char* id) {
@@ -42,13 +21,6 @@ std::string trimmed(const SavedReport& saved, const char* id) {
   t.erase(0, t.find_first_not_of(' '));
   t.erase(t.find_last_not_of(' ') + 1);
   return t;
-}
-
-bool open_section(PtySession& s, char section, const std::string& first_id) {
-  s.send(kF1);
-  if (!s.wait_for("Please Make a Selection")) return false;
-  s.send(std::string(1, section));
-  return s.wait_for(first_id);
 }
 
 }  // namespace

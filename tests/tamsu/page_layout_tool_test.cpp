@@ -73,7 +73,29 @@ TEST(PageLayoutTool, RefusesFaultyLayouts) {
   ToolRun fixed = run_tool(temp, "drawing", "V 3 9 \"19\"\nR 3 11 13 0 A-1-13 1 13 \"Year\"\nW 4 1 40 \"SIGNATURE\"\n");
   EXPECT_EQ(fixed.status, 0) << fixed.errors;
   EXPECT_NE(fixed.output.find("(19) 9 3 V"), std::string::npos) << fixed.output;
-  EXPECT_NE(fixed.output.find("(Year) 1 8 3 L"), std::string::npos) << fixed.output;
+  EXPECT_NE(fixed.output.find("(Year) 1 8 3 LV\n"), std::string::npos) << fixed.output;
   EXPECT_NE(fixed.output.find("(SIGNATURE) 1 40 4 W"), std::string::npos) << fixed.output;
   EXPECT_EQ(ps.output.substr(ps.output.size() - 9), "readrows\n");
+}
+
+// A box that its value fills stands out from the value into a free column,
+// but never past the frame, into another box or across a group's line.
+TEST(PageLayoutTool, ABoxStandsClearOfTheValueThatFillsIt) {
+  test_support::TempDir temp{"page_layout"};
+  struct Case {
+    const char* source;
+    const char* box;
+  };
+  const Case cases[] = {
+      {"R 1 10 17 0 A-1-1 10 17 \"\"\n", "9.65 17.35 1 B"},
+      {"R 1 89 96 0 A-1-1 89 96 \"\"\n", "88.65 96 1 B"},
+      {"R 1 2 9 0 A-1-1 2 9 \"\"\nR 1 12 19 0 A-1-3 10 19 \"x\"\n", "1.65 9 1 B"},
+      {"R 1 12 19 0 A-1-1 9 19 \"File\"\n", "9 19.35 1 B"},
+      {"G 1 10 30 \"\"\nR 1 22 29 0 A-1-1 22 29 \"\"\n", "21.65 29 1 B"},
+  };
+  for (const Case& c : cases) {
+    ToolRun r = run_tool(temp, "drawing", c.source);
+    EXPECT_EQ(r.status, 0) << c.source << r.errors;
+    EXPECT_NE(r.output.find(std::string("\n") + c.box + "\n"), std::string::npos) << c.source << " gave " << r.output;
+  }
 }

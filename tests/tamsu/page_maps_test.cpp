@@ -33,7 +33,9 @@ const FField* find(std::span<const FField> map, std::string_view id) {
 
 TEST(PageMaps, CountsByFormat) {
   std::map<int, int> formats;
-  const size_t sizes[] = {326, 387};  // page 2 also prints the two certification numbers
+  // Page 1 also prints the three depreciation percents, page 2 the two
+  // certification numbers.
+  const size_t sizes[] = {329, 387};
   for (int p = 1; p <= 2; ++p) {
     auto map = builtin_page_map(p);
     ASSERT_FALSE(map.empty());
