@@ -1,6 +1,6 @@
 // VELDA: the form-entry program.
-#include "velda/form_main.h"
 #include "runtime/terminal_factory.h"
+#include "velda/form_main.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);

@@ -33,9 +33,9 @@ constexpr size_t kSize = 4 << 20;
 
 // Word salad with a skewed vocabulary, in lines of about 70 characters.
 std::string make_text() {
-  static const char* syllables[] = {"ap", "pra", "is", "al", "val", "ue", "si", "te", "cost", "mar",
-                                    "ket", "rent", "in", "come", "land", "are", "a",  "of", "the", "gross",
-                                    "net", "sq",  "ft", "de",   "pre", "ci",  "a",  "tion", "sale", "com"};
+  static const char* syllables[] = {"ap",  "pra",  "is", "al",   "val",  "ue",  "si", "te",   "cost", "mar",
+                                    "ket", "rent", "in", "come", "land", "are", "a",  "of",   "the",  "gross",
+                                    "net", "sq",   "ft", "de",   "pre",  "ci",  "a",  "tion", "sale", "com"};
   std::mt19937 rng(1025);
   std::vector<std::string> words;
   for (int i = 0; i < 3000; ++i) {
@@ -49,8 +49,10 @@ std::string make_text() {
     // Zipf-like pick: low indices far more often.
     double u = std::uniform_real_distribution<double>(0, 1)(rng);
     const std::string& w = words[static_cast<size_t>(std::pow(u, 3.0) * words.size())];
-    if (rng() % 11 == 0) s += std::to_string(rng() % 100000);
-    else s += w;
+    if (rng() % 11 == 0)
+      s += std::to_string(rng() % 100000);
+    else
+      s += w;
     line += w.size() + 1;
     if (line > 70) {
       s += "\r\n";
@@ -83,9 +85,7 @@ std::string make_mixed() {
       case 3:
         for (size_t i = 0; i < length; ++i) s.push_back(static_cast<char>(rng() % 8 == 0 ? rng() % 64 : 0xFF));
         break;
-      default:
-        s += text.substr(text_at, length);
-        text_at = (text_at + length) % (text.size() - 10000);
+      default: s += text.substr(text_at, length); text_at = (text_at + length) % (text.size() - 10000);
     }
   }
   s.resize(kSize);
@@ -300,13 +300,25 @@ int main(int argc, char** argv) {
       return run(std::move(args), in, out, &cpu) ? cpu * 1000 : -1;
     };
     const auto pack = bench_support::interleave(
-        kRuns, [&] { return cpu_of({tool("cfpack"), s.plain, packed}, "/dev/null", "/dev/null"); },
-        [&] { return cpu_of({"compress", "-b", "12", "-c"}, s.plain, classic); });
-    bench_support::print_paired((std::string("cfpack CPU, ") + label(which)).c_str(), "ms", pack, "compress -b 12", kRuns);
+        kRuns,
+        [&] {
+          return cpu_of({tool("cfpack"), s.plain, packed}, "/dev/null", "/dev/null");
+        },
+        [&] {
+          return cpu_of({"compress", "-b", "12", "-c"}, s.plain, classic);
+        });
+    bench_support::print_paired((std::string("cfpack CPU, ") + label(which)).c_str(), "ms", pack, "compress -b 12",
+                                kRuns);
     const auto unpack = bench_support::interleave(
-        kRuns, [&] { return cpu_of({tool("cfunpack"), packed, packed + ".back"}, "/dev/null", "/dev/null"); },
-        [&] { return cpu_of({"compress", "-d", "-c"}, classic, classic + ".back"); });
-    bench_support::print_paired((std::string("cfunpack CPU, ") + label(which)).c_str(), "ms", unpack, "compress -d", kRuns);
+        kRuns,
+        [&] {
+          return cpu_of({tool("cfunpack"), packed, packed + ".back"}, "/dev/null", "/dev/null");
+        },
+        [&] {
+          return cpu_of({"compress", "-d", "-c"}, classic, classic + ".back");
+        });
+    bench_support::print_paired((std::string("cfunpack CPU, ") + label(which)).c_str(), "ms", unpack, "compress -d",
+                                kRuns);
   }
   fs::remove_all(work_dir());
   return 0;

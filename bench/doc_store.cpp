@@ -8,8 +8,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "platform/dosfs.h"
 #include "text/doc_store.h"
@@ -26,7 +26,8 @@ struct Store {
     // Laid out directly: 512 synced saves would make the set-up the benchmark.
     std::string image = {char(0xFF), char(0x01), char(text::kMaxDocs & 0xFF), char(text::kMaxDocs >> 8)};
     for (int i = 0; i < text::kMaxDocs; ++i)
-      image += text::encode_doc({"LENDER NUMBER " + std::to_string(i) + std::string(26 + extra, 'L'), std::string(60 + extra, 'A')});
+      image += text::encode_doc(
+          {"LENDER NUMBER " + std::to_string(i) + std::string(26 + extra, 'L'), std::string(60 + extra, 'A')});
     std::ofstream(dir / "A-1-21.RPD", std::ios::binary | std::ios::trunc) << image;
   }
   ~Store() { std::filesystem::remove_all(dir); }
@@ -54,7 +55,8 @@ void BM_ReadLastDoc(benchmark::State& state) {
   Store store(static_cast<size_t>(state.range(0)));
   text::Doc doc;
   for (auto _ : state) {
-    if (text::load_doc(store.fs, store.file, text::kMaxDocs, doc) != text::StoreStatus::ok) state.SkipWithError("read failed");
+    if (text::load_doc(store.fs, store.file, text::kMaxDocs, doc) != text::StoreStatus::ok)
+      state.SkipWithError("read failed");
     benchmark::DoNotOptimize(doc);
   }
   state.counters["store_bytes"] = static_cast<double>(std::filesystem::file_size(store.dir / "A-1-21.RPD"));
@@ -73,7 +75,8 @@ void BM_RecallManyInOnePass(benchmark::State& state) {
   const std::vector<int> numbers = many_numbers();
   std::vector<text::RecalledDoc> got;
   for (auto _ : state) {
-    if (text::load_docs(store.fs, store.file, numbers, got) != text::StoreStatus::ok) state.SkipWithError("read failed");
+    if (text::load_docs(store.fs, store.file, numbers, got) != text::StoreStatus::ok)
+      state.SkipWithError("read failed");
     benchmark::DoNotOptimize(got);
   }
 }

@@ -14,8 +14,10 @@ inline void fill_every_field(const form::Form& form, form::FieldValues& values) 
     const form::FieldRecord* f = form.field_by_sequence(s);
     if (!f) continue;
     const int t = f->type();
-    if (t == 5 || t == 6 || t == 9) values.set(s, std::string(f->width, '9').substr(0, f->width > 1 ? f->width - 1 : 1));
-    else if (f->width == 1 || t == 3) values.set(s, "X");
+    if (t == 5 || t == 6 || t == 9)
+      values.set(s, std::string(f->width, '9').substr(0, f->width > 1 ? f->width - 1 : 1));
+    else if (f->width == 1 || t == 3)
+      values.set(s, "X");
     else {
       std::string text;
       while (static_cast<int>(text.size()) < f->width) text += "Word ";

@@ -21,9 +21,9 @@
 
 #include "bench_report_session.h"
 #include "peer_timing.h"
-#include "velda/velda_session.h"
 #include "platform/terminal.h"
 #include "screens/field_editor.h"
+#include "velda/velda_session.h"
 
 namespace {
 
@@ -39,7 +39,8 @@ void type_in_step(int master, const std::vector<std::string>& keys) {
   for (const std::string& k : keys) {
     if (::write(master, k.data(), k.size()) != static_cast<ssize_t>(k.size())) return;
     pollfd p{master, POLLIN, 0};
-    if (poll(&p, 1, 1000) > 0) [[maybe_unused]] ssize_t n = ::read(master, buf, sizeof buf);
+    if (poll(&p, 1, 1000) > 0) [[maybe_unused]]
+      ssize_t n = ::read(master, buf, sizeof buf);
   }
 }
 

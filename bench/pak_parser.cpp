@@ -64,9 +64,15 @@ BENCHMARK(BM_ParseDataFiles)->Unit(benchmark::kMicrosecond);
 
 // 105 blocks of 34 commands of every kind of line.
 std::string full_pak() {
-  static const char* commands[] = {"B12,3 &DATPATH&&FILE&.TXT", "C 1BH 'E' \"A\"\"B\" 0X1B 27 0 69", "P 1 0",
-                                   "A 1 2 3 4 5 6 7 8", "I \"Y\" \"C:\\DATA\\X.TXT\" \"LABEL\"", ": LABEL",
-                                   "D LPT1:", "E &DATPATH&PRINT.Q &FILE&", "X 0"};
+  static const char* commands[] = {"B12,3 &DATPATH&&FILE&.TXT",
+                                   "C 1BH 'E' \"A\"\"B\" 0X1B 27 0 69",
+                                   "P 1 0",
+                                   "A 1 2 3 4 5 6 7 8",
+                                   "I \"Y\" \"C:\\DATA\\X.TXT\" \"LABEL\"",
+                                   ": LABEL",
+                                   "D LPT1:",
+                                   "E &DATPATH&PRINT.Q &FILE&",
+                                   "X 0"};
   std::string s = "V 071387\nT A full print package\n";
   for (int b = 0; b < print::kMaxBlocks; ++b) {
     s += "T Block " + std::to_string(b) + "\nN " + std::to_string(b + 1) + " 1 0 0 0\n";

@@ -9,8 +9,8 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <random>
 #include <iterator>
+#include <random>
 #include <string>
 
 #include "filled_report.h"
@@ -34,7 +34,8 @@ int main(int argc, char** argv) {
   const std::filesystem::path dir =
       std::filesystem::temp_directory_path() / ("bench_print_run_" + std::to_string(std::random_device{}()));
   std::filesystem::remove_all(dir);
-  if (platform::run_child({bin + "/kedge", "init", dir.string()}).exit_code != 0 || !write_filled_report(dir.string())) {
+  if (platform::run_child({bin + "/kedge", "init", dir.string()}).exit_code != 0 ||
+      !write_filled_report(dir.string())) {
     std::fprintf(stderr, "print_run: cannot set up %s\n", dir.c_str());
     return 1;
   }
@@ -79,24 +80,27 @@ int main(int argc, char** argv) {
   }
   for (size_t j = 0; j < std::size(jobs); ++j) {
     const auto bytes = std::filesystem::file_size(dir / jobs[j].output);
-    std::printf("print_run: %s: %.2f ms per page (%d pages a run, start included), %ju bytes per page\n",
-                jobs[j].name, ms[j] / (rounds * static_cast<double>(pages)), pages,
+    std::printf("print_run: %s: %.2f ms per page (%d pages a run, start included), %ju bytes per page\n", jobs[j].name,
+                ms[j] / (rounds * static_cast<double>(pages)), pages,
                 static_cast<uintmax_t>(bytes / static_cast<unsigned>(pages)));
   }
   const double pdf_ms = ms[1], gs_ms = ms[2];
   std::printf("print_run: the PDF job takes %.3f times as long as gs alone (goal: at most 1.05)\n", pdf_ms / gs_ms);
   const std::filesystem::path copy = dir / "PRINT" / "COPY.PS";
   std::filesystem::copy_file(dir / "PRINT" / "SMITH.PS", copy, std::filesystem::copy_options::overwrite_existing);
-  const std::vector<std::string> postscript = {bin + "/tamsu", "--install", dir.string(), "--print", "SMITH",
-                                               "--config", "2"};
+  const std::vector<std::string> postscript = {bin + "/tamsu", "--install", dir.string(), "--print",
+                                               "SMITH",        "--config",  "2"};
   const int runs = std::max(11, rounds);
   for (bool cpu : {false, true}) {
     auto figure = [cpu](const bench_support::ChildTimes& t) { return cpu ? t.cpu_ms : t.wall_ms; };
     const auto p = bench_support::interleave(
         runs, [&] { return figure(bench_support::time_child(postscript)); },
-        [&] { return figure(bench_support::time_child({"cat", copy.string()}, "", (dir / "PRINT/CAT.PS").string())); });
-    bench_support::print_paired(cpu ? "print_run: PostScript job to a file, CPU" : "print_run: PostScript job to a file, wall",
-                                "ms", p, "cat of its bytes", runs);
+        [&] {
+          return figure(bench_support::time_child({"cat", copy.string()}, "", (dir / "PRINT/CAT.PS").string()));
+        });
+    bench_support::print_paired(
+        cpu ? "print_run: PostScript job to a file, CPU" : "print_run: PostScript job to a file, wall", "ms", p,
+        "cat of its bytes", runs);
   }
   std::printf("print_run: the job files stay in %s\n", dir.c_str());
   return 0;

@@ -17,13 +17,13 @@
 #include <vector>
 
 #include "bench_report_session.h"
-#include "velda/section_menu.h"
-#include "velda/velda_session.h"
 #include "platform/cp437.h"
 #include "platform/headless.h"
 #include "platform/key_codes.h"
 #include "platform/terminal_output.h"
 #include "screens/field_editor.h"
+#include "velda/section_menu.h"
+#include "velda/velda_session.h"
 
 namespace {
 
@@ -91,7 +91,8 @@ Floor floor_bytes(const Video& before, const Video& after, platform::SgrState& l
     }
   if (!after.cursor_hidden()) {
     n += static_cast<long>(platform::cursor_move(row, col, after.cursor_row, after.cursor_col).size());
-    const bool block = after.cursor_end - after.cursor_start >= 3, was_block = before.cursor_end - before.cursor_start >= 3;
+    const bool block = after.cursor_end - after.cursor_start >= 3,
+               was_block = before.cursor_end - before.cursor_start >= 3;
     if (before.cursor_hidden() || block != was_block) n += 5;  // ESC[1 q or ESC[3 q
   }
   if (after.cursor_hidden() != before.cursor_hidden()) n += 6;  // ESC[?25h or l

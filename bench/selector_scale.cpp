@@ -32,7 +32,9 @@ int main(int argc, char** argv) {
     const std::string data = (f.dir / "DATA").string();
     const auto p = bench_support::interleave(
         runs, [&] { return f.draw_ms(); },
-        [&] { return bench_support::time_child({"ls", "-l", data}).wall_ms; });
+        [&] {
+          return bench_support::time_child({"ls", "-l", data}).wall_ms;
+        });
     const std::string what = "selector, " + std::to_string(reports) + " reports to the first page";
     bench_support::print_paired(what.c_str(), "ms", p, "ls -l", runs);
   }

@@ -133,8 +133,8 @@ int main(int argc, char** argv) {
           finish(s, {"\r"});
           return ms;
         });
-    const std::string what = std::string("start to first screen, ") + c.what + " (" + std::to_string(first.size()) +
-                             " bytes)";
+    const std::string what =
+        std::string("start to first screen, ") + c.what + " (" + std::to_string(first.size()) + " bytes)";
     bench_support::print_paired(what.c_str(), "ms", p, "a C program writing them", runs);
   }
   std::filesystem::remove_all(dir);

@@ -75,8 +75,8 @@ void run(benchmark::State& state, bool full, bool to_pty) {
     }
     terminal->present();
   }
-  state.counters["bytes_per_flush"] = benchmark::Counter(static_cast<double>(terminal->bytes_written() - start),
-                                                         benchmark::Counter::kAvgIterations);
+  state.counters["bytes_per_flush"] =
+      benchmark::Counter(static_cast<double>(terminal->bytes_written() - start), benchmark::Counter::kAvgIterations);
   terminal.reset();
   if (!to_pty) ::close(out);
 }

@@ -31,7 +31,7 @@ constexpr double kFooterLine = 10.8;
 constexpr double kCellWidth = (612 - 2 * kMargin) / kColumns;
 constexpr double kGridTop = 792 - kMargin;
 constexpr double kRowHeight = (kGridTop - kMargin - kFooterLine) / kRows;
-constexpr double kBaseline = 2.0;                   // above the bottom line of a row
+constexpr double kBaseline = 2.0;                  // above the bottom line of a row
 constexpr double kCourierSize = kCellWidth / 0.6;  // Courier's advance is 0.6 em
 constexpr double kLabelSize = 6;
 constexpr double kBarSize = 7;
@@ -42,12 +42,12 @@ constexpr double kNarrowest = 0.85;
 
 // Advance widths of Helvetica in 1/1000 em, for the printable ASCII letters.
 constexpr int kHelvetica[95] = {
-    278, 278, 355, 556, 556, 889, 667, 191, 333, 333, 389, 584, 278, 333, 278, 278,   // space to /
-    556, 556, 556, 556, 556, 556, 556, 556, 556, 556, 278, 278, 584, 584, 584, 556,   // 0 to ?
+    278,  278, 355, 556, 556, 889, 667, 191, 333, 333, 389, 584, 278, 333, 278, 278,  // space to /
+    556,  556, 556, 556, 556, 556, 556, 556, 556, 556, 278, 278, 584, 584, 584, 556,  // 0 to ?
     1015, 667, 667, 722, 722, 667, 611, 778, 722, 278, 500, 667, 556, 833, 722, 778,  // @ to O
-    667, 778, 722, 667, 611, 722, 667, 944, 667, 667, 611, 278, 278, 278, 469, 556,   // P to _
-    333, 556, 556, 500, 556, 556, 278, 556, 556, 222, 222, 500, 222, 833, 556, 556,   // ` to o
-    556, 556, 333, 500, 278, 556, 500, 722, 500, 500, 500, 334, 260, 334, 584,        // p to ~
+    667,  778, 722, 667, 611, 722, 667, 944, 667, 667, 611, 278, 278, 278, 469, 556,  // P to _
+    333,  556, 556, 500, 556, 556, 278, 556, 556, 222, 222, 500, 222, 833, 556, 556,  // ` to o
+    556,  556, 333, 500, 278, 556, 500, 722, 500, 500, 500, 334, 260, 334, 584,       // p to ~
 };
 
 // Natural width in points of a label; bold is taken a tenth wider, which
@@ -132,9 +132,7 @@ bool check_layout(const std::string& path, std::vector<Item>& items) {
         room = (it.label_end + 1 - it.box_left) * kCellWidth - kLabelPad - kValueGap;
         break;
       }
-      case 'V':
-        span = {it.first, it.last, &it};
-        break;
+      case 'V': span = {it.first, it.last, &it}; break;
       case 'W':
         span = {it.first, it.last, &it};
         room = (it.last - it.first + 1) * kCellWidth / 3;  // the line takes the rest
@@ -146,9 +144,7 @@ bool check_layout(const std::string& path, std::vector<Item>& items) {
         span = {it.first + 1, it.box_right, &it};
         room = (it.box_right - it.first) * kCellWidth - kLabelPad - kLabelGap;
         break;
-      case 'C':
-        values.push_back({it.first, it.last, &it});
-        break;
+      case 'C': values.push_back({it.first, it.last, &it}); break;
       case 'T':
         span = {it.first, it.last, &it};
         room = (it.last - it.first + 1) * kCellWidth - kLabelPad - kLabelGap;
@@ -175,8 +171,7 @@ bool check_layout(const std::string& path, std::vector<Item>& items) {
         room = (end - it.first + 1) * kCellWidth - kLabelPad - kLabelGap;
         break;
       }
-      default:
-        break;
+      default: break;
     }
     if (!it.text.empty() && it.kind != 'V') {
       const double natural = label_width(it.text, bold, size);
@@ -196,8 +191,7 @@ bool check_layout(const std::string& path, std::vector<Item>& items) {
         return fail(where(*v.item), "the value lies on the label of line " + std::to_string(l.item->line));
     for (const Span& o : values)
       if (&o != &v && o.item->row == v.item->row && o.item->format != 1 && v.item->format != 1 && o.first == v.last + 1)
-        return fail(where(*o.item), "no blank column between it and the value of line " +
-                                        std::to_string(v.item->line));
+        return fail(where(*o.item), "no blank column between it and the value of line " + std::to_string(v.item->line));
   }
   return true;
 }
@@ -283,8 +277,7 @@ bool read_layout(const std::string& path, std::vector<Item>& items) {
         it.last = it.box_left = it.box_right = it.first;
         after_record = false;
         break;
-      default:
-        return fail(where, "unknown line kind");
+      default: return fail(where, "unknown line kind");
     }
     if (it.row < 1 || it.row > kRows || it.first < 1 || it.first > it.last || it.last > kColumns)
       return fail(where, "outside the page");
@@ -326,8 +319,7 @@ std::string table_source(const std::vector<std::vector<Item>>& pages) {
   }
   out << "std::string_view shared_prolog() {\n  return R\"PS(" << shared_prolog() << ")PS\";\n}\n\n";
   out << "std::span<const FField> builtin_page_map(int page) {\n";
-  for (size_t p = 0; p < pages.size(); ++p)
-    out << "  if (page == " << p + 1 << ") return kPageMap" << p + 1 << ";\n";
+  for (size_t p = 0; p < pages.size(); ++p) out << "  if (page == " << p + 1 << ") return kPageMap" << p + 1 << ";\n";
   out << "  return {};\n}\n\n}  // namespace print\n";
   return out.str();
 }
@@ -357,8 +349,7 @@ std::string shared_prolog() {
   std::ostringstream out;
   // Labels and rows are CP437 text: each font is re-encoded to print its letters in Latin-1,
   // with 0x2D the hyphen (Latin-1's is a minus, which text extraction reads as U+2212).
-  out << latin1_map()
-      << "/CPENC 256 array def\n"
+  out << latin1_map() << "/CPENC 256 array def\n"
       << "0 1 255 { dup CPMAP exch get dup 39 eq { pop /quotesingle } { dup 96 eq { pop /grave }\n"
       << "  { dup 45 eq { pop /hyphen } { ISOLatin1Encoding exch get } ifelse } ifelse } ifelse\n"
       << "  CPENC 3 1 roll put } for\n"
@@ -385,7 +376,8 @@ bool free_column(const std::vector<Item>& items, const Item& self, int column) {
   if (column < 1 || column > kColumns) return false;
   for (const Item& o : items) {
     if (&o == &self || o.row != self.row) continue;
-    if ((o.kind == 'R' || o.kind == 'C') && o.format != 1 && column >= o.box_left && column <= o.box_right) return false;
+    if ((o.kind == 'R' || o.kind == 'C') && o.format != 1 && column >= o.box_left && column <= o.box_right)
+      return false;
     if (o.kind == 'K' && column >= o.first && column <= o.box_right) return false;
     if (o.kind == 'G' && (column == o.first || column == o.last || column + 1 == o.first || column - 1 == o.last))
       return false;
@@ -411,8 +403,7 @@ std::string drawing(const std::vector<Item>& items, const std::string& name) {
   out << "%!PS-Adobe-3.0\n%%Title: " << name << "\n%%BoundingBox: 0 0 612 792\n%%Pages: 1\n%%EndComments\n"
       << "%%BeginProlog\n"
       << "% Generated by buildtools/page_layout.cpp from data/print_pages; do not edit.\n"
-      << shared_prolog()
-      << "% The grid of 96 columns by 84 rows fills Letter inside margins of 0.4 in, less one line\n"
+      << shared_prolog() << "% The grid of 96 columns by 84 rows fills Letter inside margins of 0.4 in, less one line\n"
       << "% at the bottom that stays free for the page footer.\n"
       << "/CW " << kCellWidth << " def /RH " << kRowHeight << " def /X0 " << kMargin << " def /Y0 " << kGridTop
       << " def\n"
@@ -422,7 +413,8 @@ std::string drawing(const std::vector<Item>& items, const std::string& name) {
       << "/Courier /CourierCP437 cpfont /Helvetica-Bold /HelveticaBoldCP437 cpfont\n"
       << "/Lfont /HelveticaCP437 findfont " << kLabelSize << " scalefont def\n"
       << "/Hfont /HelveticaBoldCP437 findfont " << kLabelSize << " scalefont def\n"
-      << "/Bfont /HelveticaBoldCP437 findfont " << kBarSize << " scalefont def\n"
+      << "/Bfont /HelveticaBoldCP437 findfont " << kBarSize
+      << " scalefont def\n"
       // c1 c2 r B: the box over columns c1-c2 of row r
       << "/B { ry /y exch def /c2 exch def /c1 exch def newpath c1 cx y moveto c2 1 add cx y lineto\n"
       << "  c2 1 add cx y RH sub lineto c1 cx y RH sub lineto closepath stroke } bind def\n"
@@ -432,10 +424,12 @@ std::string drawing(const std::vector<Item>& items, const std::string& name) {
       << "  0 0 moveto s show grestore } bind def\n"
       // (s) c1 c2 r L: a label in columns c1-c2, clear of the lines and of the value after it
       << "/L { /r exch def /c2 exch def /c1 exch def Lfont setfont c1 cx " << kLabelPad << " add\n"
-      << "  c2 c1 sub 1 add CW mul " << kLabelPad + kLabelGap << " sub r F } bind def\n"
+      << "  c2 c1 sub 1 add CW mul " << kLabelPad + kLabelGap
+      << " sub r F } bind def\n"
       // (s) c1 c2 r LV: the label of a value, a little further from the value
       << "/LV { /r exch def /c2 exch def /c1 exch def Lfont setfont c1 cx " << kLabelPad << " add\n"
-      << "  c2 c1 sub 1 add CW mul " << kLabelPad + kValueGap << " sub r F } bind def\n"
+      << "  c2 c1 sub 1 add CW mul " << kLabelPad + kValueGap
+      << " sub r F } bind def\n"
       // (s) c1 c2 r H: a bold heading centred over columns c1-c2
       << "/H { /r exch def /c2 exch def /c1 exch def /s exch def Hfont setfont\n"
       << "  /w c2 c1 sub 1 add CW mul def s stringwidth pop w 2 copy gt { exch pop } { pop } ifelse\n"
@@ -446,9 +440,11 @@ std::string drawing(const std::vector<Item>& items, const std::string& name) {
       // (title) r S: a section bar over the whole row
       << "/S { /r exch def /s exch def gsave 0.85 setgray newpath 1 cx r ry moveto 97 cx r ry lineto\n"
       << "  97 cx r ry RH sub lineto 1 cx r ry RH sub lineto closepath fill grestore 1 96 r B\n"
-      << "  Bfont setfont s 1 cx " << kLabelPad << " add 60 CW mul r F } bind def\n"
+      << "  Bfont setfont s 1 cx " << kLabelPad
+      << " add 60 CW mul r F } bind def\n"
       // (s) c r V: a fixed text in the value font at column c of row r
-      << "/V { by /y exch def cx y moveto /CourierCP437 findfont " << kCourierSize << " scalefont setfont show } bind def\n"
+      << "/V { by /y exch def cx y moveto /CourierCP437 findfont " << kCourierSize
+      << " scalefont setfont show } bind def\n"
       // (label) c1 c2 r W: a line to sign on, its label before it
       << "/W { /r exch def /c2 exch def /c1 exch def /s exch def s c1 c2 r L\n"
       << "  Lfont setfont newpath c1 cx " << kLabelPad + kLabelGap << " add s stringwidth pop add r by 1 sub moveto\n"
@@ -488,36 +484,23 @@ std::string drawing(const std::vector<Item>& items, const std::string& name) {
       << "%%EndProlog\n"
       << "%%Page: 1 1\n"
       << "0 setgray 0.3 setlinewidth\n"
-      << "newpath 1 cx 1 ry moveto 97 cx 1 ry lineto 97 cx 85 ry lineto 1 cx 85 ry lineto closepath 0.8 setlinewidth stroke\n"
+      << "newpath 1 cx 1 ry moveto 97 cx 1 ry lineto 97 cx 85 ry lineto 1 cx 85 ry lineto closepath 0.8 setlinewidth "
+         "stroke\n"
       << "0.3 setlinewidth\n";
   for (const Item& it : items) {
     const std::string pos = " " + std::to_string(it.row);
     switch (it.kind) {
-      case 'S':
-        out << ps_string(it.text) << pos << " S\n";
-        break;
-      case 'T':
-        out << ps_string(it.text) << " " << it.first << " " << it.last << pos << " L\n";
-        break;
-      case 'H':
-        out << ps_string(it.text) << " " << it.first << " " << it.last << pos << " H\n";
-        break;
+      case 'S': out << ps_string(it.text) << pos << " S\n"; break;
+      case 'T': out << ps_string(it.text) << " " << it.first << " " << it.last << pos << " L\n"; break;
+      case 'H': out << ps_string(it.text) << " " << it.first << " " << it.last << pos << " H\n"; break;
       case 'G':
         out << it.first << " " << it.last << pos << " B\n";
         if (!it.text.empty()) out << ps_string(it.text) << " " << it.first << " " << it.label_end << pos << " L\n";
         break;
-      case 'C':
-        out << it.first << " " << it.last << pos << " B\n";
-        break;
-      case 'Q':
-        out << it.first << pos << " Q\n";
-        break;
-      case 'V':
-        out << ps_string(it.text) << " " << it.first << pos << " V\n";
-        break;
-      case 'W':
-        out << ps_string(it.text) << " " << it.first << " " << it.last << pos << " W\n";
-        break;
+      case 'C': out << it.first << " " << it.last << pos << " B\n"; break;
+      case 'Q': out << it.first << pos << " Q\n"; break;
+      case 'V': out << ps_string(it.text) << " " << it.first << pos << " V\n"; break;
+      case 'W': out << ps_string(it.text) << " " << it.first << " " << it.last << pos << " W\n"; break;
       case 'R':
         if (it.format == 1) break;  // drawn by the record it belongs to
         out << box_columns(items, it) << pos << " B\n";

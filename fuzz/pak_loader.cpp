@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "tamsu/interpreter/replace.h"
 #include "tamsu/pak/pak_loader.h"
 #include "tamsu/pak/printer_config.h"
-#include "tamsu/interpreter/replace.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string input(reinterpret_cast<const char*>(data), size);

@@ -9,9 +9,9 @@
 #include "form/editor_position.h"
 #include "form/field_values.h"
 #include "form/form.h"
-#include "transfer/report_json.h"
 #include "report/report_file.h"
 #include "report/standalone_report.h"
+#include "transfer/report_json.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static report::StandaloneReport* first = new report::StandaloneReport;

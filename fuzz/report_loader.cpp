@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "form/form.h"
 #include "form/field_values.h"
+#include "form/form.h"
 #include "fuzz_support.h"
 #include "report/report_file.h"
 

@@ -31,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // A run of at most 255 copies takes at least three coded bytes.
     if (out.size() > size * 85 + 3) std::abort();
     // Once reading has stopped, it stays stopped.
-    if (codec::rlcRead(buffer, 1, sizeof buffer, r) != 0 || codec::rlcGetChar(r) != -1 || !codec::rlcEof(r)) std::abort();
+    if (codec::rlcRead(buffer, 1, sizeof buffer, r) != 0 || codec::rlcGetChar(r) != -1 || !codec::rlcEof(r))
+      std::abort();
     codec::rlcClose(r);
   }
 

@@ -13,8 +13,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   int missing = 0;
-  const std::string text = comps::is_utf8(bytes) ? comps::pc_from_utf8(bytes, &missing)
-                                                 : comps::pc_from_latin1(bytes, &missing);
+  const std::string text =
+      comps::is_utf8(bytes) ? comps::pc_from_utf8(bytes, &missing) : comps::pc_from_latin1(bytes, &missing);
   if (missing < 0) std::abort();
   comps::CsvReader reader(text);
   std::string error;

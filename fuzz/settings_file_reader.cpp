@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/block.h"
 #include "runtime/ini_text.h"
 #include "runtime/settings_file.h"
-#include "platform/block.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);

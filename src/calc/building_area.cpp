@@ -176,8 +176,10 @@ std::string standard_area_code(const AreaCode& code) {
     out += kAreaCategories[c];
     if (w == 1) continue;
     std::string weight = shortest_decimals(w);
-    if (weight.starts_with("0.")) weight.erase(0, 1);
-    else if (weight.starts_with("-0.")) weight.erase(1, 1);
+    if (weight.starts_with("0."))
+      weight.erase(0, 1);
+    else if (weight.starts_with("-0."))
+      weight.erase(1, 1);
     out += weight;
   }
   if (code.triangle) out += "/T";
@@ -197,8 +199,7 @@ int area_lines(CalcContext& ctx, int proposed, int key) {
   const bool on_line = here >= 0 && here <= kLastLineField;
   if (!forced && on_line) {
     // An empty line ends the entry of the screen.
-    if (here % kLineFields == 0 && moving_forward(ctx, proposed, key) && line_empty(ctx, here / kLineFields))
-      return -1;
+    if (here % kLineFields == 0 && moving_forward(ctx, proposed, key) && line_empty(ctx, here / kLineFields)) return -1;
     const Field f = n1(here);
     if (here % kLineFields != 2 && key == key::Enter && !field_empty(ctx, f) && field_number(ctx, f).valid) {
       set_field_number(ctx, f, field_value(ctx, f));
@@ -207,8 +208,7 @@ int area_lines(CalcContext& ctx, int proposed, int key) {
     if (here % kLineFields == 2) rewrite_code(ctx, here);
   }
   if (forced || (on_line && field_changed(ctx))) {
-    const Shares totals =
-        forced || a_total_overflowed(ctx) ? recount_all(ctx, forced) : update_line(ctx, here);
+    const Shares totals = forced || a_total_overflowed(ctx) ? recount_all(ctx, forced) : update_line(ctx, here);
     write_fields(ctx, kTotalFields, totals);
   }
   if (proposed < 0 || proposed > kLastLineField) write_fields(ctx, kShareFields, Shares{});

@@ -42,7 +42,8 @@ std::string_view scratch_copy(CalcContext& ctx, std::span<char> piece, std::stri
   std::copy_n(text.data(), n, piece.data());
   piece[n] = 0;
   if (ctx.con.settings.upper_case())
-    for (size_t i = 0; i < n; ++i) piece[i] = static_cast<char>(console::to_upper(static_cast<unsigned char>(piece[i])));
+    for (size_t i = 0; i < n; ++i)
+      piece[i] = static_cast<char>(console::to_upper(static_cast<unsigned char>(piece[i])));
   return std::string_view(piece.data(), n);
 }
 
@@ -65,8 +66,7 @@ std::string strip_star_runs(std::string_view text) {
 }
 
 int carry_forward(CalcContext& ctx, Field destination, std::string_view new_value, std::string_view old_value,
-                  std::string_view destination_id, std::string_view section_title,
-                  std::string_view destination_label) {
+                  std::string_view destination_id, std::string_view section_title, std::string_view destination_label) {
   const form::FieldRecord* record = ctx.form.field(destination);
   if (!record) return 0;
   const int width = record->width;
@@ -82,7 +82,7 @@ int carry_forward(CalcContext& ctx, Field destination, std::string_view new_valu
   if (!field_empty(ctx, destination) && !same_ignoring_case(current, old_copy, width)) {
     const uint8_t mode = ctx.con.settings.carry_forward_mode();
     const bool replace = mode == 2 || (mode == 1 && confirm_carry_forward(ctx, new_copy, current, width, destination_id,
-                                                                         section_title, destination_label));
+                                                                          section_title, destination_label));
     if (!replace) {
       give_back();
       return 0;
@@ -95,8 +95,8 @@ int carry_forward(CalcContext& ctx, Field destination, std::string_view new_valu
   return 1;
 }
 
-bool confirm_carry_forward(CalcContext& ctx, std::string_view new_value, std::string_view destination_text,
-                           int width, std::string_view destination_id, std::string_view section_title,
+bool confirm_carry_forward(CalcContext& ctx, std::string_view new_value, std::string_view destination_text, int width,
+                           std::string_view destination_id, std::string_view section_title,
                            std::string_view destination_label) {
   // A box wider than the screen would start left of column 0: every line is
   // cut so the box fits.
@@ -104,9 +104,9 @@ bool confirm_carry_forward(CalcContext& ctx, std::string_view new_value, std::st
   const std::string title = strip_star_runs(section_title);
   const std::string label = strip_star_runs(destination_label);
   const std::array<std::string_view, 7> lines = {
-      cut(kContainsText, room),      cut(destination_text, std::min(width, room)),
-      cut(kReplaceText, room),       cut(new_value, std::min(width, room)),
-      cut(title, room),              cut(label, room),
+      cut(kContainsText, room),  cut(destination_text, std::min(width, room)),
+      cut(kReplaceText, room),   cut(new_value, std::min(width, room)),
+      cut(title, room),          cut(label, room),
       cut(destination_id, room),
   };
   size_t longest = 0;

@@ -16,14 +16,14 @@ inline constexpr std::string_view kLandUseUnderText = "Note Total Land Usage Und
 inline constexpr std::string_view kExceptionsText = "Note Neighborhood Analysis Exceptions";
 
 // neighbourhood_checks.cpp
-int land_use_total(CalcContext& ctx, int proposed, int key);        // B-1-7..13 -> B-1-53
-int land_use_skip(CalcContext& ctx, int proposed, int key);         // total 100: on to B-1-15
-int other_land_use_skip(CalcContext& ctx, int proposed, int key);   // "Other" 0: past its text
-int land_use_message(CalcContext& ctx, int proposed, int key);      // over 100: message, stays
-int land_use_change_skip(CalcContext& ctx, int proposed, int key);  // B-1-15 alone: past From/to
-int neighbourhood_range_checks(CalcContext& ctx, int proposed, int key);  // B-1-29..34
-int neighbourhood_rating_marks(CalcContext& ctx, int proposed, int key);  // B-2 row left
-int improvement_rating_marks(CalcContext& ctx, int proposed, int key);    // D-3 row left
+int land_use_total(CalcContext& ctx, int proposed, int key);                   // B-1-7..13 -> B-1-53
+int land_use_skip(CalcContext& ctx, int proposed, int key);                    // total 100: on to B-1-15
+int other_land_use_skip(CalcContext& ctx, int proposed, int key);              // "Other" 0: past its text
+int land_use_message(CalcContext& ctx, int proposed, int key);                 // over 100: message, stays
+int land_use_change_skip(CalcContext& ctx, int proposed, int key);             // B-1-15 alone: past From/to
+int neighbourhood_range_checks(CalcContext& ctx, int proposed, int key);       // B-1-29..34
+int neighbourhood_rating_marks(CalcContext& ctx, int proposed, int key);       // B-2 row left
+int improvement_rating_marks(CalcContext& ctx, int proposed, int key);         // D-3 row left
 void show_neighbourhood_ratings(CalcContext& ctx, int page, char section);     // B-2 drawn
 void show_improvement_ratings(CalcContext& ctx, int page, char section);       // D-3 drawn
 void land_usage_note(CalcContext& ctx, int page, char section);                // B-3 drawn

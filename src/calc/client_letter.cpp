@@ -14,9 +14,9 @@ constexpr int kClientName = 2, kFirstAddress = 3, kLastAddress = 5;  // Q-1-3, Q
 constexpr std::string_view kLenderTitle = "**** LENDER INFORMATION ****";
 
 // client_address_flags
-constexpr uint8_t kEntered = 1;       // the address lines were entered
+constexpr uint8_t kEntered = 1;        // the address lines were entered
 constexpr uint8_t kLenderMatched = 2;  // A-1-22 held the joined address then
-constexpr uint8_t kChanged = 4;       // an address line changed
+constexpr uint8_t kChanged = 4;        // an address line changed
 
 Field q1(int index) { return field_on(form::screen_at('Q', 1), index); }
 
@@ -85,8 +85,7 @@ int client_to_lender(CalcContext& ctx, int proposed, int) {
     const Field lender = field_named("A-1-22");
     const std::string address = client_address(ctx);
     // A lender address that no longer matches counts as typed by hand.
-    const std::string old =
-        (ctx.client_address_flags & kLenderMatched) ? field_text(ctx, lender) : address;
+    const std::string old = (ctx.client_address_flags & kLenderMatched) ? field_text(ctx, lender) : address;
     carry_forward(ctx, lender, address, old, "A-1-22", kLenderTitle, label_of(ctx, lender));
   }
   ctx.client_address_flags = 0;

@@ -55,7 +55,6 @@ double depreciation_base(const CalcContext& ctx, bool functional) {
   return cost;
 }
 
-
 }  // namespace
 
 int line_products(CalcContext& ctx, int proposed, int key) {
@@ -207,8 +206,7 @@ void age_life_for(CalcContext& ctx, int edited, const std::string& before) {
   std::array<double, 4> now{};
   for (int i = 0; i < 4; ++i) now[static_cast<size_t>(i)] = field_value(ctx, age(kEffectiveLow + i));
   std::array<double, 4> then = now;
-  then[static_cast<size_t>(edited - kEffectiveLow)] =
-      number_in(before);
+  then[static_cast<size_t>(edited - kEffectiveLow)] = number_in(before);
 
   // An effective age gives the remaining life at the other end of its range.
   if (edited == kEffectiveLow || edited == kEffectiveHigh) {
@@ -226,8 +224,7 @@ void age_life_for(CalcContext& ctx, int edited, const std::string& before) {
     if (carry_forward(ctx, dest, new_result, old_result, id, kImprovementsTitle, label_of(ctx, dest)))
       now[static_cast<size_t>(destination - kEffectiveLow)] = field_value(ctx, dest);
     // The old percent is the one the old texts gave, the derived end included.
-    then[static_cast<size_t>(destination - kEffectiveLow)] =
-        number_in(old_result);
+    then[static_cast<size_t>(destination - kEffectiveLow)] = number_in(old_result);
   }
 
   if (!option_on(ctx, option(kAgeLifeOption))) return;

@@ -30,8 +30,8 @@ void show_land_value_ratio(CalcContext& ctx, int page, char section);
 // Forced recalculations, for the options menu and the other sections.
 void percent_to_amount_from(CalcContext& ctx, int first);  // E index 30-32
 void amount_to_percent_from(CalcContext& ctx, int first);  // E index 33-35
-void recompute_from_cost(CalcContext& ctx);  // amounts or percents from the cost new, and the total
-void recompute_indicated_value(CalcContext& ctx);  // depreciated value, indicated value
+void recompute_from_cost(CalcContext& ctx);                // amounts or percents from the cost new, and the total
+void recompute_indicated_value(CalcContext& ctx);          // depreciated value, indicated value
 // After the functional option changed: the functional figure, then the chain.
 void recompute_functional(CalcContext& ctx);
 // The age-life calculation as an edit of D-2-19 that changed nothing.

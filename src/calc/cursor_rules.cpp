@@ -24,8 +24,7 @@ int best_use_skip(CalcContext& ctx, int proposed, int key) {
 int public_utility_skip(CalcContext& ctx, int proposed, int key) {
   // The range also holds the "Other" texts; only the boxes (odd indexes) act.
   const int here = ctx.pos.field;
-  if (moving_forward(ctx, proposed, key) && here % 2 == 1 && field_marked(ctx, field_here(ctx, here)))
-    return here + 2;
+  if (moving_forward(ctx, proposed, key) && here % 2 == 1 && field_marked(ctx, field_here(ctx, here))) return here + 2;
   return proposed;
 }
 

@@ -13,8 +13,8 @@ namespace calc {
 namespace {
 
 constexpr std::string_view kExpenseTitle = "**** EXPENSE ANALYSIS ****";
-constexpr int kTaxes = 11;     // M-1-12
-constexpr int kATaxes = 17;    // A-1-18
+constexpr int kTaxes = 11;   // M-1-12
+constexpr int kATaxes = 17;  // A-1-18
 constexpr int kTotalActual = 31, kTotalForecast = 32;
 constexpr int kMarkedLabel = 5, kPlainLabel = 4;
 
@@ -36,8 +36,8 @@ struct Line {
 constexpr int kUtilityBoxes[] = {0, 2, 4, 6};
 constexpr int kOther[] = {27};
 constexpr int kTotal[] = {31};
-constexpr Line kLines[] = {{8, kUtilityBoxes},   {13, kTaxesInsurance}, {18, kManagement},
-                           {24, kMaintenance},   {28, kOther},          {31, kTotal}};
+constexpr Line kLines[] = {{8, kUtilityBoxes}, {13, kTaxesInsurance}, {18, kManagement},
+                           {24, kMaintenance}, {28, kOther},          {31, kTotal}};
 
 Field m1(int index) { return field_of('M', 0, index); }
 
@@ -54,7 +54,6 @@ const Line* line_of(int field) {
   return nullptr;
 }
 
-
 // The group of `field` after its value went from `before` to its text now.
 void group_sum_for(CalcContext& ctx, int field, double before) {
   const Group* g = group_of(field);
@@ -66,11 +65,10 @@ void group_sum_for(CalcContext& ctx, int field, double before) {
   const std::string new_text = formatted_for(ctx, destination, sum);
   const std::string old_text =
       old_sum == 0 && field_empty(ctx, destination) ? std::string() : formatted_for(ctx, destination, old_sum);
-  carry_forward(ctx, destination, new_text, old_text, form::field_id(form::screen_at('M', 1), g->actual),
-                kExpenseTitle, label_of(ctx, destination));
+  carry_forward(ctx, destination, new_text, old_text, form::field_id(form::screen_at('M', 1), g->actual), kExpenseTitle,
+                label_of(ctx, destination));
   total_actual(ctx, 0, kForced);
 }
-
 
 void paint_labels(CalcContext& ctx, const Line* line, int attribute) {
   if (!line) return;

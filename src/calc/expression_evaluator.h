@@ -15,7 +15,7 @@ struct Evaluation {
   double value = 0;
   // Counted as read; an evaluation that stops at an error counts the tokens
   // up to and including the one that caused it.
-  int numbers = 0;    // number tokens
+  int numbers = 0;     // number tokens
   int separators = 0;  // "X" tokens (not "*")
   bool valid = false;
 };

@@ -15,7 +15,6 @@ int width_of(const CalcContext& ctx, Field f) {
 
 }  // namespace
 
-
 Field field_here(const CalcContext& ctx, int index) { return Field{ctx.shown_table, index}; }
 
 Field field_on(int screen, int index) { return Field{form::table_of(screen), index}; }
@@ -29,9 +28,7 @@ bool field_empty(const CalcContext& ctx, Field f) {
   return field_text(ctx, f).find_first_not_of(" \t\n") == std::string::npos;
 }
 
-bool field_marked(const CalcContext& ctx, Field f) {
-  return !field_empty(ctx, f) && field_text(ctx, f)[0] != 26;
-}
+bool field_marked(const CalcContext& ctx, Field f) { return !field_empty(ctx, f) && field_text(ctx, f)[0] != 26; }
 
 bool field_changed(const CalcContext& ctx) {
   return field_text(ctx, field_here(ctx, ctx.pos.field)) != ctx.pre_edit_copy;

@@ -214,16 +214,11 @@ constexpr HandlerEntry kAfterFieldHandlers[] = {
 };
 
 constexpr HandlerEntry kFieldEntryHandlers[] = {
-    {'F', 0, 0, 104, column_focus_on_entry},
-    {'G', 0, 0, 70, rent_heading_marks},
-    {'H', 0, 0, 131, column_focus_on_entry},
-    {'I', 0, 0, 131, column_focus_on_entry},
-    {'J', 0, 0, 131, column_focus_on_entry},
-    {'K', 0, 0, 131, column_focus_on_entry},
-    {'M', 0, 0, 33, expense_label_marks},
-    {'N', 0, 0, 89, area_line_entry},
-    {'Q', 0, 3, 5, client_address_entry},
-    {0, 0, 0, 0, keep_proposed},
+    {'F', 0, 0, 104, column_focus_on_entry}, {'G', 0, 0, 70, rent_heading_marks},
+    {'H', 0, 0, 131, column_focus_on_entry}, {'I', 0, 0, 131, column_focus_on_entry},
+    {'J', 0, 0, 131, column_focus_on_entry}, {'K', 0, 0, 131, column_focus_on_entry},
+    {'M', 0, 0, 33, expense_label_marks},    {'N', 0, 0, 89, area_line_entry},
+    {'Q', 0, 3, 5, client_address_entry},    {0, 0, 0, 0, keep_proposed},
 };
 
 // section, page, routine; in the order they run.

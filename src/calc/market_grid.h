@@ -1,8 +1,8 @@
 #pragma once
 // The unit prices of the market data grid, the subject fields fed from A-1,
 // and the value indication of L-1.
-#include "calc/handler_tables.h"
 #include "calc/handler_support.h"
+#include "calc/handler_tables.h"
 
 namespace calc {
 

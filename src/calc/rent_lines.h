@@ -11,8 +11,8 @@ inline constexpr std::array<int, 4> kRentLines = {14, 27, 40, 53};
 inline constexpr int kRentLineSize = 13;
 // Offsets within a line.
 inline constexpr int kLineUnits = 0, kLineRooms = 1, kLineTotalRooms = 2, kLineSize = 3, kLineVacant = 4,
-                     kLineActualU = 5, kLineActualF = 6, kLineActualTotal = 7, kLineForecastU = 8,
-                     kLineForecastF = 9, kLinePerSqft = 10, kLinePerRoom = 11, kLineForecastTotal = 12;
+                     kLineActualU = 5, kLineActualF = 6, kLineActualTotal = 7, kLineForecastU = 8, kLineForecastF = 9,
+                     kLinePerSqft = 10, kLinePerRoom = 11, kLineForecastTotal = 12;
 // The totals of G-1.
 inline constexpr int kTotalUnits = 66, kTotalRooms = 67, kTotalVacant = 68, kTotalActual = 69, kTotalForecast = 70;
 

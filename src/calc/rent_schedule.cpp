@@ -88,7 +88,6 @@ void recompute_per_room(CalcContext& ctx, int s) {
 // The value as the field shows it, or empty for 0: what carry-forward offers.
 std::string offered(const CalcContext& ctx, Field f, double value) { return offered_for(ctx, f, value); }
 
-
 // The gross monthly rent goes to the market grid's subject, then the rent
 // line of the value indication and the subject's rent multiplier follow.
 void gross_rent_to_subject(CalcContext& ctx, double new_gross, double old_gross) {
@@ -117,8 +116,8 @@ void put_fewest_decimals(CalcContext& ctx, Field f, double value) {
     ++decimals;
   console::NumberFlags unpadded;
   unpadded.trailing_text = true;
-  set_field_text(ctx, f,
-                 console::format_number(ctx.con, value, r->width, static_cast<uint8_t>(decimals << 4), r->kind, unpadded));
+  set_field_text(
+      ctx, f, console::format_number(ctx.con, value, r->width, static_cast<uint8_t>(decimals << 4), r->kind, unpadded));
 }
 
 // The heading over a field of the unit lines, or nullptr: "No.", "Unit Rms",
@@ -324,8 +323,7 @@ int vacancy_amount(CalcContext& ctx, int proposed, int key) {
 int gross_rent_to_grid(CalcContext& ctx, int proposed, int key) {
   if (!changed_or_forced(ctx, key)) return proposed;
   const std::string& before = ctx.pre_edit_copy;
-  gross_rent_to_subject(ctx, field_value(ctx, g2(kGrossRent)),
-                        number_in(before));
+  gross_rent_to_subject(ctx, field_value(ctx, g2(kGrossRent)), number_in(before));
   return proposed;
 }
 

@@ -38,7 +38,8 @@ void paint_per_room(CalcContext& ctx, int line) {
 int rent_per_sqft(CalcContext& ctx, int proposed, int key) {
   const int line = unit_line_of(ctx.pos.field);
   if (line < 0 || !changed_or_forced(ctx, key) || !left_one_of(ctx, key, line, kSize, kRent)) return proposed;
-  put_number(ctx, f1(line + kPerSqft), ratio_or_zero(field_value(ctx, f1(line + kRent)), field_value(ctx, f1(line + kSize))));
+  put_number(ctx, f1(line + kPerSqft),
+             ratio_or_zero(field_value(ctx, f1(line + kRent)), field_value(ctx, f1(line + kSize))));
   return proposed;
 }
 
@@ -46,8 +47,7 @@ int rent_per_room(CalcContext& ctx, int proposed, int key) {
   const int line = unit_line_of(ctx.pos.field);
   if (line < 0 || !changed_or_forced(ctx, key) || !left_one_of(ctx, key, line, kRooms, kRent)) return proposed;
   const NumberList rooms = read_list(ctx, f1(line + kRooms));
-  const double per_room =
-      rooms.count == 3 ? ratio_or_zero(field_value(ctx, f1(line + kRent)), rooms.v[0]) : 0;
+  const double per_room = rooms.count == 3 ? ratio_or_zero(field_value(ctx, f1(line + kRent)), rooms.v[0]) : 0;
   set_field_number(ctx, f1(line + kPerRoom), per_room);
   if (ctx.display_on) paint_per_room(ctx, line);
   if (wrong_rooms_count(rooms)) beep_once(ctx);

@@ -143,8 +143,7 @@ std::optional<double> sum(std::optional<double> a, std::optional<double> b) {
   return *a + *b;
 }
 
-std::optional<double> area_of(std::string_view dimensions, SiteAreaMethod method,
-                              std::string_view extra) {
+std::optional<double> area_of(std::string_view dimensions, SiteAreaMethod method, std::string_view extra) {
   double d[4] = {0, 0, 0, 0};
   auto sides = [&](size_t count) { parse_numbers(std::span<double>(d, count), dimensions); };
   auto extra_value = [&] { return console::parse_number(extra, static_cast<int>(extra.size())).value; };
@@ -211,8 +210,7 @@ int site_area(CalcContext& ctx, int proposed, int) {
   const Field square_feet = field_named("C-1-3"), acres = field_named("C-1-4");
   const int here = ctx.pos.field;
   if (here == 0 && field_text(ctx, dimensions) == ctx.pre_edit_copy) return proposed;
-  if (here == 2 && field_text(ctx, square_feet) == ctx.pre_edit_copy &&
-      field_text(ctx, acres) == ctx.pre_edit_group[0])
+  if (here == 2 && field_text(ctx, square_feet) == ctx.pre_edit_copy && field_text(ctx, acres) == ctx.pre_edit_group[0])
     return proposed;
 
   ctx.pre_edit_copy.clear();

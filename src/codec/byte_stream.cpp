@@ -69,9 +69,7 @@ int memory_error(void*) { return 0; }
 
 }  // namespace
 
-bool complete(const ByteStreamOps& ops) {
-  return ops.open && ops.close && ops.get && ops.put && ops.eof && ops.error;
-}
+bool complete(const ByteStreamOps& ops) { return ops.open && ops.close && ops.get && ops.put && ops.eof && ops.error; }
 
 ByteStreamOps stdioOperations() {
   ByteStreamOps ops;

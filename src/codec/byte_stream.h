@@ -17,12 +17,12 @@ using FatalExit = std::function<void(int, const std::string&)>;
 // What a stream calls to reach its file. Handles are opaque to the stream.
 struct ByteStreamOps {
   void* (*open)(void* context, const char* name, const char* mode) = nullptr;  // null on failure
-  int (*close)(void* handle) = nullptr;          // negative on failure
-  int (*get)(void* handle) = nullptr;            // 0..255, -1 at end or on failure
-  int (*put)(int byte, void* handle) = nullptr;  // -1 on failure
-  int (*eof)(void* handle) = nullptr;            // nonzero at end of file
-  int (*error)(void* handle) = nullptr;          // nonzero after an error
-  void* context = nullptr;                       // handed to open
+  int (*close)(void* handle) = nullptr;                                        // negative on failure
+  int (*get)(void* handle) = nullptr;                                          // 0..255, -1 at end or on failure
+  int (*put)(int byte, void* handle) = nullptr;                                // -1 on failure
+  int (*eof)(void* handle) = nullptr;                                          // nonzero at end of file
+  int (*error)(void* handle) = nullptr;                                        // nonzero after an error
+  void* context = nullptr;                                                     // handed to open
   // Optional: many bytes in one call, as fread and fwrite. A layer above uses
   // them, when given, to move its bytes in blocks rather than one by one.
   size_t (*read)(void* buffer, size_t size, size_t count, void* handle) = nullptr;

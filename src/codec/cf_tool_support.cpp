@@ -68,8 +68,7 @@ int cf_tool_fail(const char* program, const std::string& message) {
 CfOutput::CfOutput(const std::string& target, const char* program) : target_(target), program_(program) {
   // Standard output: a temporary of ours in the temporary folder, copied out
   // at the end and never renamed anywhere.
-  const std::string place =
-      target.empty() ? (std::filesystem::temp_directory_path() / program).string() : target;
+  const std::string place = target.empty() ? (std::filesystem::temp_directory_path() / program).string() : target;
   writer_ = std::make_unique<platform::SafeWriter>(place);
 }
 
@@ -86,7 +85,8 @@ bool CfOutput::deliver() {
     return false;
   }
   if (writer_->unconfirmed())
-    std::fprintf(stderr, "%s: %s: %s\n", program_, target_.c_str(), std::string(platform::kUnconfirmedSaveText).c_str());
+    std::fprintf(stderr, "%s: %s: %s\n", program_, target_.c_str(),
+                 std::string(platform::kUnconfirmedSaveText).c_str());
   return true;
 }
 

@@ -14,7 +14,7 @@ inline constexpr int kCfSlots = 3;
 
 struct CfStream {
   void* inner = nullptr;  // null: a free slot, or the dead stream
-  ByteStreamOps ops;  // of the layer below
+  ByteStreamOps ops;      // of the layer below
 };
 
 // The whole compressed-file stack of one program.

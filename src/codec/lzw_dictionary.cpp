@@ -42,8 +42,9 @@ void index_build(LzwcStream& s) {
     bool placed = true;
     for (int code = 0; code < s.table_size && placed; ++code)
       if (t[code].suffix != kFree && t[code].prefix >= 0)
-        placed = index_place(*s.index, index_key(static_cast<unsigned>(t[code].prefix),
-                                                 static_cast<unsigned>(t[code].suffix)) | static_cast<unsigned>(code));
+        placed = index_place(*s.index,
+                             index_key(static_cast<unsigned>(t[code].prefix), static_cast<unsigned>(t[code].suffix)) |
+                                 static_cast<unsigned>(code));
     if (placed) return;
   }
   s.index.reset();
@@ -123,8 +124,8 @@ void AddToTable(LzwcStream& stream, int prefix, int byte) {
   n.first = prefix == -1 ? static_cast<uint8_t>(byte) : t[prefix].first;
   n.next = -1;
   if (stream.index && prefix >= 0 &&
-      !index_place(*stream.index, index_key(static_cast<unsigned>(prefix), static_cast<unsigned>(byte)) |
-                                      static_cast<unsigned>(s)))
+      !index_place(*stream.index,
+                   index_key(static_cast<unsigned>(prefix), static_cast<unsigned>(byte)) | static_cast<unsigned>(s)))
     index_build(stream);
 }
 

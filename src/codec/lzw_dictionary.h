@@ -12,7 +12,9 @@ namespace codec {
 inline constexpr int kFree = -1;
 inline constexpr uint32_t kFreeKey = 0xFFFFFFFFu;
 
-inline uint32_t key_of(int prefix, int byte) { return (static_cast<uint32_t>(prefix + 1) << 8) | static_cast<uint32_t>(byte); }
+inline uint32_t key_of(int prefix, int byte) {
+  return (static_cast<uint32_t>(prefix + 1) << 8) | static_cast<uint32_t>(byte);
+}
 
 // HashIndex for a code 0..4095, where the 16-bit shift loses nothing: the
 // rotation needs no mask, and bits 4-15 of the 16-bit product are the top of

@@ -59,7 +59,7 @@ inline constexpr int kLzwcIndexSlots = 8192;
 struct LzwcIndex {
   std::array<std::array<uint32_t, kLzwcIndexSlots>, 2> slots;
   std::array<std::array<uint16_t, 256>, 2> mix;  // by byte: prefix xor mix[0], prefix + mix[1]
-  uint64_t seed = 0;                              // of the mix; a new one when a string finds no slot
+  uint64_t seed = 0;                             // of the mix; a new one when a string finds no slot
 };
 
 struct Lzwc;
@@ -75,7 +75,7 @@ struct LzwcStream {
   int table_size = kLzwcTableSize;
   std::unique_ptr<LzwcTable> table;  // null while the slot is free
   std::unique_ptr<LzwcIndex> index;  // writing; null once it could not be built
-  bool emitting = false;  // reading: bytes of `string` are still to hand out
+  bool emitting = false;             // reading: bytes of `string` are still to hand out
   int emit_position = 0;
   int emit_length = 0;
   int previous = -1;
@@ -84,8 +84,8 @@ struct LzwcStream {
   bool current = false;
   int current_code = 0;
   std::array<int16_t, 256> roots{};  // codes of the single bytes, looked up once at open
-  ByteBlock in;   // reading: the file's bytes, a block at a time
-  ByteBlock out;  // writing: the codes on their way to the file, when it takes blocks
+  ByteBlock in;                      // reading: the file's bytes, a block at a time
+  ByteBlock out;                     // writing: the codes on their way to the file, when it takes blocks
   Lzwc* owner = nullptr;
 };
 

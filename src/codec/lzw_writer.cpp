@@ -87,8 +87,8 @@ struct Lane {
 
 // One byte at offset at: the string in hand grows by it, or is recorded and
 // a string starts at it.
-inline void lane_step(const LzwcIndex& index, const int16_t* roots, const unsigned char* run, size_t at,
-                      unsigned& code, size_t& sent, uint16_t* codes, uint16_t* starts) {
+inline void lane_step(const LzwcIndex& index, const int16_t* roots, const unsigned char* run, size_t at, unsigned& code,
+                      size_t& sent, uint16_t* codes, uint16_t* starts) {
   const unsigned byte = run[at];
   const uint32_t key = index_key(code, byte);
   const uint32_t found = std::min(index.slots[0][index_slot(index, 0, code, byte)] ^ key,
@@ -117,7 +117,8 @@ void code_lanes(const LzwcIndex& index, const int16_t* roots, const unsigned cha
   size_t steps = edges[1] - from[0];
   for (int j = 1; j < W; ++j) steps = std::min(steps, edges[j + 1] - from[j]);
   for (size_t t = 0; t < steps; ++t)
-    for (int j = 0; j < W; ++j) lane_step(index, roots, run, from[j] + t, code[j], sent[j], lanes[j].codes, lanes[j].starts);
+    for (int j = 0; j < W; ++j)
+      lane_step(index, roots, run, from[j] + t, code[j], sent[j], lanes[j].codes, lanes[j].starts);
   for (int j = 0; j < W; ++j) {
     for (size_t at = from[j] + steps; at < edges[j + 1]; ++at)
       lane_step(index, roots, run, at, code[j], sent[j], lanes[j].codes, lanes[j].starts);

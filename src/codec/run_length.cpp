@@ -333,8 +333,7 @@ size_t rlcWrite(const void* buffer, size_t size, size_t count, RlcStream* s) {
   }
   while (ok && n < total) {
     if (!s->block.bytes.empty()) {
-      size_t plain = literal_span(in + n, total - n, s->marker,
-                                  s->byte_counts ? kRlcByteThreshold : kRlcHexThreshold);
+      size_t plain = literal_span(in + n, total - n, s->marker, s->byte_counts ? kRlcByteThreshold : kRlcHexThreshold);
       while (ok && plain > 0) {
         size_t part = std::min(plain, s->block.bytes.size() - s->block.fill);
         std::memcpy(s->block.bytes.data() + s->block.fill, in + n, part);

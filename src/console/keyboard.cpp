@@ -38,15 +38,11 @@ int unget_key(Console& con, uint16_t code) {
   return 0;
 }
 
-uint16_t peek_pushed_key(const Console& con) {
-  return con.top >= 0 ? con.pushed[static_cast<size_t>(con.top)] : 0;
-}
+uint16_t peek_pushed_key(const Console& con) { return con.top >= 0 ? con.pushed[static_cast<size_t>(con.top)] : 0; }
 
 void clear_pushed_keys(Console& con) { con.top = -1; }
 
-int push_keys(Console& con, const std::vector<uint16_t>& codes) {
-  return push_range(con, codes.begin(), codes.end());
-}
+int push_keys(Console& con, const std::vector<uint16_t>& codes) { return push_range(con, codes.begin(), codes.end()); }
 
 int push_keys(Console& con, std::initializer_list<uint16_t> codes) {
   return push_range(con, codes.begin(), codes.end());
@@ -58,9 +54,7 @@ int push_text(Console& con, std::string_view text) {
   return push_keys(con, codes);
 }
 
-uint16_t restricted_key(uint16_t code) {
-  return code > 128 ? static_cast<uint16_t>((code >> 8) | 0x80) : code;
-}
+uint16_t restricted_key(uint16_t code) { return code > 128 ? static_cast<uint16_t>((code >> 8) | 0x80) : code; }
 
 uint16_t get_key_in(Console& con, std::string_view allowed, bool fold) {
   for (;;) {

@@ -168,8 +168,8 @@ ParsedNumber parse_number(std::string_view text, int width) {
   return result;
 }
 
-FormattedNumber format_number_checked(const Console& con, double value, int width, uint8_t format_byte,
-                                      uint8_t kind, NumberFlags flags) {
+FormattedNumber format_number_checked(const Console& con, double value, int width, uint8_t format_byte, uint8_t kind,
+                                      NumberFlags flags) {
   FormattedNumber out;
   out.text = format(con, value, std::max(width, 0), format_byte, kind, flags, out.overflow);
   return out;

@@ -8,9 +8,7 @@ namespace {
 
 constexpr int kCells = platform::kRows * platform::kColumns;
 
-bool on_screen(int row, int col) {
-  return row >= 0 && row < platform::kRows && col >= 0 && col < platform::kColumns;
-}
+bool on_screen(int row, int col) { return row >= 0 && row < platform::kRows && col >= 0 && col < platform::kColumns; }
 
 // Cell index of row, col; cells run on linearly to the end of video memory.
 void store(Console& con, int cell, uint8_t c, uint8_t attr) {

@@ -84,8 +84,7 @@ void draw_divider(Console& con, const Divider& d) {
   }
 }
 
-void framed_window(Console& con, int left, int top, int right, int bottom, std::string_view title,
-                   int colour_index) {
+void framed_window(Console& con, int left, int top, int right, int bottom, std::string_view title, int colour_index) {
   clear_window(con, colour_index, top, left, bottom, right);
   draw_box(con, {top, left, bottom, right});
   if (bottom < platform::kRows - 1 && right < platform::kColumns - 1) {

@@ -43,8 +43,7 @@ void clear_screen(Console& con, int colour_index);
 void draw_box(Console& con, const Rect& r);
 void draw_divider(Console& con, const Divider& d);
 // Cleared rectangle with frame, shadow (not at row 24 or column 79) and title.
-void framed_window(Console& con, int left, int top, int right, int bottom, std::string_view title,
-                   int colour_index);
+void framed_window(Console& con, int left, int top, int right, int bottom, std::string_view title, int colour_index);
 
 // The window save stack: at most four windows, strictly nested. A fifth save
 // ends the program with "Window Buffer Exceeded". restore_window takes the same

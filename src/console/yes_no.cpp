@@ -7,8 +7,8 @@
 
 namespace console {
 
-uint16_t ask_yes_no(Console& con, int row, int col, std::string_view question, int colour_index,
-                    bool default_yes, std::initializer_list<uint16_t> extra_keys, bool beep_refused) {
+uint16_t ask_yes_no(Console& con, int row, int col, std::string_view question, int colour_index, bool default_yes,
+                    std::initializer_list<uint16_t> extra_keys, bool beep_refused) {
   put_text(con, row, col, question, colour_index);
   set_cursor(con, row, col + std::max(static_cast<int>(question.size()) - 1, 0));
   for (;;) {

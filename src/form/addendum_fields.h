@@ -6,8 +6,7 @@
 namespace form {
 
 inline constexpr std::array<std::string_view, 11> kAddendumFields = {
-    "A-1-10", "B-3-1",  "C-2-8",  "D-2-15", "D-3-41", "E-1-22",
-    "E-1-26", "G-2-8",  "L-1-13", "M-1-34", "O-1-4",
+    "A-1-10", "B-3-1", "C-2-8", "D-2-15", "D-3-41", "E-1-22", "E-1-26", "G-2-8", "L-1-13", "M-1-34", "O-1-4",
 };
 
 // The position of a field id in the addendum field list, -1 when not in it.

@@ -6,11 +6,11 @@
 namespace form {
 
 struct EditorPosition {
-  int screen = 0;      // position in the screen list (directory index 0-28)
-  char section = 0;    // current section letter; in the market grid that of the column
-  int page = 0;        // screen number within the section, from 0
-  int field = -1;      // field being left (or come from); -1 when none
-  int stop_count = 0;  // of the screen; in a grid narrowed to the column
+  int screen = 0;       // position in the screen list (directory index 0-28)
+  char section = 0;     // current section letter; in the market grid that of the column
+  int page = 0;         // screen number within the section, from 0
+  int field = -1;       // field being left (or come from); -1 when none
+  int stop_count = 0;   // of the screen; in a grid narrowed to the column
   int grid_column = 0;  // 1-4 in the market grid, 2-4 in the rental grid, else 0
   // First field of the grid column, for the digit jump and the "N" answer of
   // the end-of-screen question; the editor resets it to 0 after using it.

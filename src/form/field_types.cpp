@@ -20,17 +20,13 @@ std::string_view type_indicator(int type) {
 bool is_valid_type(int type) { return type >= 0 && type <= 13 && type != 12; }
 
 bool is_stop_type(int type) {
-  return is_valid_type(type) && type != kChoiceMore && type != kComputedNumber &&
-         type != kComputedText && type != kSpare;
+  return is_valid_type(type) && type != kChoiceMore && type != kComputedNumber && type != kComputedText &&
+         type != kSpare;
 }
 
-bool is_choice_head(int type) {
-  return type == kChoice || type == kChoiceOrText || type == kPhotoChoice;
-}
+bool is_choice_head(int type) { return type == kChoice || type == kChoiceOrText || type == kPhotoChoice; }
 
-bool is_check_type(int type) {
-  return (type >= kCheck && type <= kChoiceMore) || type == kPhotoChoice;
-}
+bool is_check_type(int type) { return (type >= kCheck && type <= kChoiceMore) || type == kPhotoChoice; }
 
 bool is_text_like_type(int type) {
   return type == kText || type == kNumber || type == kAdjust || type == kCode || type == kRightText;

@@ -46,8 +46,7 @@ bool is_computed_type(int type);
 
 inline constexpr int kAnswerSetCount = 12;
 inline constexpr std::array<std::string_view, kAnswerSetCount> kAnswerSets = {
-    "YNyn",      "12",         "123",        "1234",  "12345",  "123456",
-    "1234567",   "12345678",   "123456789",  "12N",   "1234N",  "1234NUP",
+    "YNyn", "12", "123", "1234", "12345", "123456", "1234567", "12345678", "123456789", "12N", "1234N", "1234NUP",
 };
 
 // Row `index` of the answer sets; an empty text for an index out of range.

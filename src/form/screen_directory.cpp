@@ -14,8 +14,7 @@ namespace {
 const std::array<int, kTableCount + 1>& table_starts() {
   static const std::array<int, kTableCount + 1> starts = [] {
     std::array<int, kTableCount + 1> s{};
-    for (int t = 0; t < kTableCount; ++t)
-      s[t + 1] = s[t] + static_cast<int>(data::kFieldTables[t].size());
+    for (int t = 0; t < kTableCount; ++t) s[t + 1] = s[t] + static_cast<int>(data::kFieldTables[t].size());
     return s;
   }();
   return starts;
@@ -144,8 +143,8 @@ std::optional<FieldRef> field_at(int sequence) {
 
 std::string field_id(int screen, int field) {
   if (!valid_screen(screen) || field < 0 || field >= table_size(table_of(screen))) return {};
-  return std::string(1, section_of(screen)) + "-" + std::to_string(screen_number_in_section(screen)) +
-         "-" + std::to_string(field + 1);
+  return std::string(1, section_of(screen)) + "-" + std::to_string(screen_number_in_section(screen)) + "-" +
+         std::to_string(field + 1);
 }
 
 std::optional<FieldRef> find_field(std::string_view id) {

@@ -54,7 +54,7 @@ std::span<const Frame> extra_frames_of(int screen);
 
 // The lowest screen index with that section letter, -1 when none has it.
 int first_screen_of(char section);
-char section_of(int screen);  // 0 for an invalid index
+char section_of(int screen);               // 0 for an invalid index
 int screen_number_in_section(int screen);  // 1-based; 0 for an invalid index
 // The screen index of (section, 1-based screen number), -1 when none.
 int screen_at(char section, int number);
@@ -83,7 +83,7 @@ struct FieldRef {
   int field = -1;
   bool operator==(const FieldRef&) const = default;
 };
-int sequence_of(FieldRef ref);           // -1 when out of range
+int sequence_of(FieldRef ref);  // -1 when out of range
 std::optional<FieldRef> field_at(int sequence);
 
 // "%c-%d-%d": section, 1-based screen number in the section, 1-based field.

@@ -8,8 +8,8 @@
 #include "console/text_utils.h"
 #include "console/windows.h"
 #include "console/yes_no.h"
-#include "runtime/paths.h"
 #include "platform/key_codes.h"
+#include "runtime/paths.h"
 
 namespace launcher {
 
@@ -94,7 +94,8 @@ std::optional<std::string> ask_name(console::Console& con) {
   for (;;) {
     clear_cells(con, kMessageRow, 0, 79);
     put_text(con, kMessageRow, 1, prompt, colour::message);
-    put_text(con, kMessageRow, 1 + static_cast<int>(prompt.size()), name + std::string(8 - name.size(), '_'), colour::prompt);
+    put_text(con, kMessageRow, 1 + static_cast<int>(prompt.size()), name + std::string(8 - name.size(), '_'),
+             colour::prompt);
     set_cursor(con, kMessageRow, 1 + static_cast<int>(prompt.size() + name.size()));
     uint16_t k = get_key(con);
     if (k == key::Esc) {

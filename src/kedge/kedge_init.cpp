@@ -102,8 +102,10 @@ bool init_installation(const std::string& dir, const std::string& drive_c, std::
       }
     }
     platform::SafeWriter out(*host);
-    if (!out.write(*shipped) || !out.commit()) failure = "Cannot write " + *host + ": " + std::strerror(out.error());
-    else tell_unconfirmed(out);
+    if (!out.write(*shipped) || !out.commit())
+      failure = "Cannot write " + *host + ": " + std::strerror(out.error());
+    else
+      tell_unconfirmed(out);
   };
   if (fs::is_directory(source)) {
     for (auto& entry : fs::directory_iterator(source)) {
@@ -120,9 +122,10 @@ bool init_installation(const std::string& dir, const std::string& drive_c, std::
       }
     }
   }
-  message = "Installation ready in " + inst.dir +
-            (inst.settings.print_configuration == 4 ? "; no lp here, so printing makes PDFs in C:\\PRINT (configuration 4)"
-                                                    : "; printing goes to lp (configuration 1)");
+  message =
+      "Installation ready in " + inst.dir +
+      (inst.settings.print_configuration == 4 ? "; no lp here, so printing makes PDFs in C:\\PRINT (configuration 4)"
+                                              : "; printing goes to lp (configuration 1)");
   if (!differing.empty())
     message += "; kept, though they differ from the shipped ones: " + differing + " (--refresh replaces them)";
   return true;

@@ -17,8 +17,7 @@ std::string data_source_dir();
 // from the shipped one is kept (and counted in the message) unless `refresh`
 // asks to replace it. Every copy goes through the safe writer; a failed one
 // fails the init, naming the file.
-bool init_installation(const std::string& dir, const std::string& drive_c, std::string& message,
-                       bool refresh = false);
+bool init_installation(const std::string& dir, const std::string& drive_c, std::string& message, bool refresh = false);
 // Reads DIR's settings; creates the installation first when `create` is set
 // and it does not exist.
 std::optional<Installation> open_installation(const std::string& dir, bool create, std::string& message);

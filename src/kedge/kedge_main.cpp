@@ -6,12 +6,12 @@
 #include "console/console.h"
 #include "console/screen_output.h"
 #include "console/windows.h"
-#include "runtime/paths.h"
 #include "kedge/file_selector.h"
 #include "kedge/kedge_init.h"
 #include "kedge/launcher_loop.h"
-#include "transfer/report_transfer.h"
 #include "platform/process.h"
+#include "runtime/paths.h"
+#include "transfer/report_transfer.h"
 
 namespace launcher {
 
@@ -116,9 +116,12 @@ int kedge_main(const std::vector<std::string>& args, const frame::BackendFactory
     std::string drive_c;
     bool refresh = false, usage = args.size() < 2;
     for (size_t i = 2; i < args.size() && !usage; ++i) {
-      if (args[i] == "--drive-c" && i + 1 < args.size() && drive_c.empty()) drive_c = args[++i];
-      else if (args[i] == "--refresh" && !refresh) refresh = true;
-      else usage = true;
+      if (args[i] == "--drive-c" && i + 1 < args.size() && drive_c.empty())
+        drive_c = args[++i];
+      else if (args[i] == "--refresh" && !refresh)
+        refresh = true;
+      else
+        usage = true;
     }
     if (usage) {
       std::fputs(kUsage, stderr);

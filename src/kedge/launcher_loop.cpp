@@ -1,12 +1,12 @@
 #include "kedge/launcher_loop.h"
 
 #include "console/text_utils.h"
-#include "runtime/launch_block.h"
-#include "runtime/launcher_block.h"
 #include "platform/drive_environment.h"
 #include "platform/end_signal.h"
 #include "platform/process.h"
 #include "platform/terminal.h"
+#include "runtime/launch_block.h"
+#include "runtime/launcher_block.h"
 
 namespace launcher {
 
@@ -44,9 +44,12 @@ LaunchTarget resolve_command(const std::string& command_line, const Installation
     return t;
   }
   std::string host;
-  if (name == console::upper_text(settings.form_program_file) || name == "VELDA.EXE") host = bin_dir + "/velda";
-  else if (name == console::upper_text(settings.print_program_file) || name == "TAMSU.EXE") host = bin_dir + "/tamsu";
-  else if (name == "PRTDX.COM") host = bin_dir + "/docprint";
+  if (name == console::upper_text(settings.form_program_file) || name == "VELDA.EXE")
+    host = bin_dir + "/velda";
+  else if (name == console::upper_text(settings.print_program_file) || name == "TAMSU.EXE")
+    host = bin_dir + "/tamsu";
+  else if (name == "PRTDX.COM")
+    host = bin_dir + "/docprint";
   for (auto& [dos, mapped] : settings.commands)
     if (console::upper_text(dos) == name) host = mapped;
   if (host.empty() || !platform::is_executable(host)) {
@@ -86,7 +89,8 @@ int run_launcher(Installation& inst, const LauncherOptions& options, LauncherUi&
   for (;;) {
     LaunchTarget target = resolve_command(command, inst.settings, options.bin_dir);
     const bool stop = options.max_starts >= 0 && starts >= options.max_starts;
-    const bool to_selector = target.kind == LaunchTarget::Kind::file_selector || target.kind == LaunchTarget::Kind::empty;
+    const bool to_selector =
+        target.kind == LaunchTarget::Kind::file_selector || target.kind == LaunchTarget::Kind::empty;
     if (!notice.empty() && (stop || !to_selector)) {
       ui.message(notice);
       notice.clear();
@@ -97,9 +101,7 @@ int run_launcher(Installation& inst, const LauncherOptions& options, LauncherUi&
     block->data()[platform::block_at::program_id] = platform::kProgramId;
     block->sync();
     switch (target.kind) {
-      case LaunchTarget::Kind::empty:
-        command = selector;
-        continue;
+      case LaunchTarget::Kind::empty: command = selector; continue;
       case LaunchTarget::Kind::file_selector: {
         ++starts;
         auto pick = ui.file_selector(inst, *block, notice);
@@ -117,14 +119,12 @@ int run_launcher(Installation& inst, const LauncherOptions& options, LauncherUi&
         command = back.empty() || back == command ? selector : back;
         continue;
       }
-      case LaunchTarget::Kind::program:
-        break;
+      case LaunchTarget::Kind::program: break;
     }
     ++starts;
     ui.before_child();
     // Each program starts in the DOS current directory the one before left.
-    if (const std::string dir = frame::read_current_dir(block.get()); !dir.empty())
-      env[platform::kCurrentDirEnv] = dir;
+    if (const std::string dir = frame::read_current_dir(block.get()); !dir.empty()) env[platform::kCurrentDirEnv] = dir;
     const auto start_dir = inst.fs.host_path(env[platform::kCurrentDirEnv]);
     const bool start_there = start_dir && inst.fs.is_directory(env[platform::kCurrentDirEnv]);
     platform::ChildResult result = platform::run_child(target.argv, env, start_there ? *start_dir : inst.dir);
@@ -135,7 +135,8 @@ int run_launcher(Installation& inst, const LauncherOptions& options, LauncherUi&
       platform::note_end_signal(result.end_signal);
       return 1;
     }
-    if (!result.started) notice = "Cannot start " + target.argv[0] + ".";
+    if (!result.started)
+      notice = "Cannot start " + target.argv[0] + ".";
     else if (result.exit_code >= 128)
       notice = target.dos_name + " ended unexpectedly (signal " + std::to_string(result.exit_code - 128) + ").";
     command = command_after(block.get(), command, selector);

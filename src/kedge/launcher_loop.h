@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "runtime/installation.h"
 #include "platform/block.h"
+#include "runtime/installation.h"
 
 namespace launcher {
 

@@ -8,12 +8,12 @@
 
 #include "console/text_utils.h"
 #include "form/form.h"
-#include "runtime/paths.h"
-#include "runtime/report_files.h"
 #include "platform/clock.h"
 #include "platform/folder_scan.h"
 #include "report/report_claim.h"
 #include "report/report_reader.h"
+#include "runtime/paths.h"
+#include "runtime/report_files.h"
 
 namespace launcher {
 
@@ -49,8 +49,8 @@ std::string saved_text(const std::optional<int64_t>& saved) {
   if (!saved) return {};
   platform::DateTime t = platform::local_time_of(*saved);
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%02d/%02d/%02d %02d:%02d", t.date.month, t.date.day, t.date.year % 100,
-                t.time.hour, t.time.minute);
+  std::snprintf(buf, sizeof buf, "%02d/%02d/%02d %02d:%02d", t.date.month, t.date.day, t.date.year % 100, t.time.hour,
+                t.time.minute);
   return buf;
 }
 
@@ -60,14 +60,10 @@ std::string value_at(const std::vector<std::string>& values, int seq) {
 
 ReportState state_of(report::LoadResult r) {
   switch (r) {
-    case report::LoadResult::loaded:
-      return ReportState::readable;
-    case report::LoadResult::missing:
-      return ReportState::none;
-    case report::LoadResult::unreadable:
-      return ReportState::unreadable;
-    default:
-      return ReportState::damaged;
+    case report::LoadResult::loaded: return ReportState::readable;
+    case report::LoadResult::missing: return ReportState::none;
+    case report::LoadResult::unreadable: return ReportState::unreadable;
+    default: return ReportState::damaged;
   }
 }
 
@@ -106,7 +102,8 @@ std::vector<std::string> list_reports(platform::Settings settings, const platfor
 
 std::optional<std::string> report_path_of(platform::Settings settings, const platform::DosFs& fs,
                                           const std::string& name) {
-  return frame::make_path(settings, fs, frame::report_dir_slot(name), frame::report_file_name(name, settings.report_ext()));
+  return frame::make_path(settings, fs, frame::report_dir_slot(name),
+                          frame::report_file_name(name, settings.report_ext()));
 }
 
 bool report_now_in_use(platform::Settings settings, const platform::DosFs& fs, const std::string& name) {
@@ -166,7 +163,7 @@ class DataFolder {
  private:
   platform::HostFolder folder_;
   std::string ext_;
-  std::vector<std::string> file_names_;  // every entry that is no folder, as listed
+  std::vector<std::string> file_names_;                      // every entry that is no folder, as listed
   std::unordered_multimap<std::string, std::string> files_;  // DOS name to host name
   std::unordered_map<std::string, uint64_t> locks_;
   std::optional<std::unordered_set<uint64_t>> held_;
@@ -257,14 +254,9 @@ bool report_matches(const ReportEntry& entry, std::string_view needle) {
 std::string report_line(const ReportEntry& e) {
   std::string line = cell(e.name, kName) + ' ';
   switch (e.state) {
-    case ReportState::unreadable:
-      line += cell("(unreadable)", kBorrower + kAddress + kCity + 2);
-      break;
-    case ReportState::damaged:
-      line += cell("(damaged)", kBorrower + kAddress + kCity + 2);
-      break;
-    default:
-      line += cell(e.borrower, kBorrower) + ' ' + cell(e.address, kAddress) + ' ' + cell(e.city, kCity);
+    case ReportState::unreadable: line += cell("(unreadable)", kBorrower + kAddress + kCity + 2); break;
+    case ReportState::damaged: line += cell("(damaged)", kBorrower + kAddress + kCity + 2); break;
+    default: line += cell(e.borrower, kBorrower) + ' ' + cell(e.address, kAddress) + ' ' + cell(e.city, kCity);
   }
   line += ' ' + cell(saved_text(e.saved), kSaved) + ' ' + (e.in_use ? "in use" : "");
   line.resize(kReportLineWidth, ' ');

@@ -72,7 +72,7 @@ std::unique_ptr<Block> Block::in_memory() {
 std::unique_ptr<Block> Block::map_file(const std::string& path) {
   int fd = open(path.c_str(), O_RDWR | O_CLOEXEC);
   if (fd < 0) return nullptr;
-  struct stat st{};
+  struct stat st {};
   if (fstat(fd, &st) != 0 || static_cast<size_t>(st.st_size) < kBlockSize) {
     close(fd);
     return nullptr;

@@ -16,7 +16,7 @@ inline constexpr uint8_t kSignature = 0xAA;
 inline constexpr uint8_t kProgramId = 171;
 
 // Environment variables that stand in for PSP words 0x5C and 0x5E.
-inline constexpr const char* kBlockEnv = "KEDGE_BLOCK";          // where the block is (see Block::create_shared)
+inline constexpr const char* kBlockEnv = "KEDGE_BLOCK";               // where the block is (see Block::create_shared)
 inline constexpr const char* kBlockOffsetEnv = "KEDGE_BLOCK_OFFSET";  // must be 0
 
 // What this program's environment says of its block; null where it says nothing.
@@ -39,14 +39,13 @@ inline constexpr size_t current_dir = 1800, current_dir_size = 80;
 
 // Offsets within the settings record.
 namespace setting_at {
-inline constexpr size_t mas_path = 1, dat_path = 68, def_path = 135, doc_path = 202, pim_path = 269,
-                        add_path = 336, text_path = 403, pak_path = 470, com_path = 537, copy_path = 604,
-                        arc_path = 671, use_tandel = 818, report_ext = 819, sketch_path = 823,
-                        form_program = 924, print_program = 1025, colours = 1227, text_keys = 1243,
-                        backup_on_save = 1423, economic_life = 1425, carry_forward_mode = 1429,
-                        print_layout = 1430, zero_texts = 1431, insert_mode = 1495, autosave_screens = 1496,
-                        upper_case = 1499, signed_adjustments = 1500, overflow_to_addendum = 1510,
-                        auto_import_addendum = 1511, comps_child = 1513;
+inline constexpr size_t mas_path = 1, dat_path = 68, def_path = 135, doc_path = 202, pim_path = 269, add_path = 336,
+                        text_path = 403, pak_path = 470, com_path = 537, copy_path = 604, arc_path = 671,
+                        use_tandel = 818, report_ext = 819, sketch_path = 823, form_program = 924, print_program = 1025,
+                        colours = 1227, text_keys = 1243, backup_on_save = 1423, economic_life = 1425,
+                        carry_forward_mode = 1429, print_layout = 1430, zero_texts = 1431, insert_mode = 1495,
+                        autosave_screens = 1496, upper_case = 1499, signed_adjustments = 1500,
+                        overflow_to_addendum = 1510, auto_import_addendum = 1511, comps_child = 1513;
 // The sketch program's option token, in bytes the record leaves unused.
 inline constexpr size_t draw_option = 740, draw_option_size = 35;
 inline constexpr size_t record_size = 1514;
@@ -59,11 +58,20 @@ static_assert(block_at::settings + setting_at::record_size <= block_at::current_
 static_assert(block_at::current_dir + block_at::current_dir_size <= kBlockSize);
 
 enum class PathSlot : size_t {
-  mas = setting_at::mas_path, dat = setting_at::dat_path, def = setting_at::def_path,
-  doc = setting_at::doc_path, pim = setting_at::pim_path, add = setting_at::add_path,
-  text = setting_at::text_path, pak = setting_at::pak_path, com = setting_at::com_path,
-  copy = setting_at::copy_path, arc = setting_at::arc_path, sketch = setting_at::sketch_path,
-  form_program = setting_at::form_program, print_program = setting_at::print_program,
+  mas = setting_at::mas_path,
+  dat = setting_at::dat_path,
+  def = setting_at::def_path,
+  doc = setting_at::doc_path,
+  pim = setting_at::pim_path,
+  add = setting_at::add_path,
+  text = setting_at::text_path,
+  pak = setting_at::pak_path,
+  com = setting_at::com_path,
+  copy = setting_at::copy_path,
+  arc = setting_at::arc_path,
+  sketch = setting_at::sketch_path,
+  form_program = setting_at::form_program,
+  print_program = setting_at::print_program,
 };
 
 // What the drawing program expects after its file names: a dash and 33

@@ -6,11 +6,11 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <algorithm>
 
 #include "platform/split_words.h"
 
@@ -31,7 +31,7 @@ std::vector<std::string> split_components(std::string_view dir) { return split_w
 
 // The entry of a host directory whose name matches without regard to case.
 std::optional<std::string> find_entry(const std::string& host_dir, const std::string& name) {
-  struct stat st{};
+  struct stat st {};
   std::string exact = host_dir + "/" + name;
   if (lstat(exact.c_str(), &st) == 0) return name;
   DIR* d = opendir(host_dir.c_str());
@@ -137,13 +137,13 @@ std::optional<std::string> DosFs::host_path(std::string_view dos_path) const {
 
 bool DosFs::exists(std::string_view dos_path) const {
   auto h = host_path(dos_path);
-  struct stat st{};
+  struct stat st {};
   return h && stat(h->c_str(), &st) == 0;
 }
 
 bool DosFs::is_directory(std::string_view dos_path) const {
   auto h = host_path(dos_path);
-  struct stat st{};
+  struct stat st {};
   return h && stat(h->c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
@@ -156,21 +156,21 @@ bool DosFs::rename(std::string_view from, std::string_view to) const {
   auto a = host_path(from);
   auto b = host_path(to);
   if (!a || !b) return false;
-  struct stat st{};
+  struct stat st {};
   if (stat(b->c_str(), &st) == 0) return false;  // DOS rename never replaces
   return ::rename(a->c_str(), b->c_str()) == 0;
 }
 
 std::optional<uint64_t> DosFs::file_size(std::string_view dos_path) const {
   auto h = host_path(dos_path);
-  struct stat st{};
+  struct stat st {};
   if (!h || stat(h->c_str(), &st) != 0) return std::nullopt;
   return static_cast<uint64_t>(st.st_size);
 }
 
 std::optional<int64_t> DosFs::modified(std::string_view dos_path) const {
   auto h = host_path(dos_path);
-  struct stat st{};
+  struct stat st {};
   if (!h || stat(h->c_str(), &st) != 0) return std::nullopt;
   return static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
 }
@@ -178,7 +178,7 @@ std::optional<int64_t> DosFs::modified(std::string_view dos_path) const {
 uint64_t DosFs::free_space(char letter) const {
   if (fake_free_space) return *fake_free_space;
   std::string root = drive_root(letter);
-  struct statvfs vfs{};
+  struct statvfs vfs {};
   if (root.empty() || statvfs(root.c_str(), &vfs) != 0) return UINT64_MAX;
   return static_cast<uint64_t>(vfs.f_bavail) * vfs.f_frsize;
 }
@@ -220,7 +220,7 @@ std::vector<FindEntry> DosFs::find(std::string_view dos_pattern) const {
     std::string name = e->d_name;
     if (name == "." || name == "..") continue;
     if (!dos_wildcard_match(pattern, name)) continue;
-    struct stat st{};
+    struct stat st {};
     if (stat((*host + "/" + name).c_str(), &st) != 0) continue;
     out.push_back({name, static_cast<uint64_t>(st.st_size), S_ISDIR(st.st_mode),
                    static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec});

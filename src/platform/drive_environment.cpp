@@ -10,9 +10,12 @@ namespace {
 std::string escaped(std::string_view dir) {
   std::string out;
   for (char c : dir) {
-    if (c == ';') out += "%3B";
-    else if (c == '%') out += "%25";
-    else out += c;
+    if (c == ';')
+      out += "%3B";
+    else if (c == '%')
+      out += "%25";
+    else
+      out += c;
   }
   return out;
 }

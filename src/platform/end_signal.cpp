@@ -21,10 +21,10 @@ void pass_on(int sig) {
 // Installs the handler for both, except where the signal is ignored.
 void install(void (*handler)(int), struct sigaction* previous, bool* installed) {
   for (size_t i = 0; i < 2; ++i) {
-    struct sigaction action{};
+    struct sigaction action {};
     action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
-    struct sigaction old{};
+    struct sigaction old {};
     installed[i] = sigaction(kEndSignals[i], nullptr, &old) == 0 && old.sa_handler != SIG_IGN &&
                    sigaction(kEndSignals[i], &action, nullptr) == 0;
     if (previous) previous[i] = old;

@@ -32,7 +32,7 @@ class PassOnEndSignals {
 
  private:
   bool installed_[2] = {};
-  struct sigaction previous_[2] {};
+  struct sigaction previous_[2]{};
 };
 
 }  // namespace platform

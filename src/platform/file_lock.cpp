@@ -24,7 +24,8 @@ bool try_lock(int fd, LockMode mode) {
 }
 
 bool same_file(int fd, const std::string& host) {
-  struct stat a{}, b{};
+  struct stat a {
+  }, b{};
   return ::fstat(fd, &a) == 0 && ::stat(host.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
@@ -105,8 +106,10 @@ LockedFile open_locked(const DosFs& fs, std::string_view dos_path, const char* m
     if (!f && errno == ENOENT && create) {
       // "x": never truncate a file that another program made meanwhile.
       f = std::fopen(host->c_str(), "w+bx");
-      if (f) out.created = true;
-      else if (errno == EEXIST) continue;
+      if (f)
+        out.created = true;
+      else if (errno == EEXIST)
+        continue;
     }
     if (!f) {
       out.error = errno;

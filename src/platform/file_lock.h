@@ -61,7 +61,7 @@ struct LockedFile {
 // lock. With `create`, a missing file is made (empty) first. When another
 // program renamed a new file over the path between the open and the lock, the
 // new file is opened instead.
-LockedFile open_locked(const DosFs& fs, std::string_view dos_path, const char* mode, LockMode lock,
-                       bool create = false, int wait_ms = 5000);
+LockedFile open_locked(const DosFs& fs, std::string_view dos_path, const char* mode, LockMode lock, bool create = false,
+                       int wait_ms = 5000);
 
 }  // namespace platform

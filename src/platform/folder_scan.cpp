@@ -41,7 +41,7 @@ void read_at_start(int fd, size_t bytes, FileHead& head) {
 // A file that cannot be opened still has a time to show.
 void HostFolder::stat_time(const std::string& name, FileHead& head) const {
   const int saved_errno = errno;
-  struct stat st{};
+  struct stat st {};
   if (::fstatat(fd_, name.c_str(), &st, 0) == 0) {
     head.size = static_cast<uint64_t>(st.st_size);
     head.modified = nanoseconds(st.st_mtim);
@@ -72,7 +72,7 @@ std::vector<FolderItem> HostFolder::items() const {
     bool directory = e->d_type == DT_DIR;
     if (e->d_type == DT_UNKNOWN || e->d_type == DT_LNK) {
       // The listing cannot tell; the link's target decides, as a stat would.
-      struct stat st{};
+      struct stat st {};
       if (::fstatat(fd_, e->d_name, &st, 0) != 0) continue;  // a dangling link is no file
       directory = S_ISDIR(st.st_mode);
     }
@@ -96,7 +96,7 @@ FileHead HostFolder::read_head(const std::string& name, size_t bytes) const {
     stat_time(name, head);
     return head;
   }
-  struct stat st{};
+  struct stat st {};
   if (::fstat(fd, &st) != 0) {
     head.error = errno;
   } else if (S_ISDIR(st.st_mode)) {

@@ -15,7 +15,6 @@ struct OutOfKeys : std::runtime_error {
 };
 // With `close_after_script`, an empty script reads as a closed keyboard instead.
 
-
 class Headless : public Backend {
  public:
   explicit Headless(Video& video) : Backend(video) {}

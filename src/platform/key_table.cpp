@@ -74,11 +74,23 @@ constexpr SymKey kSymKeys[] = {
     {TERMKEY_SYM_DELETE, kAlt, kAltDel},
 
     // The keypad in application mode gives what its keys are labelled with.
-    {TERMKEY_SYM_KP0, 0, '0'}, {TERMKEY_SYM_KP1, 0, '1'}, {TERMKEY_SYM_KP2, 0, '2'}, {TERMKEY_SYM_KP3, 0, '3'},
-    {TERMKEY_SYM_KP4, 0, '4'}, {TERMKEY_SYM_KP5, 0, '5'}, {TERMKEY_SYM_KP6, 0, '6'}, {TERMKEY_SYM_KP7, 0, '7'},
-    {TERMKEY_SYM_KP8, 0, '8'}, {TERMKEY_SYM_KP9, 0, '9'}, {TERMKEY_SYM_KPPLUS, 0, '+'},
-    {TERMKEY_SYM_KPMINUS, 0, '-'}, {TERMKEY_SYM_KPMULT, 0, '*'}, {TERMKEY_SYM_KPDIV, 0, '/'},
-    {TERMKEY_SYM_KPCOMMA, 0, ','}, {TERMKEY_SYM_KPPERIOD, 0, '.'}, {TERMKEY_SYM_KPEQUALS, 0, '='},
+    {TERMKEY_SYM_KP0, 0, '0'},
+    {TERMKEY_SYM_KP1, 0, '1'},
+    {TERMKEY_SYM_KP2, 0, '2'},
+    {TERMKEY_SYM_KP3, 0, '3'},
+    {TERMKEY_SYM_KP4, 0, '4'},
+    {TERMKEY_SYM_KP5, 0, '5'},
+    {TERMKEY_SYM_KP6, 0, '6'},
+    {TERMKEY_SYM_KP7, 0, '7'},
+    {TERMKEY_SYM_KP8, 0, '8'},
+    {TERMKEY_SYM_KP9, 0, '9'},
+    {TERMKEY_SYM_KPPLUS, 0, '+'},
+    {TERMKEY_SYM_KPMINUS, 0, '-'},
+    {TERMKEY_SYM_KPMULT, 0, '*'},
+    {TERMKEY_SYM_KPDIV, 0, '/'},
+    {TERMKEY_SYM_KPCOMMA, 0, ','},
+    {TERMKEY_SYM_KPPERIOD, 0, '.'},
+    {TERMKEY_SYM_KPEQUALS, 0, '='},
 };
 
 struct FunctionKey {
@@ -87,12 +99,18 @@ struct FunctionKey {
 
 // F1-F12 alone and with Shift, Ctrl, Alt.
 constexpr FunctionKey kFunctionKeys[12] = {
-    {key::F1, key::ShiftF1, key::CtrlF1, key::AltF1},     {key::F2, key::ShiftF2, key::CtrlF2, key::AltF2},
-    {key::F3, key::ShiftF3, key::CtrlF3, key::AltF3},     {key::F4, key::ShiftF4, key::CtrlF4, key::AltF4},
-    {key::F5, key::ShiftF5, key::CtrlF5, key::AltF5},     {key::F6, key::ShiftF6, key::CtrlF6, key::AltF6},
-    {key::F7, key::ShiftF7, key::CtrlF7, key::AltF7},     {key::F8, key::ShiftF8, key::CtrlF8, key::AltF8},
-    {key::F9, key::ShiftF9, key::CtrlF9, key::AltF9},     {key::F10, key::ShiftF10, key::CtrlF10, key::AltF10},
-    {0x8500, 0x8700, 0x8900, 0x8B00},                     {0x8600, 0x8800, 0x8A00, 0x8C00},
+    {key::F1, key::ShiftF1, key::CtrlF1, key::AltF1},
+    {key::F2, key::ShiftF2, key::CtrlF2, key::AltF2},
+    {key::F3, key::ShiftF3, key::CtrlF3, key::AltF3},
+    {key::F4, key::ShiftF4, key::CtrlF4, key::AltF4},
+    {key::F5, key::ShiftF5, key::CtrlF5, key::AltF5},
+    {key::F6, key::ShiftF6, key::CtrlF6, key::AltF6},
+    {key::F7, key::ShiftF7, key::CtrlF7, key::AltF7},
+    {key::F8, key::ShiftF8, key::CtrlF8, key::AltF8},
+    {key::F9, key::ShiftF9, key::CtrlF9, key::AltF9},
+    {key::F10, key::ShiftF10, key::CtrlF10, key::AltF10},
+    {0x8500, 0x8700, 0x8900, 0x8B00},
+    {0x8600, 0x8800, 0x8A00, 0x8C00},
 };
 
 struct FunctionBlock {
@@ -124,17 +142,14 @@ struct AltKey {
 
 // Alt with a typing key gives that key's scan code.
 constexpr AltKey kAltKeys[] = {
-    {'q', key::AltQ}, {'w', key::AltW}, {'e', key::AltE}, {'r', key::AltR}, {'t', key::AltT},
-    {'y', key::AltY}, {'u', key::AltU}, {'i', key::AltI}, {'o', key::AltO}, {'p', key::AltP},
-    {'a', key::AltA}, {'s', key::AltS}, {'d', key::AltD}, {'f', key::AltF}, {'g', key::AltG},
-    {'h', key::AltH}, {'j', key::AltJ}, {'k', key::AltK}, {'l', key::AltL},
-    {'z', key::AltZ}, {'x', key::AltX}, {'c', key::AltC}, {'v', key::AltV}, {'b', key::AltB},
-    {'n', key::AltN}, {'m', key::AltM},
-    {'1', key::Alt1}, {'2', key::Alt2}, {'3', key::Alt3}, {'4', key::Alt4}, {'5', key::Alt5},
-    {'6', key::Alt6}, {'7', key::Alt7}, {'8', key::Alt8}, {'9', key::Alt9}, {'0', key::Alt0},
-    {'-', key::AltMinus}, {'=', key::AltEquals},
-    {'[', 0x1A00}, {']', 0x1B00}, {';', 0x2700}, {'\'', 0x2800}, {'`', 0x2900}, {'\\', 0x2B00},
-    {',', 0x3300}, {'.', 0x3400}, {'/', 0x3500},
+    {'q', key::AltQ},     {'w', key::AltW},      {'e', key::AltE}, {'r', key::AltR}, {'t', key::AltT}, {'y', key::AltY},
+    {'u', key::AltU},     {'i', key::AltI},      {'o', key::AltO}, {'p', key::AltP}, {'a', key::AltA}, {'s', key::AltS},
+    {'d', key::AltD},     {'f', key::AltF},      {'g', key::AltG}, {'h', key::AltH}, {'j', key::AltJ}, {'k', key::AltK},
+    {'l', key::AltL},     {'z', key::AltZ},      {'x', key::AltX}, {'c', key::AltC}, {'v', key::AltV}, {'b', key::AltB},
+    {'n', key::AltN},     {'m', key::AltM},      {'1', key::Alt1}, {'2', key::Alt2}, {'3', key::Alt3}, {'4', key::Alt4},
+    {'5', key::Alt5},     {'6', key::Alt6},      {'7', key::Alt7}, {'8', key::Alt8}, {'9', key::Alt9}, {'0', key::Alt0},
+    {'-', key::AltMinus}, {'=', key::AltEquals}, {'[', 0x1A00},    {']', 0x1B00},    {';', 0x2700},    {'\'', 0x2800},
+    {'`', 0x2900},        {'\\', 0x2B00},        {',', 0x3300},    {'.', 0x3400},    {'/', 0x3500},
 };
 
 struct PrefixModifier {
@@ -229,14 +244,10 @@ KeyFamily key_family(std::string_view term) {
 
 uint16_t bios_key(const TermKeyKey& key, KeyFamily family) {
   switch (key.type) {
-    case TERMKEY_TYPE_UNICODE:
-      return character_key(key.code.codepoint, key.modifiers);
-    case TERMKEY_TYPE_KEYSYM:
-      return sym_key(key.code.sym, key.modifiers);
-    case TERMKEY_TYPE_FUNCTION:
-      return function_key(key.code.number, key.modifiers, family);
-    default:
-      return 0;  // mouse, reports, unknown sequences
+    case TERMKEY_TYPE_UNICODE: return character_key(key.code.codepoint, key.modifiers);
+    case TERMKEY_TYPE_KEYSYM: return sym_key(key.code.sym, key.modifiers);
+    case TERMKEY_TYPE_FUNCTION: return function_key(key.code.number, key.modifiers, family);
+    default: return 0;  // mouse, reports, unknown sequences
   }
 }
 

@@ -98,7 +98,8 @@ class CapturedOutput {
     size_t end = text.find_last_not_of(" \t\r\n");
     if (end == std::string::npos) return "";
     size_t start = text.find_last_of('\n', end);
-    std::string line = text.substr(start == std::string::npos ? 0 : start + 1, end + 1 - (start == std::string::npos ? 0 : start + 1));
+    std::string line =
+        text.substr(start == std::string::npos ? 0 : start + 1, end + 1 - (start == std::string::npos ? 0 : start + 1));
     for (char& c : line)
       if (static_cast<unsigned char>(c) < 32) c = ' ';
     return line.substr(0, 200);

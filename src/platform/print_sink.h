@@ -4,10 +4,10 @@
 // What a started program prints is kept off the screen; a failure ends in
 // its last line.
 // Every program is started by argv, never through a shell.
+#include <sys/types.h>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 #include <vector>
 
 namespace platform {

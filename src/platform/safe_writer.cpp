@@ -94,7 +94,8 @@ bool sync_fd(int fd, const char* path, IoOp op) {
 bool copy_synced(const std::string& from, const std::string& to, mode_t mode) {
   const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
   if (in < 0) return false;
-  const int out = io_fault(IoOp::open, to.c_str()) ? -1 : ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  const int out =
+      io_fault(IoOp::open, to.c_str()) ? -1 : ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (out < 0) {
     const int e = errno;
     ::close(in);
@@ -214,7 +215,7 @@ bool SafeWriter::keep_backup(const std::string& backup) {
   if (!made) {
     const int e = errno;
     if (e != EXDEV && e != EPERM && e != EMLINK && e != ENOTSUP && e != EOPNOTSUPP) return fail(e);
-    struct stat st{};
+    struct stat st {};
     if (::stat(target_.c_str(), &st) != 0 || !copy_synced(target_, staged, st.st_mode & 07777)) return fail(errno);
   }
   if (io_fault(IoOp::rename, backup.c_str()) != 0 || ::rename(staged.c_str(), backup.c_str()) != 0) {
@@ -228,7 +229,7 @@ bool SafeWriter::keep_backup(const std::string& backup) {
 
 bool SafeWriter::commit(const ReplaceOptions& options) {
   if (!ok_ || fd_ < 0 || done_) return fail(EBADF);
-  struct stat old{};
+  struct stat old {};
   bool has_old = false;
   if (io_fault(IoOp::stat, target_.c_str()) != 0) return fail(errno);
   if (::stat(target_.c_str(), &old) == 0) {
@@ -256,8 +257,7 @@ bool SafeWriter::commit(const ReplaceOptions& options) {
   const int faulted = io_fault(IoOp::close, temp_.c_str());
   if (::close(fd) != 0 || faulted != 0) return fail(faulted ? faulted : errno);
   if (has_old && !options.backup.empty() && !keep_backup(options.backup)) return false;
-  if (io_fault(IoOp::rename, target_.c_str()) != 0 || ::rename(temp_.c_str(), target_.c_str()) != 0)
-    return fail(errno);
+  if (io_fault(IoOp::rename, target_.c_str()) != 0 || ::rename(temp_.c_str(), target_.c_str()) != 0) return fail(errno);
   done_ = true;
   if (!options.sync) return true;
   // The rename itself is durable only once the folder is. From here on the new

@@ -25,8 +25,10 @@ SgrState mono_state(uint8_t a) {
   SgrState s;
   const int fg = a & 0x07, bg = (a >> 4) & 0x07;
   if (fg == 0 && bg == 0) return s;  // invisible: shown as blanks
-  if (bg == 7 && fg == 0) s.reverse = true;
-  else if (fg == 1) s.underline = true;
+  if (bg == 7 && fg == 0)
+    s.reverse = true;
+  else if (fg == 1)
+    s.underline = true;
   s.bold = a & 0x08;
   s.blink = a & 0x80;
   return s;
@@ -132,8 +134,10 @@ void apply_sgr(SgrState& s, std::string_view parameters) {
       case 7: s.reverse = true; break;
       case 27: s.reverse = false; break;
       default:
-        if ((n >= 30 && n <= 39) || (n >= 90 && n <= 97)) s.fg = static_cast<uint8_t>(n);
-        else if ((n >= 40 && n <= 49) || (n >= 100 && n <= 107)) s.bg = static_cast<uint8_t>(n);
+        if ((n >= 30 && n <= 39) || (n >= 90 && n <= 97))
+          s.fg = static_cast<uint8_t>(n);
+        else if ((n >= 40 && n <= 49) || (n >= 100 && n <= 107))
+          s.bg = static_cast<uint8_t>(n);
     }
     if (end >= parameters.size()) return;
     start = end + 1;

@@ -98,8 +98,7 @@ void Terminal::invalidate() { writer_.invalidate(); }
 
 void Terminal::query_size() {
   winsize ws{};
-  if ((ioctl(out_fd_, TIOCGWINSZ, &ws) == 0 || ioctl(in_fd_, TIOCGWINSZ, &ws) == 0) && ws.ws_row > 0 &&
-      ws.ws_col > 0) {
+  if ((ioctl(out_fd_, TIOCGWINSZ, &ws) == 0 || ioctl(in_fd_, TIOCGWINSZ, &ws) == 0) && ws.ws_row > 0 && ws.ws_col > 0) {
     rows_ = ws.ws_row;
     cols_ = ws.ws_col;
   } else {

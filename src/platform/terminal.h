@@ -23,9 +23,9 @@ inline constexpr const char* kNeedTerminal = "This program needs a terminal (at 
 inline constexpr const char* kScreenSharedEnv = "KEDGE_SCREEN";
 
 struct TerminalSettings {
-  std::string term;       // TERM
-  std::string colorterm;  // COLORTERM
-  bool no_color = false;  // NO_COLOR is set
+  std::string term;         // TERM
+  std::string colorterm;    // COLORTERM
+  bool no_color = false;    // NO_COLOR is set
   int escape_wait_ms = 50;  // how long a lone Esc waits for the rest of a sequence
   // The launcher holds the screen: on exit the last picture stays up and the
   // normal screen is not brought back.

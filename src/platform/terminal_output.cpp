@@ -25,8 +25,10 @@ void keep_shorter(std::string& best, std::string candidate) {
 // Moves within a row; from_col < 0 when the column is unknown.
 std::string column_move(int from_col, int col) {
   std::string best = csi(col + 1, 'G');
-  if (col == 0) keep_shorter(best, "\r");
-  else keep_shorter(best, "\r" + csi(col, 'C'));
+  if (col == 0)
+    keep_shorter(best, "\r");
+  else
+    keep_shorter(best, "\r" + csi(col, 'C'));
   if (from_col < 0) return best;
   if (from_col == col) return {};
   if (col > from_col) keep_shorter(best, csi(col - from_col, 'C'));
@@ -117,8 +119,7 @@ void ScreenWriter::move_to(const Video& video, int row, int col, std::string& ou
     for (int c = cur_col_; c < col && same_look; ++c) {
       const uint8_t ch = video.ch(row, c), a = video.attr(row, c);
       const bool blank = shows_blank(ch, a);
-      same_look = (blank ? blank_looks_[a] == look_blank_ : looks_[a] == look_) &&
-                  rewrite.size() < best.size();
+      same_look = (blank ? blank_looks_[a] == look_blank_ : looks_[a] == look_) && rewrite.size() < best.size();
       rewrite += blank ? std::string_view(" ") : cp437_utf8(ch);
     }
     if (same_look) keep_shorter(best, rewrite);
@@ -149,8 +150,8 @@ void ScreenWriter::draw(const Video& video, ColourStyle style, std::string& out)
       if (shown_valid_ && shown_[i] == ch && shown_[i + 1] == attr) continue;
       const bool blank = shows_blank(ch, attr);
       // A cleared screen already shows blanks in the plain look.
-      const bool alike = shown_valid_ ? look_alike(shown_[i], shown_[i + 1], ch, attr)
-                                      : blank && blank_looks_[attr] == SgrState{};
+      const bool alike =
+          shown_valid_ ? look_alike(shown_[i], shown_[i + 1], ch, attr) : blank && blank_looks_[attr] == SgrState{};
       shown_[i] = ch;
       shown_[i + 1] = attr;
       if (alike) continue;

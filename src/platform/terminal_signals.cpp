@@ -102,10 +102,10 @@ bool ours(void (*h)(int)) {
 }
 
 void install(int sig, void (*handler)(int), bool only_if_default) {
-  struct sigaction old{};
+  struct sigaction old {};
   if (sigaction(sig, nullptr, &old) != 0) return;
   if (only_if_default && old.sa_handler != SIG_DFL) return;  // somebody else's: leave it
-  struct sigaction action{};
+  struct sigaction action {};
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
@@ -116,7 +116,7 @@ void uninstall_all() {
   for (int sig = 1; sig < NSIG; ++sig) {
     if (!g_installed[sig]) continue;
     g_installed[sig] = false;
-    struct sigaction now{};
+    struct sigaction now {};
     if (sigaction(sig, nullptr, &now) != 0) continue;
     // A handler that somebody installed after ours stays.
     if (ours(now.sa_handler)) sigaction(sig, &g_previous[sig], nullptr);

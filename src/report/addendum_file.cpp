@@ -191,8 +191,7 @@ void load_defaults(Addendum& a, const platform::DosFs& fs, int section) {
   }
 }
 
-std::optional<LineChain> load_other_chain(Addendum& a, const platform::DosFs& fs, std::string_view path,
-                                          int section) {
+std::optional<LineChain> load_other_chain(Addendum& a, const platform::DosFs& fs, std::string_view path, int section) {
   if (path.empty() || !fs.exists(path)) return std::nullopt;
   const ParsedAddendum other = read_parsed(fs, path);
   if (!other.present) return std::nullopt;

@@ -81,8 +81,7 @@ struct LineChain {
 // Another report's section, as a chain of its own: its lines (the last with
 // a hard end), or the DEFAULTS text when it is empty there; at least one
 // empty line. nullopt, with nothing taken, when the file cannot be read.
-std::optional<LineChain> load_other_chain(Addendum& a, const platform::DosFs& fs, std::string_view path,
-                                          int section);
+std::optional<LineChain> load_other_chain(Addendum& a, const platform::DosFs& fs, std::string_view path, int section);
 // The section's lines are freed and the chain takes their place.
 void replace_section(AddendumPool& pool, int section, const LineChain& chain);
 // Frees the lines of a chain.

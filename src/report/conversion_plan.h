@@ -27,8 +27,7 @@ using ConversionPlan = std::vector<PlanEntry>;
 // The plan for a file of `old_version`, sorted by position. Empty when the file
 // is already current; nullopt when no table entry covers that version. A table
 // may end with a {0, 0, 0} entry; it and anything after it are ignored.
-std::optional<ConversionPlan> conversion_plan(int old_version, int current_version,
-                                              std::span<const AddedFields> table);
+std::optional<ConversionPlan> conversion_plan(int old_version, int current_version, std::span<const AddedFields> table);
 
 // Walks a plan value by value: tells for each sequence number whether the old
 // file holds it.

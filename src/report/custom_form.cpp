@@ -46,9 +46,7 @@ std::optional<std::string_view> part_before_comma(std::string_view& rest) {
   return part;
 }
 
-double read_number(std::string_view text) {
-  return console::parse_number(text, static_cast<int>(text.size())).value;
-}
+double read_number(std::string_view text) { return console::parse_number(text, static_cast<int>(text.size())).value; }
 
 // One whole line, however long, so that an overlong line cannot spill into the
 // next field; false at the end of the file.

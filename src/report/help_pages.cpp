@@ -33,7 +33,9 @@ class Cells {
   void text(int row, int col, std::string_view s, int colour) {
     for (char ch : s) put(row, col++, static_cast<uint8_t>(ch), colour);
   }
-  void centred(int row, std::string_view s, int colour) { text(row, (platform::kColumns - static_cast<int>(s.size())) / 2, s, colour); }
+  void centred(int row, std::string_view s, int colour) {
+    text(row, (platform::kColumns - static_cast<int>(s.size())) / 2, s, colour);
+  }
   void rule(int row) {
     put(row, 0, 195, kFrameColour);
     for (int c = 1; c < platform::kColumns - 1; ++c) put(row, c, 196, kFrameColour);

@@ -13,8 +13,8 @@ inline constexpr size_t kHelpPageSkip = 8;
 
 // The first help page of each place the user can ask for help.
 namespace help_page {
-inline constexpr int form_screen = 0, grid_screen = 2, document_lists = 3, addendum_writer = 4,
-                     section_menu = 6, end_of_screen = 7, print_menus = 8;
+inline constexpr int form_screen = 0, grid_screen = 2, document_lists = 3, addendum_writer = 4, section_menu = 6,
+                     end_of_screen = 7, print_menus = 8;
 }
 
 // Shows the pages from first_page (page 0 when there is no such page): Up and

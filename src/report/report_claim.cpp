@@ -6,12 +6,9 @@ namespace report {
 
 ClaimResult ReportClaim::take(const platform::DosFs& fs, std::string_view path) {
   switch (claim_.claim(fs, path)) {
-    case platform::FileClaim::Result::held:
-      return ClaimResult::held;
-    case platform::FileClaim::Result::busy:
-      return ClaimResult::in_use;
-    case platform::FileClaim::Result::failed:
-      break;
+    case platform::FileClaim::Result::held: return ClaimResult::held;
+    case platform::FileClaim::Result::busy: return ClaimResult::in_use;
+    case platform::FileClaim::Result::failed: break;
   }
   return ClaimResult::failed;
 }

@@ -51,7 +51,7 @@ struct Report {
   // Where to start editing, from the file: only set when the check byte
   // matched, and always naming a screen and field that exist.
   std::optional<Position> resume;
-  std::string print_state;   // TAMSU's state line; VELDA saves it empty
+  std::string print_state;  // TAMSU's state line; VELDA saves it empty
   bool check_matched = false;
   int load_error = 0;  // errno of a file that could not be read
   int save_error = 0;  // errno of the last failed write

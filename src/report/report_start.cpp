@@ -70,16 +70,15 @@ bool recover(Report& r, console::Console& con, const platform::DosFs& fs, std::s
   if (load_report(r, fs, newest.path) != LoadResult::loaded) return false;
   // Back under its own name at once, so that the copy is not the only one.
   const bool written = write_report(r, fs, path, con.settings.report_ext()) == SaveResult::saved;
-  const std::string told = std::string(file_name(path)) + (written ? " recovered from " : " read from ") +
-                           newest.told + (written ? "" : "; not yet saved");
+  const std::string told = std::string(file_name(path)) + (written ? " recovered from " : " read from ") + newest.told +
+                           (written ? "" : "; not yet saved");
   console::message_line(con, told.substr(0, 76));
   return true;
 }
 
 }  // namespace
 
-StartResult open_report_at_start(Report& r, console::Console& con, const platform::DosFs& fs,
-                                 std::string_view path) {
+StartResult open_report_at_start(Report& r, console::Console& con, const platform::DosFs& fs, std::string_view path) {
   r.doc_numbers = {};
   r.resume.reset();
   r.check_matched = false;

@@ -18,7 +18,6 @@ enum class StartResult { existing, recovered, created };
 // with code 1 and a message naming it and the reason; a file of an old version
 // too. A file that was read and is not a report is announced and kept aside at
 // the first save. Temporaries of dead saves in the folder are removed.
-StartResult open_report_at_start(Report& r, console::Console& con, const platform::DosFs& fs,
-                                 std::string_view path);
+StartResult open_report_at_start(Report& r, console::Console& con, const platform::DosFs& fs, std::string_view path);
 
 }  // namespace report

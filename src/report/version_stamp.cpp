@@ -22,9 +22,7 @@ bool read_line(FILE* f, std::string& line) {
 
 }  // namespace
 
-std::string form_map_name(std::string_view report_ext) {
-  return std::string(report_ext.substr(0, 4)) + "_MAP.FMI";
-}
+std::string form_map_name(std::string_view report_ext) { return std::string(report_ext.substr(0, 4)) + "_MAP.FMI"; }
 
 std::string load_version_stamp(const platform::DosFs& fs, std::string_view report_ext) {
   std::string stamp(kDefaultVersionStamp);

@@ -2,16 +2,14 @@
 
 #include <filesystem>
 
-#include "runtime/paths.h"
 #include "platform/host_environment.h"
+#include "runtime/paths.h"
 
 namespace fs = std::filesystem;
 
 namespace launcher {
 
-std::string default_installation_dir() {
-  return platform::user_data_home() + "/kedge";
-}
+std::string default_installation_dir() { return platform::user_data_home() + "/kedge"; }
 
 // A folder that cannot be looked at (a symlink loop, a name too long) is a
 // refusal naming it, never an exception out of main.

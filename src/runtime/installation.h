@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "runtime/settings_file.h"
 #include "platform/dosfs.h"
+#include "runtime/settings_file.h"
 
 namespace launcher {
 

@@ -5,12 +5,12 @@
 #include "console/keyboard.h"
 #include "console/screen_output.h"
 #include "console/status_rows.h"
-#include "runtime/launcher_block.h"
 #include "platform/backend.h"
 #include "platform/drive_environment.h"
 #include "platform/end_signal.h"
 #include "platform/key_codes.h"
 #include "platform/program_exit.h"
+#include "runtime/launcher_block.h"
 
 namespace frame {
 
@@ -71,12 +71,9 @@ void find_block(Program& p, uint8_t id) {
   std::unique_ptr<platform::Block> block;
   const platform::BlockNames names = platform::block_names_from_environment();
   switch (locate_block(names.where, names.offset, id, block)) {
-    case BlockLookup::missing:
-      exit_program(p, 1, "MUST RUN WITH KEDGE");
-    case BlockLookup::improper_logon:
-      exit_program(p, 1, "Improper Logon");
-    case BlockLookup::found:
-      break;
+    case BlockLookup::missing: exit_program(p, 1, "MUST RUN WITH KEDGE");
+    case BlockLookup::improper_logon: exit_program(p, 1, "Improper Logon");
+    case BlockLookup::found: break;
   }
   p.block = std::move(block);
   p.con->settings = p.block->settings();

@@ -2,9 +2,9 @@
 
 #include <csignal>
 
+#include "report/version_stamp.h"
 #include "runtime/launcher_block.h"
 #include "runtime/paths.h"
-#include "report/version_stamp.h"
 
 namespace frame {
 

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "runtime/ini_text.h"
 #include "platform/drive_environment.h"
+#include "runtime/ini_text.h"
 
 namespace launcher {
 
@@ -23,10 +23,10 @@ namespace {
 const std::map<std::string, platform::PathSlot>& path_slots() {
   using platform::PathSlot;
   static const std::map<std::string, PathSlot> slots = {
-      {"mas_path", PathSlot::mas},   {"dat_path", PathSlot::dat},       {"def_path", PathSlot::def},
-      {"doc_path", PathSlot::doc},   {"pim_path", PathSlot::pim},       {"add_path", PathSlot::add},
-      {"text_path", PathSlot::text}, {"pak_path", PathSlot::pak},       {"com_path", PathSlot::com},
-      {"copy_path", PathSlot::copy}, {"arc_path", PathSlot::arc},       {"sketch_path", PathSlot::sketch},
+      {"mas_path", PathSlot::mas},   {"dat_path", PathSlot::dat}, {"def_path", PathSlot::def},
+      {"doc_path", PathSlot::doc},   {"pim_path", PathSlot::pim}, {"add_path", PathSlot::add},
+      {"text_path", PathSlot::text}, {"pak_path", PathSlot::pak}, {"com_path", PathSlot::com},
+      {"copy_path", PathSlot::copy}, {"arc_path", PathSlot::arc}, {"sketch_path", PathSlot::sketch},
   };
   return slots;
 }
@@ -103,8 +103,10 @@ bool on_entry(ParseState& st, const IniEntry& entry) {
       size_t cut = value.rfind('\\');
       PathSetting dir = split_path(cut == std::string::npos ? std::string() : value.substr(0, cut + 1));
       std::string file = cut == std::string::npos ? value : value.substr(cut + 1);
-      if (name == "form_program") s.form_program_dir = dir, s.form_program_file = file;
-      else s.print_program_dir = dir, s.print_program_file = file;
+      if (name == "form_program")
+        s.form_program_dir = dir, s.form_program_file = file;
+      else
+        s.print_program_dir = dir, s.print_program_file = file;
     } else if (name == "use_tandel") {
       if (!parse_int(value, n)) return fail("number expected");
       s.use_tandel = static_cast<uint8_t>(n != 0);
@@ -209,17 +211,17 @@ std::map<std::string, std::string> table_environment(const InstallationSettings&
 }
 
 const std::vector<std::string>& path_names() {
-  static const std::vector<std::string> names = {"mas_path", "dat_path", "def_path", "doc_path",
-                                                 "pim_path", "add_path", "text_path", "pak_path",
-                                                 "com_path", "copy_path", "arc_path", "sketch_path"};
+  static const std::vector<std::string> names = {"mas_path", "dat_path",  "def_path",  "doc_path",
+                                                 "pim_path", "add_path",  "text_path", "pak_path",
+                                                 "com_path", "copy_path", "arc_path",  "sketch_path"};
   return names;
 }
 
 const std::vector<std::string>& flag_names() {
-  static const std::vector<std::string> names = {
-      "backup_on_save", "economic_life",      "carry_forward_mode",   "print_layout",
-      "insert_mode",    "autosave_screens",   "upper_case",           "signed_adjustments",
-      "overflow_to_addendum", "auto_import_addendum", "comps_child"};
+  static const std::vector<std::string> names = {"backup_on_save",       "economic_life",      "carry_forward_mode",
+                                                 "print_layout",         "insert_mode",        "autosave_screens",
+                                                 "upper_case",           "signed_adjustments", "overflow_to_addendum",
+                                                 "auto_import_addendum", "comps_child"};
   return names;
 }
 
@@ -235,14 +237,12 @@ InstallationSettings default_settings(const std::string& install_dir) {
   s.form_program_dir = split_path("C:\\BIN\\");
   s.print_program_dir = split_path("C:\\BIN\\");
   // Blue form screens, cyan frames, yellow prompts, grey pop-ups.
-  s.colours = {0x1E, 0x1F, 0x1A, 0x1B, 0x17, 0x1E, 0x13, 0x1F,
-               0x1A, 0x30, 0x70, 0x17, 0x07, 0x0F, 0x4F, 0x70};
+  s.colours = {0x1E, 0x1F, 0x1A, 0x1B, 0x17, 0x1E, 0x13, 0x1F, 0x1A, 0x30, 0x70, 0x17, 0x07, 0x0F, 0x4F, 0x70};
   s.zero_texts = {{{"0", "0"}, {"", ""}, {"None", "None"}, {"0", "0"}}};
-  s.text_keys = {{'S', "SUPERIOR"}, {'I', "INFERIOR"}, {'E', "EQUAL"},
-                 {'A', "AVERAGE"},  {'G', "GOOD"},     {'F', "FAIR"}};
-  s.flags = {{"backup_on_save", 1},   {"economic_life", 0},        {"carry_forward_mode", 1},
-             {"print_layout", 0},     {"insert_mode", 1},          {"autosave_screens", 5},
-             {"upper_case", 0},       {"signed_adjustments", 0},   {"overflow_to_addendum", 1},
+  s.text_keys = {{'S', "SUPERIOR"}, {'I', "INFERIOR"}, {'E', "EQUAL"}, {'A', "AVERAGE"}, {'G', "GOOD"}, {'F', "FAIR"}};
+  s.flags = {{"backup_on_save", 1},       {"economic_life", 0},      {"carry_forward_mode", 1},
+             {"print_layout", 0},         {"insert_mode", 1},        {"autosave_screens", 5},
+             {"upper_case", 0},           {"signed_adjustments", 0}, {"overflow_to_addendum", 1},
              {"auto_import_addendum", 0}, {"comps_child", 0}};
   s.devices = {{"LPT1", "spool lp"},
                {"PRN", "spool lp"},
@@ -283,8 +283,8 @@ std::string render_settings(const InstallationSettings& s) {
   out << "\n; Per zero style: text shown for a zero on screen | when printed (\"0\" shows the number).\n"
          "[zero_texts]\n";
   for (int i = 0; i < 4; ++i)
-    out << i << " = " << ini_value(s.zero_texts[static_cast<size_t>(i)][0] + "|" + s.zero_texts[static_cast<size_t>(i)][1])
-        << "\n";
+    out << i << " = "
+        << ini_value(s.zero_texts[static_cast<size_t>(i)][0] + "|" + s.zero_texts[static_cast<size_t>(i)][1]) << "\n";
   out << "\n; A market grid text field typed as this one letter takes the text instead.\n[text_keys]\n";
   for (auto& k : s.text_keys) out << k.key << " = " << ini_value(k.text) << "\n";
   out << "\n; Printer devices: spool PROGRAM ARGS (each job on its stdin), file PATH (appended to),\n"
@@ -312,7 +312,8 @@ bool parse_settings(std::string_view text, const std::string& name, Installation
   s.devices.clear();
   ParseState st{&s, {}};
   std::string why;
-  const int line = parse_ini(text, [&](const IniEntry& entry) { return on_entry(st, entry); }, why);
+  const int line = parse_ini(
+      text, [&](const IniEntry& entry) { return on_entry(st, entry); }, why);
   if (line > 0) {
     error = name + " line " + std::to_string(line) + ": " + (st.error.empty() ? why : st.error);
     return false;

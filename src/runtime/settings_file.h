@@ -29,8 +29,8 @@ struct TextKey {
 bool valid_draw_option(std::string_view token);
 
 struct InstallationSettings {
-  std::map<char, std::string> drives;          // 'C' -> host directory
-  std::map<std::string, PathSetting> paths;    // "mas_path" ... "sketch_path"
+  std::map<char, std::string> drives;        // 'C' -> host directory
+  std::map<std::string, PathSetting> paths;  // "mas_path" ... "sketch_path"
   PathSetting form_program_dir, print_program_dir;
   std::string form_program_file = "VELDA.EXE";
   std::string print_program_file = "TAMSU.EXE";
@@ -42,11 +42,11 @@ struct InstallationSettings {
   std::array<uint8_t, 16> colours{};
   std::array<std::array<std::string, 2>, 4> zero_texts;  // per zero style: screen, print
   std::vector<TextKey> text_keys;
-  std::map<std::string, int> flags;  // backup_on_save, economic_life, ...
+  std::map<std::string, int> flags;             // backup_on_save, economic_life, ...
   std::map<std::string, std::string> commands;  // extra DOS program names -> host programs
   std::map<std::string, std::string> devices;   // DOS device names -> "spool PROG ARGS", "file PATH", "pdf PATH"
-  std::string comps_database;  // empty: COMPS.DB in dat_path; else a postgresql:// address
-  int print_configuration = 1;  // the printer configuration TAMSU starts each report on
+  std::string comps_database;                   // empty: COMPS.DB in dat_path; else a postgresql:// address
+  int print_configuration = 1;                  // the printer configuration TAMSU starts each report on
 };
 
 // The eight DOS printer device names, and what a [devices] value must look like.

@@ -102,7 +102,8 @@ void draw_placeholders(Console& con, const WrapLayout& layout, bool marks) {
   ++row;
   // A mark in the column before the continuation column, then the underscores.
   auto continuation = [&](uint8_t mark, int count) {
-    if (marks && layout.cont_col > 0) console::put_char_at(con, row, layout.cont_col - 1, mark, console::colour::underline);
+    if (marks && layout.cont_col > 0)
+      console::put_char_at(con, row, layout.cont_col - 1, mark, console::colour::underline);
     console::set_logical_cursor(con, row, layout.cont_col);
     console::put_underline(con, count);
     ++row;

@@ -47,8 +47,7 @@ void draw_frame(console::Console& con, int screen);
 
 // The value part of field i (no label): by type, as draw_page draws it. A field
 // of an invalid type shows kBadTypeText on line 24.
-void draw_field(console::Console& con, const ScreenState& state, const PageTables& page, int i,
-                const ValueOf& value);
+void draw_field(console::Console& con, const ScreenState& state, const PageTables& page, int i, const ValueOf& value);
 
 // Draws the page with the cursor hidden and sets state.stop_count; labels are
 // left empty and wrap marks out while state.grid_column is not 0. Then runs
@@ -57,13 +56,11 @@ void draw_page(console::Console& con, ScreenState& state, const PageTables& page
 
 // The whole of state.screen as the editor enters it: the screen cleared in
 // colour index 11, the frame, then draw_page. The grid column is the caller's.
-void draw_screen(console::Console& con, ScreenState& state, const form::Form& form,
-                 const form::FieldValues& values);
+void draw_screen(console::Console& con, ScreenState& state, const form::Form& form, const form::FieldValues& values);
 
 // The indicator of a field at line 24, column 74: its type's, or "ADDEND" for a
 // field of the addendum field list (colour index 1 when that addendum holds
 // text, 2 when empty). Types without an indicator write nothing.
-void show_indicator(console::Console& con, const ScreenState& state, int field_index,
-                    const form::FieldRecord& field);
+void show_indicator(console::Console& con, const ScreenState& state, int field_index, const form::FieldRecord& field);
 
 }  // namespace screens

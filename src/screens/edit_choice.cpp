@@ -21,7 +21,7 @@ using form::FieldRecord;
 // A single check box leaves its mark alone on these keys; any other key that
 // cannot be a mark beeps.
 constexpr std::array<uint16_t, 15> kCheckKeepKeys = {
-    1 /* Ctrl-A */, key::CtrlE, 6 /* Ctrl-F */, key::Enter, key::CtrlX, key::F5, key::F7, key::F8,
+    1 /* Ctrl-A */, key::CtrlE, 6 /* Ctrl-F */, key::Enter, key::CtrlX, key::F5,       key::F7,        key::F8,
     key::F9,        key::Up,    key::Left,      key::Right, key::Down,  key::CtrlLeft, key::CtrlRight,
 };
 
@@ -163,7 +163,8 @@ int choice_group_size(std::span<const FieldRecord> fields, int head) {
   if (head < 0 || head >= static_cast<int>(fields.size())) return 0;
   int c = 1;
   if (!form::is_choice_head(fields[static_cast<size_t>(head)].type())) return c;
-  while (head + c < static_cast<int>(fields.size()) && fields[static_cast<size_t>(head + c)].type() == form::kChoiceMore)
+  while (head + c < static_cast<int>(fields.size()) &&
+         fields[static_cast<size_t>(head + c)].type() == form::kChoiceMore)
     ++c;
   return c;
 }

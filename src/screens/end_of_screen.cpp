@@ -22,9 +22,7 @@ bool is_ctrl_f1_to_f6(uint16_t k) { return k >= key::CtrlF1 && k <= key::CtrlF6;
 
 // A letter that takes the editor to another section (or to the start of this
 // one).
-bool is_section_key(const FormSession& s, uint16_t k) {
-  return form::moves_to_section(k, s.calc.pos.section);
-}
+bool is_section_key(const FormSession& s, uint16_t k) { return form::moves_to_section(k, s.calc.pos.section); }
 
 int first_field(FormSession& s) {
   form::EditorPosition& pos = s.calc.pos;
@@ -109,8 +107,7 @@ int end_of_screen(FormSession& s, uint16_t& key) {
     case key::AltI:
     case key::AltM: return guarded(s, exchange_question(s.con, key));
     case key::AltR: return guarded(s, review_window(s.con, s.fs, s.review_path, s.state.view_review));
-    case key::AltZ:
-      return guarded(s, zap_question(s.con, zap_target(s.calc)));
+    case key::AltZ: return guarded(s, zap_question(s.con, zap_target(s.calc)));
     default: break;
   }
   const int result = question(s, key);

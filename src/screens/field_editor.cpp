@@ -218,12 +218,8 @@ ScreenLoop::Move ScreenLoop::act(int i, uint16_t key) {
     case FieldKey::leave:
     case FieldKey::leave_and_ask: return {-1, key};
     case FieldKey::menu_leave: return {menu_ ? -1 : i, key};
-    case FieldKey::exit_unsaved:
-      s_.state.save_flag = false;
-      return {-1, key::F3};
-    case FieldKey::save_now:
-      show_save_result(s_, save_now(s_));
-      return {i, key};
+    case FieldKey::exit_unsaved: s_.state.save_flag = false; return {-1, key::F3};
+    case FieldKey::save_now: show_save_result(s_, save_now(s_)); return {i, key};
     case FieldKey::documents: return {document_exchange(s_, fields_, wraps_, i), key};
     case FieldKey::comps:
       s_.comps.form_header = s_.form_header;
@@ -418,8 +414,8 @@ int edit_form_section(FormSession& s, char section, bool extra_screens, bool men
 
     if (result == -1) {
       const bool grid = calc::grid_page_of_screen(pos.screen) != nullptr;
-      pos.resume_field = grid && upward_stop >= 0 && upward_stop < pos.stop_count ? upward_stop
-                                                                                   : std::max(0, pos.stop_count - 1);
+      pos.resume_field =
+          grid && upward_stop >= 0 && upward_stop < pos.stop_count ? upward_stop : std::max(0, pos.stop_count - 1);
     }
     if ((result == key::Esc || result == key::PgUp || result == key::PgDn) && pos.stop_count > 0) {
       console::put_text(s.con, 0, 0, std::string(kPageIdCells, ' '), console::colour::background);

@@ -9,8 +9,7 @@ std::optional<FieldKeyRule> field_key(uint16_t key) {
 }
 
 bool leaves_without_question(int key) {
-  return key == key::F1 || key == key::ShiftF1 || key == key::F4 || key == -1 || key == key::PgUp ||
-         key == key::PgDn;
+  return key == key::F1 || key == key::ShiftF1 || key == key::F4 || key == -1 || key == key::PgUp || key == key::PgDn;
 }
 
 }  // namespace screens

@@ -10,26 +10,26 @@
 namespace screens {
 
 enum class FieldKey {
-  next_stop,         // in a grid the short forms first
-  next_on_row,       // Tab
-  previous_on_row,   // Shift-Tab
-  previous_stop,     // on the first stop the screen is left upwards
-  stay,              // the text editor goes on where it stopped
-  leave,             // the screen is left without the end-of-screen question
-  leave_and_ask,     // the end-of-screen question follows
-  menu_leave,        // F4: leaves only in menu mode
-  exit_unsaved,      // Esc: leave with F3 and the exit warning
-  save_now,          // F2
-  documents,         // F6: what the text editor's document keys left
-  comps,             // Alt-C, Alt-E
-  handover,          // Alt-M, Alt-I, Alt-R
-  cost_options,      // Alt-O
-  extract,           // Alt-X
-  swap_columns,      // Alt-1 to Alt-6
+  next_stop,           // in a grid the short forms first
+  next_on_row,         // Tab
+  previous_on_row,     // Shift-Tab
+  previous_stop,       // on the first stop the screen is left upwards
+  stay,                // the text editor goes on where it stopped
+  leave,               // the screen is left without the end-of-screen question
+  leave_and_ask,       // the end-of-screen question follows
+  menu_leave,          // F4: leaves only in menu mode
+  exit_unsaved,        // Esc: leave with F3 and the exit warning
+  save_now,            // F2
+  documents,           // F6: what the text editor's document keys left
+  comps,               // Alt-C, Alt-E
+  handover,            // Alt-M, Alt-I, Alt-R
+  cost_options,        // Alt-O
+  extract,             // Alt-X
+  swap_columns,        // Alt-1 to Alt-6
   jump_to_comparable,  // Ctrl-F1 to Ctrl-F6
-  calculator,        // Alt-=
-  addendum,          // Alt-A
-  help,              // Alt-H
+  calculator,          // Alt-=
+  addendum,            // Alt-A
+  help,                // Alt-H
 };
 
 struct FieldKeyRule {

@@ -76,8 +76,8 @@ bool finish_text(console::Console& con, const form::FieldRecord& f, std::string&
   return true;
 }
 
-void edit_text_field(FormSession& s, std::span<const form::FieldRecord> fields,
-                     std::span<const form::WrapLayout> wraps, int i) {
+void edit_text_field(FormSession& s, std::span<const form::FieldRecord> fields, std::span<const form::WrapLayout> wraps,
+                     int i) {
   const form::FieldRecord& f = fields[static_cast<size_t>(i)];
   const form::FieldRef ref{form::table_of(s.calc.pos.screen), i};
   std::string text;

@@ -14,8 +14,8 @@ inline constexpr int kModeCells = 8;  // " INSERT " / "OVERTYPE" at line 24, col
 // Edits field i of the table on show (pos.screen) from the kept text cursor
 // and stores the result, cut to the field width. The key that ended the edit
 // is left for get_key.
-void edit_text_field(FormSession& s, std::span<const form::FieldRecord> fields,
-                     std::span<const form::WrapLayout> wraps, int i);
+void edit_text_field(FormSession& s, std::span<const form::FieldRecord> fields, std::span<const form::WrapLayout> wraps,
+                     int i);
 
 // The head of a choice group that may hold a text, as a free text of the
 // head's width on its row.

@@ -46,16 +46,11 @@ std::optional<std::string_view> analysis_command(std::string_view header) {
 bool offers_handover_key(std::string_view header, uint16_t key) {
   switch (key) {
     case key::AltC:
-    case key::AltE:
-      return has_comps(header);
-    case key::AltM:
-      return has_data_service(header);
-    case key::AltI:
-      return scan_definition(header).has_value();
-    case key::AltR:
-      return analysis_command(header).has_value();
-    default:
-      return false;
+    case key::AltE: return has_comps(header);
+    case key::AltM: return has_data_service(header);
+    case key::AltI: return scan_definition(header).has_value();
+    case key::AltR: return analysis_command(header).has_value();
+    default: return false;
   }
 }
 

@@ -20,8 +20,8 @@ struct AnalysisRow {
 
 inline constexpr std::array<std::string_view, 6> kCompsTable = {"URA:", "ERC:", "RHA:", "TCF:", "704:", "1073:"};
 
-inline constexpr std::array<std::string_view, 8> kDataServiceTable = {"URA:", "1073:", "704:", "LFR:",
-                                                                      "1025:", "CRS:", "RPUD:", "UPA:"};
+inline constexpr std::array<std::string_view, 8> kDataServiceTable = {
+    "URA:", "1073:", "704:", "LFR:", "1025:", "CRS:", "RPUD:", "UPA:"};
 
 inline constexpr std::array<ScanRow, 1> kScanTable = {{{"URA:", "URAR.SCF"}}};
 
@@ -34,8 +34,8 @@ inline constexpr std::array<AnalysisRow, 2> kAnalysisTable = {{
 // including its first ":" (a header without one matches no row).
 std::string_view form_header_of(std::string_view stored);
 
-bool has_comps(std::string_view header);         // Alt-C, Alt-E
-bool has_data_service(std::string_view header);  // Alt-M
+bool has_comps(std::string_view header);                                    // Alt-C, Alt-E
+bool has_data_service(std::string_view header);                             // Alt-M
 std::optional<std::string_view> scan_definition(std::string_view header);   // Alt-I
 std::optional<std::string_view> analysis_command(std::string_view header);  // Alt-R
 

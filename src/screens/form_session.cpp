@@ -16,8 +16,7 @@ namespace screens {
 FormSession::FormSession(console::Console& c, const platform::DosFs& f, report::Report& r, calc::CalcContext& k,
                          EditorState& e, text::StoreSession& d)
     : con(c), fs(f), form(k.form), values(r.values), report(r), calc(k), state(e), stores(d) {
-  text::connect_store_hooks(stores, editor, form,
-                            [this] { return form::field_id(calc.pos.screen, calc.pos.field); });
+  text::connect_store_hooks(stores, editor, form, [this] { return form::field_id(calc.pos.screen, calc.pos.field); });
   text::install_help(editor, con, fs);
   screen.run_display_hooks = [this](int page, char section) { calc::run_display_hooks(calc, page, section); };
   calc.paint_field = [this](form::FieldRef field) { draw_shown_field(calc, field.table, field.field); };

@@ -57,8 +57,8 @@ struct FormHooks {
 struct FormSession {
   // Connects the text editor's store keys to the stores, for the field on
   // show, and its help key to the help file.
-  FormSession(console::Console& c, const platform::DosFs& f, report::Report& r, calc::CalcContext& k,
-              EditorState& e, text::StoreSession& d);
+  FormSession(console::Console& c, const platform::DosFs& f, report::Report& r, calc::CalcContext& k, EditorState& e,
+              text::StoreSession& d);
   FormSession(const FormSession&) = delete;
   FormSession& operator=(const FormSession&) = delete;
 

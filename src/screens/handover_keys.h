@@ -12,7 +12,6 @@ namespace screens {
 // -1 with the save flag set when the screen is to be left with the key (the
 // end-of-screen question and the main loop follow); otherwise the key is
 // ignored and the field index comes back.
-int handover_key(const calc::CalcContext& ctx, std::string_view form_header, int field, uint16_t key,
-                 bool& save_flag);
+int handover_key(const calc::CalcContext& ctx, std::string_view form_header, int field, uint16_t key, bool& save_flag);
 
 }  // namespace screens

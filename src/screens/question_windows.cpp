@@ -56,8 +56,7 @@ int exchange_question(console::Console& con, uint16_t key) {
   if (!found) return 0;
   const QuestionWindow& w = kQuestionWindows[1];
   open_question_window(con, 1);
-  const uint16_t answer =
-      console::ask_yes_no(con, 11, w.left + found->offset, found->text, kQuestionColour, true);
+  const uint16_t answer = console::ask_yes_no(con, 11, w.left + found->offset, found->text, kQuestionColour, true);
   close_question_window(con, 1);
   return answer == console::kYes ? 1 : 0;
 }
@@ -67,8 +66,7 @@ std::string review_file_name(std::string_view report_name) {
   return name + ".$R$";
 }
 
-int review_window(console::Console& con, const platform::DosFs& fs, std::string_view review_path,
-                  bool& view_flag) {
+int review_window(console::Console& con, const platform::DosFs& fs, std::string_view review_path, bool& view_flag) {
   using console::put_text;
   const QuestionWindow& w = kQuestionWindows[0];
   console::set_cursor_shape(con, 15, 0);

@@ -43,8 +43,7 @@ std::string review_file_name(std::string_view report_name);
 // 1 to go on with the review hand-over, 0 to stay. view_flag is set when the
 // user chose to view a finished analysis (only possible when the review file
 // exists).
-int review_window(console::Console& con, const platform::DosFs& fs, std::string_view review_path,
-                  bool& view_flag);
+int review_window(console::Console& con, const platform::DosFs& fs, std::string_view review_path, bool& view_flag);
 
 enum class ZapTarget { screen, comp, addendum };
 

@@ -15,9 +15,9 @@ using DisplayHook = std::function<void(int page, char section)>;
 using AddendumQuery = std::function<bool(int addendum_index)>;
 
 struct ScreenState {
-  int screen = 0;       // screen index 0-28
-  int grid_column = 0;  // 1-4 in the market grid, 2-4 in the rental grid, 0 elsewhere
-  int stop_count = 0;   // set by draw_page
+  int screen = 0;           // screen index 0-28
+  int grid_column = 0;      // 1-4 in the market grid, 2-4 in the rental grid, 0 elsewhere
+  int stop_count = 0;       // set by draw_page
   std::string report_name;  // as typed; the extension is not shown
 
   DisplayHook run_display_hooks;    // none installed: nothing runs

@@ -6,9 +6,7 @@
 
 namespace screens {
 
-ZapTarget zap_target(const calc::CalcContext& ctx) {
-  return shown_grid(ctx) ? ZapTarget::comp : ZapTarget::screen;
-}
+ZapTarget zap_target(const calc::CalcContext& ctx) { return shown_grid(ctx) ? ZapTarget::comp : ZapTarget::screen; }
 
 void zap_screen(calc::CalcContext& ctx, const RecomputeGrid& recompute) {
   if (shown_grid(ctx)) {

@@ -28,7 +28,8 @@ const char* const kHeadlessPrintUsage =
 namespace {
 
 bool is_queue_name(const std::string& name) {
-  return name.find('.') != std::string::npos && !name.empty() && std::toupper(static_cast<unsigned char>(name.back())) == 'Q';
+  return name.find('.') != std::string::npos && !name.empty() &&
+         std::toupper(static_cast<unsigned char>(name.back())) == 'Q';
 }
 
 // Set only for the run that the set-up below starts in this same process: a
@@ -143,8 +144,7 @@ int headless_print_main(const std::vector<std::string>& args) {
     backend->close_after_script = true;
     return backend;
   };
-  return frame::run_program(no_keyboard,
-                            [&](frame::Program& p) { print::run_tamsu(p, tamsu_args, run->options); });
+  return frame::run_program(no_keyboard, [&](frame::Program& p) { print::run_tamsu(p, tamsu_args, run->options); });
 }
 
 }  // namespace launcher

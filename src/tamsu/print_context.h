@@ -12,14 +12,14 @@
 #include "form/editor_position.h"
 #include "form/field_values.h"
 #include "form/form.h"
-#include "runtime/program.h"
-#include "tamsu/interpreter/print_dialogue.h"
-#include "tamsu/pak/pak_loader.h"
-#include "tamsu/print_state.h"
-#include "tamsu/pak/printer_config.h"
-#include "tamsu/output/printer_port.h"
 #include "platform/safe_writer.h"
 #include "report/report_file.h"
+#include "runtime/program.h"
+#include "tamsu/interpreter/print_dialogue.h"
+#include "tamsu/output/printer_port.h"
+#include "tamsu/pak/pak_loader.h"
+#include "tamsu/pak/printer_config.h"
+#include "tamsu/print_state.h"
 
 namespace print {
 
@@ -36,9 +36,9 @@ inline constexpr size_t kPakItems = 10;
 
 // What the headless command line sets for a run.
 struct RunOptions {
-  bool headless = false;          // no keyboard: boxes go to stderr, prompts take RETURN
-  std::optional<int> config;      // printer configuration picked for the run
-  std::string out_file;           // host file that replaces every printer's device
+  bool headless = false;      // no keyboard: boxes go to stderr, prompts take RETURN
+  std::optional<int> config;  // printer configuration picked for the run
+  std::string out_file;       // host file that replaces every printer's device
   // A headless run without a stateline: the item and copies of the job that
   // a C stateline starts, on the configuration the report starts on.
   struct DefaultJob {

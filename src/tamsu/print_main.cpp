@@ -9,27 +9,27 @@
 #include "console/screen_output.h"
 #include "console/windows.h"
 #include "platform/print_sink.h"
+#include "report/abandoned_saves.h"
+#include "report/custom_form.h"
 #include "runtime/launcher_block.h"
 #include "runtime/paths.h"
 #include "runtime/program_start.h"
-#include "tamsu/menus/diagnostics.h"
-#include "tamsu/menus/dialogues.h"
-#include "tamsu/pages/field_export.h"
 #include "tamsu/interpreter/docommand.h"
 #include "tamsu/interpreter/interpreter.h"
+#include "tamsu/interpreter/print_run.h"
+#include "tamsu/menus/diagnostics.h"
+#include "tamsu/menus/dialogues.h"
 #include "tamsu/menus/messages.h"
+#include "tamsu/menus/print_menus.h"
+#include "tamsu/output/output_devices.h"
 #include "tamsu/pages/addendum_pages.h"
 #include "tamsu/pages/attached_page.h"
+#include "tamsu/pages/field_export.h"
 #include "tamsu/pages/page_job.h"
 #include "tamsu/pages/photo_pages.h"
-#include "tamsu/output/output_devices.h"
 #include "tamsu/pak/pak_setup.h"
-#include "tamsu/menus/print_menus.h"
-#include "tamsu/interpreter/print_run.h"
-#include "tamsu/queue/queue_run.h"
 #include "tamsu/pak/text_case.h"
-#include "report/abandoned_saves.h"
-#include "report/custom_form.h"
+#include "tamsu/queue/queue_run.h"
 
 namespace print {
 
@@ -92,10 +92,14 @@ void install_default_hooks(PrintContext& ctx) {
            write_export_file(c.program.fs, c.export_path,
                              field_export_lines({c.values, c.con(), c.client, c.appraiser, c.review_appraiser}));
   };
-  if (ctx.options.headless) install_headless_dialogue(ctx);
-  else install_screen_dialogue(ctx);
+  if (ctx.options.headless)
+    install_headless_dialogue(ctx);
+  else
+    install_screen_dialogue(ctx);
   ctx.hooks.menu_loop = main_menu;
-  ctx.hooks.run_job = [](PrintContext& c, int row, int col, int mode) { return run_job(c, row, col, c.pak_path, mode); };
+  ctx.hooks.run_job = [](PrintContext& c, int row, int col, int mode) {
+    return run_job(c, row, col, c.pak_path, mode);
+  };
   ctx.hooks.install_critical_error = [](PrintContext&) {};
   ctx.hooks.port = std::make_unique<DevicePrinter>(ctx);
   ctx.hooks.print_form_page = [](PrintContext& c, int page, int extra_left) {
@@ -103,9 +107,10 @@ void install_default_hooks(PrintContext& ctx) {
     if (page == kAddendumHeadMap) return print_addendum(c, extra_left);
     if (page == kPhotoHeadMap) return print_photo_pages(c, extra_left);
     PageImage image;
-    const bool done = print_form_page(c, image, page, extra_left,
-                                      printer_output(c, [&c](std::string_view bytes) { prtstr(c, bytes); },
-                                                     [&c] { return stop_printing_key(c); }));
+    const bool done = print_form_page(
+        c, image, page, extra_left,
+        printer_output(
+            c, [&c](std::string_view bytes) { prtstr(c, bytes); }, [&c] { return stop_printing_key(c); }));
     c.hooks.port->flush();  // a page is out whole before the next begins
     return done;
   };
@@ -128,8 +133,8 @@ bool check_report(PrintContext& ctx) {
   }
   if (r == report::LoadResult::old_version) {
     console::Console& con = ctx.con();
-    const std::string text = "First Run Maint to Convert Old " + ctx.program.settings().report_ext() +
-                             " File (" + ctx.report_name + ").";
+    const std::string text =
+        "First Run Maint to Convert Old " + ctx.program.settings().report_ext() + " File (" + ctx.report_name + ").";
     if (ctx.options.headless) {
       print_text(ctx, text + "\n");
     } else {

@@ -10,8 +10,7 @@ namespace print {
 
 // Ends the program through exit_program (or a chain out); never returns.
 [[noreturn]] void print_main(frame::Program& program, const std::vector<std::string>& args);
-[[noreturn]] void run_tamsu(frame::Program& program, const std::vector<std::string>& args,
-                            const RunOptions& options);
+[[noreturn]] void run_tamsu(frame::Program& program, const std::vector<std::string>& args, const RunOptions& options);
 // The same on a context whose call points the caller has filled.
 [[noreturn]] void tamsu_main(PrintContext& ctx, std::vector<std::string> args);
 

@@ -38,7 +38,7 @@ struct PrintState {
   bool diag_mode = false;
   bool trace = false;
   int page_set = 0;
-  int page_screen = 1;                   // current screen of the single page menu
+  int page_screen = 1;                           // current screen of the single page menu
   std::string page_bits = std::string(26, '@');  // per menu letter, bit n-1 = chosen on screen n
 
   std::string stateline;  // the job's stateline, as read or last built

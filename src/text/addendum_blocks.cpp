@@ -102,8 +102,8 @@ bool link_in(SectionEditor& e, const std::vector<BlockLine>& lines, int* rest_ou
 void delete_range(SectionEditor& e, const Place& from, const Place& to) {
   AddendumPool& pool = e.pool();
   AddendumLine& first = pool.line(from.line);
-  const std::string tail = pool.line(to.line).text.substr(
-      std::min<size_t>(static_cast<size_t>(to.col), pool.line(to.line).text.size()));
+  const std::string tail =
+      pool.line(to.line).text.substr(std::min<size_t>(static_cast<size_t>(to.col), pool.line(to.line).text.size()));
   const uint8_t end_flags = pool.line(to.line).flags & line_flag::hard_end;
   if (from.line != to.line) {
     for (int i = pool.next(from.line); i >= 0;) {
@@ -206,7 +206,8 @@ void block_command(SectionEditor& e) {
   const uint16_t k = console::get_key(con);
   const uint16_t letter = k >= 1 && k <= 26 ? static_cast<uint16_t>('A' + k - 1)
                                             : static_cast<uint16_t>(console::to_upper(k < 128 ? k : 0));
-  if (letter >= 32 && letter < 127) console::put_char_at(con, kPrefixRow, kPrefixCol + 3, static_cast<uint8_t>(letter), kPrefixColour);
+  if (letter >= 32 && letter < 127)
+    console::put_char_at(con, kPrefixRow, kPrefixCol + 3, static_cast<uint8_t>(letter), kPrefixColour);
   Place from, to;
   switch (letter) {
     case 'B':
@@ -220,9 +221,12 @@ void block_command(SectionEditor& e) {
       e.block = BlockState::shown;
       return;
     case 'H':
-      if (e.block == BlockState::shown) e.block = BlockState::none;
-      else if (block_range(e, from, to)) e.block = BlockState::shown;
-      else console::beep(con);
+      if (e.block == BlockState::shown)
+        e.block = BlockState::none;
+      else if (block_range(e, from, to))
+        e.block = BlockState::shown;
+      else
+        console::beep(con);
       return;
     case 'C': return copy_block(e, false);
     case 'V': return copy_block(e, true);
@@ -237,8 +241,10 @@ void block_command(SectionEditor& e) {
       const std::string path = block_name(con, e.w.fs, block_pattern(e), kWriteBlockPrompt, true);
       if (path.empty()) return;
       bool unconfirmed = false;
-      if (!write_block_file(e.w.fs, path, block_lines(e, from, to), &unconfirmed)) console::beep(con);
-      else if (unconfirmed) console::message_line(con, platform::kUnconfirmedSaveText);
+      if (!write_block_file(e.w.fs, path, block_lines(e, from, to), &unconfirmed))
+        console::beep(con);
+      else if (unconfirmed)
+        console::message_line(con, platform::kUnconfirmedSaveText);
       return;
     }
     case 'R': {

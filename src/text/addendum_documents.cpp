@@ -25,8 +25,7 @@ std::optional<NumberEntry> read_numbers(SectionEditor& e, std::string_view label
     const uint16_t k = console::get_key(con);
     if (k == key::Esc) return std::nullopt;
     if (k == key::Enter) return entry;
-    if (k == key::Backspace ? !entry.backspace() : !(k < 128 && entry.add(static_cast<char>(k))))
-      console::beep(con);
+    if (k == key::Backspace ? !entry.backspace() : !(k < 128 && entry.add(static_cast<char>(k)))) console::beep(con);
   }
 }
 

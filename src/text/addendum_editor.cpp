@@ -76,8 +76,7 @@ bool at_line_end(SectionEditor& e) { return e.col >= static_cast<int>(e.cur().te
 // The alignment word in the bottom border; the border line around it.
 void show_alignment(console::Console& con, std::string_view word) {
   constexpr int kWidth = 7;  // "Decimal"
-  console::put_text(con, kWindowBottom, kAlignCol, std::string(kWidth, kBorderLine),
-                    console::colour::frame);
+  console::put_text(con, kWindowBottom, kAlignCol, std::string(kWidth, kBorderLine), console::colour::frame);
   console::put_text(con, kWindowBottom, kAlignCol, word, kBorderColour);
 }
 
@@ -88,8 +87,8 @@ bool edit_current_line(SectionEditor& e) {
   console::Console& con = e.con();
   const int row = current_row(e);
   const bool ruler = e.cur().ruler();
-  SCREEN_CONVERT(con, ed.area, form::WrapLayout{kEditWidth, static_cast<uint8_t>(row), 1, kEditWidth, kEditWidth, 0,
-                                                0, 0, 0});
+  SCREEN_CONVERT(con, ed.area,
+                 form::WrapLayout{kEditWidth, static_cast<uint8_t>(row), 1, kEditWidth, kEditWidth, 0, 0, 0, 0});
   INIT_TEXT(con, ed.area, e.cur().text);
   ed.flags.addendum_line = true;
   ed.flags.tab_ruler = ruler;
@@ -106,12 +105,24 @@ bool edit_current_line(SectionEditor& e) {
 
 bool refills_first(uint16_t k) {
   switch (k) {
-    case ctrl::B: case ctrl::C: case ctrl::E: case ctrl::R: case ctrl::X:
-    case key::F5: case key::F9: case key::Up: case key::Down: case key::PgUp: case key::PgDn:
-    case key::Home: case key::End: case key::CtrlHome: case key::CtrlEnd: case key::CtrlPgUp: case key::CtrlPgDn:
-      return true;
-    default:
-      return false;
+    case ctrl::B:
+    case ctrl::C:
+    case ctrl::E:
+    case ctrl::R:
+    case ctrl::X:
+    case key::F5:
+    case key::F9:
+    case key::Up:
+    case key::Down:
+    case key::PgUp:
+    case key::PgDn:
+    case key::Home:
+    case key::End:
+    case key::CtrlHome:
+    case key::CtrlEnd:
+    case key::CtrlPgUp:
+    case key::CtrlPgDn: return true;
+    default: return false;
   }
 }
 
@@ -145,10 +156,16 @@ void paragraph_down(SectionEditor& e) {
 bool move(SectionEditor& e, uint16_t k) {
   AddendumPool& pool = e.pool();
   switch (k) {
-    case key::Up: case key::F5: case ctrl::E: line_up(e, 1); return true;
-    case key::Down: case key::F9: case ctrl::X: line_down(e, 1); return true;
-    case key::PgUp: case ctrl::R: line_up(e, kTextRows); return true;
-    case key::PgDn: case ctrl::C: line_down(e, kTextRows); return true;
+    case key::Up:
+    case key::F5:
+    case ctrl::E: line_up(e, 1); return true;
+    case key::Down:
+    case key::F9:
+    case ctrl::X: line_down(e, 1); return true;
+    case key::PgUp:
+    case ctrl::R: line_up(e, kTextRows); return true;
+    case key::PgDn:
+    case ctrl::C: line_down(e, kTextRows); return true;
     case key::CtrlHome: set_line(e, pool.head(e.section), 0); return true;
     case key::CtrlEnd: {
       const int last = pool.last_line(e.section);
@@ -157,13 +174,25 @@ bool move(SectionEditor& e, uint16_t k) {
     }
     case key::CtrlPgUp: paragraph_up(e); return true;
     case key::CtrlPgDn: paragraph_down(e); return true;
-    case key::Right: case key::F8: case ctrl::D: case ctrl::F: case key::CtrlRight:
-      if (!at_line_end(e) && e.block != BlockState::none) ++e.col;
-      else if (pool.next(e.line) >= 0) set_line(e, pool.next(e.line), 0);
+    case key::Right:
+    case key::F8:
+    case ctrl::D:
+    case ctrl::F:
+    case key::CtrlRight:
+      if (!at_line_end(e) && e.block != BlockState::none)
+        ++e.col;
+      else if (pool.next(e.line) >= 0)
+        set_line(e, pool.next(e.line), 0);
       return true;
-    case key::Left: case key::F7: case ctrl::S: case ctrl::A: case key::CtrlLeft:
-      if (e.col > 0 && e.block != BlockState::none) --e.col;
-      else if (e.col == 0 && pool.prev(e.line) >= 0) set_line(e, pool.prev(e.line), 1000);
+    case key::Left:
+    case key::F7:
+    case ctrl::S:
+    case ctrl::A:
+    case key::CtrlLeft:
+      if (e.col > 0 && e.block != BlockState::none)
+        --e.col;
+      else if (e.col == 0 && pool.prev(e.line) >= 0)
+        set_line(e, pool.prev(e.line), 1000);
       return true;
     case key::Home:
       if (e.block == BlockState::none) return false;
@@ -173,8 +202,7 @@ bool move(SectionEditor& e, uint16_t k) {
       if (e.block == BlockState::none) return false;
       e.col = static_cast<int>(e.cur().text.size());
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -193,13 +221,16 @@ void act(SectionEditor& e, uint16_t k, bool at_end) {
   if (move(e, k)) return;
   switch (k) {
     case key::Enter: return split_line(e);
-    case key::Del: case ctrl::G: case ctrl::T: return delete_forward(e, at_end);
+    case key::Del:
+    case ctrl::G:
+    case ctrl::T: return delete_forward(e, at_end);
     case ctrl::Y: return delete_line(e);
     case key::Tab: return tab_to_stop(e);
     case key::AltI: return insert_ruler(e);
     case key::AltC: return toggle_paragraph_flag(e, line_flag::c_flag);
     case key::AltM: return toggle_paragraph_flag(e, line_flag::mark);
-    case key::F6: case key::ShiftF6:
+    case key::F6:
+    case key::ShiftF6:
       if (e.cur().ruler() || e.block != BlockState::none) return console::beep(e.con());
       return insert_documents(e, k == key::ShiftF6);
     case key::F2: return save_now(e);
@@ -213,7 +244,8 @@ void act(SectionEditor& e, uint16_t k, bool at_end) {
       set_line(e, e.line, e.col);
       return;
     case ctrl::K: return block_command(e);
-    case ctrl::B: case ctrl::N: return;
+    case ctrl::B:
+    case ctrl::N: return;
     case key::F3: e.done = true; return;
     case key::Esc:
       if (e.block != BlockState::none) {
@@ -222,9 +254,7 @@ void act(SectionEditor& e, uint16_t k, bool at_end) {
       }
       e.done = true;
       return;
-    default:
-      ed.flags.alignment = 0;
-      return console::beep(e.con());
+    default: ed.flags.alignment = 0; return console::beep(e.con());
   }
 }
 

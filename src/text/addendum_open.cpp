@@ -176,8 +176,7 @@ bool open_section(AddendumWriter& w, int section, FieldOpen* from) {
   }
   bool moved = false;
   int line = start, col = 0;
-  if (from && pool.line(start).text.empty() && pool.next(start) < 0 && !moving.empty() &&
-      !is_placeholder(moving)) {
+  if (from && pool.line(start).text.empty() && pool.next(start) < 0 && !moving.empty() && !is_placeholder(moving)) {
     moved = move_field_text(w, section, start, moving);
     if (moved && from->typed_key != 0) {
       line = pool.last_line(section);

@@ -61,8 +61,8 @@ ReflowResult reflow(AddendumPool& pool, int section, int line, int count, BlockE
       nl.text.erase(0, take);
       if (!cl.text.empty() && cl.text.back() == ' ') cl.text.pop_back();
       if (!nl.text.empty()) {
-        const bool keep_count = split_rest && !nl.hard_end() && nl.next >= 0 &&
-                                nl.text.size() + pool.line(nl.next).text.size() < kWidth;
+        const bool keep_count =
+            split_rest && !nl.hard_end() && nl.next >= 0 && nl.text.size() + pool.line(nl.next).text.size() < kWidth;
         c = nx;
         forced = false;
         if (!keep_count && n > 0) --n;

@@ -14,7 +14,7 @@ struct BlockEnds {
 };
 
 struct ReflowResult {
-  int line = -1;       // what now stands where the start line stood
+  int line = -1;                // what now stands where the start line stood
   bool short_of_lines = false;  // a long line could not be split: no line was free
 };
 

@@ -31,7 +31,7 @@ struct AddendumWriter {
   const platform::DosFs& fs;
   StoreSession& stores;
   Addendum addendum;
-  Editor editor;  // the current line's; the form's own editor keeps the field
+  Editor editor;                     // the current line's; the form's own editor keeps the field
   const form::Form* form = nullptr;  // the browse window lays documents out like their field
 
   // F2 in the section editor: the report and the addendum file; what went
@@ -53,7 +53,7 @@ struct FieldOpen {
   TextArea& area;  // the field's edit buffer
   form::FieldValues& values;
   form::FieldRef ref;
-  int width = 0;          // the field's total length
+  int width = 0;           // the field's total length
   uint16_t typed_key = 0;  // the printable key that overflowed; 0 for Alt-A
 };
 

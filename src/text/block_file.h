@@ -37,7 +37,7 @@ inline constexpr std::string_view kDeleteBlockPrompt = "Delete Block Name:";
 // directory and a name typed. `pattern` starts as doc_path + "*." + the store
 // extension. The full path, or empty for Esc. Restricted (writing, deleting):
 // letters and digits only.
-std::string block_name(console::Console& con, const platform::DosFs& fs, std::string pattern,
-                       std::string_view prompt, bool restricted);
+std::string block_name(console::Console& con, const platform::DosFs& fs, std::string pattern, std::string_view prompt,
+                       bool restricted);
 
 }  // namespace text

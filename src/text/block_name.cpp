@@ -87,8 +87,8 @@ bool may_add(const std::string& t, char c, bool restricted) {
 
 }  // namespace
 
-std::string block_name(console::Console& con, const platform::DosFs& fs, std::string pattern,
-                       std::string_view prompt, bool restricted) {
+std::string block_name(console::Console& con, const platform::DosFs& fs, std::string pattern, std::string_view prompt,
+                       bool restricted) {
   const std::string store_ext = ext_of(pattern);
   const console::Rect saved{0, 0, 24, 79};
   console::save_window(con, saved);
@@ -105,8 +105,10 @@ std::string block_name(console::Console& con, const platform::DosFs& fs, std::st
     } else if (k == key::PgDn) {
       list.first = std::max(0, std::min(list.first + kPageSize, count - kPageSize));
     } else if (k == key::Backspace) {
-      if (typed.empty()) console::beep(con);
-      else typed.pop_back();
+      if (typed.empty())
+        console::beep(con);
+      else
+        typed.pop_back();
     } else if (k == key::Enter) {
       std::string t = typed;
       if (!t.empty() && t.back() == ':') t += '.';

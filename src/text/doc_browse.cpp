@@ -7,11 +7,11 @@
 #include "console/screen_output.h"
 #include "console/text_utils.h"
 #include "console/windows.h"
-#include "platform/safe_writer.h"
 #include "console/yes_no.h"
 #include "form/field_types.h"
 #include "form/screen_directory.h"
 #include "platform/key_codes.h"
+#include "platform/safe_writer.h"
 #include "report/help_viewer.h"
 #include "text/doc_groups.h"
 #include "text/doc_print.h"
@@ -175,7 +175,8 @@ struct Browser {
     }
     ~Box() { console::restore_window(b.con, {rect.top, rect.left, rect.bottom + 1, rect.right + 1}); }
     void line(int i, std::string_view text) {
-      console::put_text(b.con, rect.top + 2 + i, rect.left + 2, std::string(rect.right - rect.left - 3, ' '), kWindowColour);
+      console::put_text(b.con, rect.top + 2 + i, rect.left + 2, std::string(rect.right - rect.left - 3, ' '),
+                        kWindowColour);
       console::put_text(b.con, rect.top + 2 + i, rect.left + 2, text, kWindowColour);
     }
   };
@@ -187,7 +188,10 @@ struct Browser {
     console::get_key(con);
   }
 
-  bool held() const { return store_usable(s, view.scraps ? StoreKind::scraps : StoreKind::documents) && s.held(view.scraps ? StoreKind::scraps : StoreKind::documents).file == file; }
+  bool held() const {
+    return store_usable(s, view.scraps ? StoreKind::scraps : StoreKind::documents) &&
+           s.held(view.scraps ? StoreKind::scraps : StoreKind::documents).file == file;
+  }
 
   bool confirm(std::string_view question) {
     blank_row(kPromptRow);
@@ -243,7 +247,9 @@ struct Browser {
   }
 
   bool matches(const Doc& doc, const std::string& wanted) const {
-    return std::any_of(doc.begin(), doc.end(), [&](const std::string& str) { return console::upper_text(str).find(wanted) != std::string::npos; });
+    return std::any_of(doc.begin(), doc.end(), [&](const std::string& str) {
+      return console::upper_text(str).find(wanted) != std::string::npos;
+    });
   }
 
   void find(bool ask) {
@@ -252,7 +258,8 @@ struct Browser {
       box.line(0, kFindPrompt);
       const int row = box.rect.top + 2, col = box.rect.left + 3 + static_cast<int>(kFindPrompt.size());
       const int width = static_cast<int>(kFindLength);
-      const auto typed = s.services.edit_line ? s.services.edit_line(con, row, col, width) : edit_find_line(con, row, col, width);
+      const auto typed =
+          s.services.edit_line ? s.services.edit_line(con, row, col, width) : edit_find_line(con, row, col, width);
       search = typed ? typed->substr(0, kFindLength) : std::string();
       if (search.empty()) return;
     }
@@ -276,8 +283,10 @@ struct Browser {
 
   void print() {
     const PrintRun r = print_store(s, file);
-    if (r == PrintRun::cannot_start) message(kCannotSpawn);
-    else if (r == PrintRun::failed) message("Error...PRTDX.COM could not print the documents.");
+    if (r == PrintRun::cannot_start)
+      message(kCannotSpawn);
+    else if (r == PrintRun::failed)
+      message("Error...PRTDX.COM could not print the documents.");
   }
 
   int run() {
@@ -297,25 +306,29 @@ struct Browser {
       if (count() == 0) {
         for (int row = kTitleRow; row < kBottom; ++row) blank_row(row);
         console::put_text(con, kTitleRow, left + 2, title(), console::colour::title);
-        console::put_text(con, 10, left + (width - static_cast<int>(kNoDocuments.size())) / 2, kNoDocuments, kWindowColour);
-        console::put_text(con, 12, left + (width - static_cast<int>(kPressToExit.size())) / 2, kPressToExit, kWindowColour);
+        console::put_text(con, 10, left + (width - static_cast<int>(kNoDocuments.size())) / 2, kNoDocuments,
+                          kWindowColour);
+        console::put_text(con, 12, left + (width - static_cast<int>(kPressToExit.size())) / 2, kPressToExit,
+                          kWindowColour);
         console::get_key(con);
         return 0;
       }
       draw_page();
       const uint16_t key = console::get_key(con);
       switch (key) {
-        case key::CtrlE: case key::F5: case key::Up: case key::PgUp:
-          first_on_page = std::max(1, first_on_page - per_page());
-          break;
-        case key::F9: case key::Down: case key::CtrlX: case key::PgDn:
+        case key::CtrlE:
+        case key::F5:
+        case key::Up:
+        case key::PgUp: first_on_page = std::max(1, first_on_page - per_page()); break;
+        case key::F9:
+        case key::Down:
+        case key::CtrlX:
+        case key::PgDn:
           if (first_on_page + per_page() <= count()) first_on_page += per_page();
           break;
         case key::Home: first_on_page = 1; break;
         case key::End: first_on_page = last_page(); break;
-        case key::Enter:
-          entry.selected = entry.first();
-          return entry.selected;
+        case key::Enter: entry.selected = entry.first(); return entry.selected;
         case key::Esc:
           entry.clear();
           entry.selected = kSelectedLeft;
@@ -323,18 +336,26 @@ struct Browser {
         case key::Backspace:
           if (!entry.backspace()) console::beep(con);
           break;
-        case 'V': case 'v': {
+        case 'V':
+        case 'v': {
           const int n = entry.first();
-          if (n >= 1 && n <= count()) first_on_page = page_of(n);
-          else console::beep(con);
+          if (n >= 1 && n <= count())
+            first_on_page = page_of(n);
+          else
+            console::beep(con);
           break;
         }
-        case key::Del: case kCtrlG: remove_entry_docs(); break;
+        case key::Del:
+        case kCtrlG: remove_entry_docs(); break;
         case key::AltP: print(); break;
-        case 'R': case 'r': rewrite(false); break;
-        case 'A': case 'a': rewrite(true); break;
-        case 'F': case 'f': find(true); break;
-        case 'N': case 'n': find(false); break;
+        case 'R':
+        case 'r': rewrite(false); break;
+        case 'A':
+        case 'a': rewrite(true); break;
+        case 'F':
+        case 'f': find(true); break;
+        case 'N':
+        case 'n': find(false); break;
         case key::AltH: report::show_help(con, s.fs, report::kHelpFile, report::help_page::document_lists); break;
         default:
           if ((key >= '0' && key <= '9') || key == ',') {
@@ -380,7 +401,8 @@ BrowseView field_view(const form::Form& form, std::string_view field_id) {
     v.strings = n;
     int widest = 0;
     for (int i = 0; i < n; ++i)
-      if (const form::FieldRecord* r = form.field({ref->table, ref->field + i})) widest = std::max<int>(widest, r->width);
+      if (const form::FieldRecord* r = form.field({ref->table, ref->field + i}))
+        widest = std::max<int>(widest, r->width);
     v.line_width = std::clamp(widest, 1, kMaxLineWidth);
     v.width = window_width(v.line_width);
     return v;
@@ -401,12 +423,14 @@ std::vector<std::string> doc_lines(const BrowseView& view, const Doc& doc) {
     case BrowseView::Layout::columns: {
       char line[80];
       const std::string c0(str(0)), c1(str(1)), c2(str(2)), c3(str(3));
-      std::snprintf(line, sizeof line, "%-20.20s %-17.17s %-7.7s %-14.14s", c0.c_str(), c1.c_str(), c2.c_str(), c3.c_str());
+      std::snprintf(line, sizeof line, "%-20.20s %-17.17s %-7.7s %-14.14s", c0.c_str(), c1.c_str(), c2.c_str(),
+                    c3.c_str());
       return {line};
     }
     case BrowseView::Layout::group: {
       std::vector<std::string> out;
-      for (int i = 0; i < view.strings; ++i) out.emplace_back(str(static_cast<size_t>(i)).substr(0, static_cast<size_t>(view.line_width)));
+      for (int i = 0; i < view.strings; ++i)
+        out.emplace_back(str(static_cast<size_t>(i)).substr(0, static_cast<size_t>(view.line_width)));
       return out;
     }
     case BrowseView::Layout::lines: break;

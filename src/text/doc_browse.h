@@ -21,11 +21,11 @@ struct BrowseView {
   };
   Layout layout = Layout::lines;
   bool scraps = false;
-  std::string field_id;    // empty for scraps
-  std::vector<int> rows;   // lines: the width of each line of one document
-  int strings = 1;         // group: lines of one document
-  int line_width = 0;      // group: characters per line
-  int width = 40;          // of the window
+  std::string field_id;       // empty for scraps
+  std::vector<int> rows;      // lines: the width of each line of one document
+  int strings = 1;            // group: lines of one document
+  int line_width = 0;         // group: characters per line
+  int width = 40;             // of the window
   size_t compare_length = 0;  // characters that alphabetizing compares, less one
 };
 

@@ -24,7 +24,8 @@ struct Header {
 StoreStatus read_header(std::FILE* f, Header& h) {
   uint8_t b[kStoreHeaderSize];
   if (std::fseek(f, 0, SEEK_SET) != 0) return StoreStatus::read_failed;
-  if (std::fread(b, 1, sizeof b, f) != sizeof b) return std::ferror(f) ? StoreStatus::read_failed : StoreStatus::short_header;
+  if (std::fread(b, 1, sizeof b, f) != sizeof b)
+    return std::ferror(f) ? StoreStatus::read_failed : StoreStatus::short_header;
   h.version = static_cast<uint16_t>(b[0] | b[1] << 8);
   h.count = static_cast<int16_t>(static_cast<uint16_t>(b[2] | b[3] << 8));
   if (h.version != kStoreVersion) return StoreStatus::bad_version;
@@ -108,7 +109,9 @@ class Scanner {
 };
 
 StoreStatus open_status(int error) {
-  return error == ENOENT ? StoreStatus::missing : error == EWOULDBLOCK ? StoreStatus::read_failed : StoreStatus::open_failed;
+  return error == ENOENT        ? StoreStatus::missing
+         : error == EWOULDBLOCK ? StoreStatus::read_failed
+                                : StoreStatus::open_failed;
 }
 
 bool file_size(std::FILE* f, uint64_t& size) {
@@ -233,8 +236,7 @@ StoreStatus load_doc(const platform::DosFs& fs, std::string_view file, int n, Do
   return got[0].status;
 }
 
-StoreStatus load_all_docs(const platform::DosFs& fs, std::string_view file, std::vector<Doc>& out,
-                          bool* extra_bytes) {
+StoreStatus load_all_docs(const platform::DosFs& fs, std::string_view file, std::vector<Doc>& out, bool* extra_bytes) {
   out.clear();
   if (extra_bytes) *extra_bytes = false;
   OpenStore store = open_for_reading(fs, file);
@@ -384,12 +386,9 @@ int write_doc(console::Console& con, const platform::DosFs& fs, std::string_view
     case StoreStatus::ok:
       if (r.unconfirmed) console::message_line(con, platform::kUnconfirmedSaveText);
       return r.index;
-    case StoreStatus::bad_version:
-      console::message_line(con, kBadVersionMessage);
-      return -1;
+    case StoreStatus::bad_version: console::message_line(con, kBadVersionMessage); return -1;
     case StoreStatus::full:
-    case StoreStatus::bad_text:
-      return -1;
+    case StoreStatus::bad_text: return -1;
     case StoreStatus::no_room:
       console::message_line(con, "write_doc - ERROR #" + std::to_string(platform::dos_error::disk_full));
       return -1;

@@ -35,12 +35,12 @@ enum class StoreStatus {
   create_failed,  // did not exist and could not be made
   short_header,
   bad_version,
-  bad_count,      // the count is negative or past 512
-  no_such_doc,    // number outside 1..count
-  cut_short,      // the file ends inside the documents the count promises
-  full,           // 512 documents already
-  bad_text,       // a string holds NUL or 0x1A, or is longer than 998
-  no_room,        // the disk is full; the store is as it was
+  bad_count,    // the count is negative or past 512
+  no_such_doc,  // number outside 1..count
+  cut_short,    // the file ends inside the documents the count promises
+  full,         // 512 documents already
+  bad_text,     // a string holds NUL or 0x1A, or is longer than 998
+  no_room,      // the disk is full; the store is as it was
   read_failed,
   write_failed,
 };
@@ -74,8 +74,8 @@ StoreStatus load_all_docs(const platform::DosFs& fs, std::string_view file, std:
 
 struct WriteResult {
   StoreStatus status = StoreStatus::ok;
-  int index = -1;      // number from 0 under which it was written
-  int dos_error = 0;   // the DOS error number of a failed open, create or write
+  int index = -1;            // number from 0 under which it was written
+  int dos_error = 0;         // the DOS error number of a failed open, create or write
   bool unconfirmed = false;  // written and in place, but the disk did not confirm it
 };
 // Overwrites document n when 1 <= n <= count, else appends after the counted

@@ -12,7 +12,6 @@ namespace text {
 
 // field_id names the field being edited (its document store) when a run
 // starts. The session, the editor and the form must outlive the hooks.
-void connect_store_hooks(StoreSession& s, Editor& ed, const form::Form& form,
-                         std::function<std::string()> field_id);
+void connect_store_hooks(StoreSession& s, Editor& ed, const form::Form& form, std::function<std::string()> field_id);
 
 }  // namespace text

@@ -58,7 +58,8 @@ Step finish(StoreProtocol& p, TextArea& area, Outcome outcome, bool pass_key = f
 // A number the user may type: taken into the entry and typed, or refused whole.
 Step number_char(StoreProtocol& p, TextArea& area, uint16_t key, bool commas) {
   const char c = static_cast<char>(key);
-  if (static_cast<int>(area.text.size()) >= kMaxText || !p.entry.add(c, commas)) return {Outcome::taken, false, false, true};
+  if (static_cast<int>(area.text.size()) >= kMaxText || !p.entry.add(c, commas))
+    return {Outcome::taken, false, false, true};
   type_char(p, area, c);
   return {Outcome::taken};
 }

@@ -12,13 +12,13 @@ namespace text {
 
 // The error numbers shown in "...Error...(%4d)".
 namespace rewrite_error {
-inline constexpr int none = 0, no_memory = 1, bad_version = 2, short_header = 3, cannot_open = 4,
-                     write_failed = 5, damaged = 6;
+inline constexpr int none = 0, no_memory = 1, bad_version = 2, short_header = 3, cannot_open = 4, write_failed = 5,
+                     damaged = 6;
 }
 
 struct RewriteResult {
   int error = rewrite_error::none;
-  int count = 0;  // documents in the new store
+  int count = 0;             // documents in the new store
   bool unconfirmed = false;  // in place, but the disk did not confirm it
 };
 

@@ -45,7 +45,8 @@ void store_status(StoreSession& s, StoreKind kind, std::string_view file) {
     if (auto host = s.fs.host_path(file)) platform::remove_stale_temps_of(*host);
   }
   h.usable = true;
-  console::put_text(s.con, console::kStatusRow, console::kMessageAreaCol, s.fs.exists(file) ? texts.available : texts.none, kStatusColour);
+  console::put_text(s.con, console::kStatusRow, console::kMessageAreaCol,
+                    s.fs.exists(file) ? texts.available : texts.none, kStatusColour);
 }
 
 void remove_dead_store_temporaries(const StoreSession& s) {
@@ -82,8 +83,8 @@ std::vector<Doc> recall_docs(StoreSession& s, const NumberEntry& entry, std::str
 }
 
 void show_saved(console::Console& con, StoreKind kind, int number) {
-  const std::string text = std::string(kind == StoreKind::documents ? "<Doc saved as " : "<Scrap saved as ") +
-                           std::to_string(number) + ">";
+  const std::string text =
+      std::string(kind == StoreKind::documents ? "<Doc saved as " : "<Scrap saved as ") + std::to_string(number) + ">";
   clear_status(con);
   console::put_text(con, console::kStatusRow, console::kMessageAreaCol, text, kStatusColour);
 }

@@ -25,8 +25,10 @@ inline constexpr int kStatusColour = 6;
 struct StatusTexts {
   std::string_view available, none, in_use;
 };
-inline constexpr StatusTexts kDocStatus = {"Documents available   ", "No documents available", "Documents in use      "};
-inline constexpr StatusTexts kScrapStatus = {"Scraps available      ", "No scraps available   ", "Scraps in use         "};
+inline constexpr StatusTexts kDocStatus = {"Documents available   ", "No documents available",
+                                           "Documents in use      "};
+inline constexpr StatusTexts kScrapStatus = {"Scraps available      ", "No scraps available   ",
+                                             "Scraps in use         "};
 
 struct StoreServices {
   // A file name composed in doc_path, and one beside the print program
@@ -50,7 +52,7 @@ struct StoreSession {
   StoreServices services;
 
   struct Held {
-    std::string file;          // the store in view
+    std::string file;           // the store in view
     platform::FileClaim claim;  // held while this station uses it
     bool usable = false;        // the store state flag
   };

@@ -18,8 +18,8 @@ bool is_break(char c) { return c == ' ' || c == '-'; }
 
 // How one line part takes its share of the text.
 struct PartFill {
-  int first = 0;  // first text index on the part
-  int count = 0;  // characters on the part, run-on included
+  int first = 0;        // first text index on the part
+  int count = 0;        // characters on the part, run-on included
   bool gap = false;     // word wrap moved the rest of the row down
   bool hyphen = false;  // the row ends inside a word
 };
@@ -92,8 +92,8 @@ Flow flow_text(const TextArea& area) {
     if (k == n && !end_placed) {
       // Where the next character would go: here while the part has room (or a
       // word may run on), else at the start of the next part.
-      const bool run_on = first_kind && i != last && fill.count >= p.length && n > start &&
-                          !is_break(t[n - 1]) && p.col + fill.count < margin;
+      const bool run_on = first_kind && i != last && fill.count >= p.length && n > start && !is_break(t[n - 1]) &&
+                          p.col + fill.count < margin;
       if (fill.count < p.length || run_on) {
         flow.cells[n] = {p.row, p.col + fill.count};
         end_placed = true;

@@ -62,8 +62,8 @@ struct BlockMarks {
 };
 
 struct TextArea {
-  std::string text;  // the edit buffer, at most kMaxText characters
-  int cursor = 0;    // index into text, 0 = before the first character
+  std::string text;              // the edit buffer, at most kMaxText characters
+  int cursor = 0;                // index into text, 0 = before the first character
   std::vector<LineEntry> lines;  // from SCREEN_CONVERT; no terminating entry kept
   int total = 0;                 // characters the caller keeps
   int right_margin = kDefaultRightMargin;

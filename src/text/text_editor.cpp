@@ -88,14 +88,9 @@ class Session {
     if (s.refused) console::beep(con_);
     if (s.started && ed_.hooks.store.store_status) ed_.hooks.store.store_status(ed_.protocol.kind);
     switch (s.outcome) {
-      case Outcome::idle:
-        return true;
-      case Outcome::taken:
-        redraw(0);
-        return false;
-      case Outcome::move:
-        move(key);
-        return false;
+      case Outcome::idle: return true;
+      case Outcome::taken: redraw(0); return false;
+      case Outcome::move: move(key); return false;
       case Outcome::recall:
         redraw(0);
         recall();
@@ -104,9 +99,7 @@ class Session {
         redraw(0);
         store();
         return false;
-      case Outcome::cancel:
-        redraw(0);
-        return s.pass_key;
+      case Outcome::cancel: redraw(0); return s.pass_key;
     }
     return false;
   }
@@ -189,20 +182,11 @@ class Session {
       case EditKey::right:
         if (a_.cursor < size()) ++a_.cursor;
         break;
-      case EditKey::up:
-        row_up();
-        break;
-      case EditKey::down:
-        row_down();
-        break;
-      case EditKey::word_left:
-        word_left();
-        break;
-      case EditKey::word_right:
-        word_right();
-        break;
-      default:
-        break;
+      case EditKey::up: row_up(); break;
+      case EditKey::down: row_down(); break;
+      case EditKey::word_left: word_left(); break;
+      case EditKey::word_right: word_right(); break;
+      default: break;
     }
   }
 
@@ -369,13 +353,16 @@ class Session {
     }
     const EditKey action = edit_key(key);
     switch (action) {
-      case EditKey::left: case EditKey::right: case EditKey::up: case EditKey::down:
-      case EditKey::word_left: case EditKey::word_right: case EditKey::home: case EditKey::end:
-      case EditKey::backspace:
-        ed_.flags.alignment = 0;
-        break;
-      default:
-        break;
+      case EditKey::left:
+      case EditKey::right:
+      case EditKey::up:
+      case EditKey::down:
+      case EditKey::word_left:
+      case EditKey::word_right:
+      case EditKey::home:
+      case EditKey::end:
+      case EditKey::backspace: ed_.flags.alignment = 0; break;
+      default: break;
     }
     switch (action) {
       case EditKey::left:
@@ -398,18 +385,11 @@ class Session {
       case EditKey::word_right:
         if (addendum() && a_.cursor >= size()) return end_with(key);
         return word_right();
-      case EditKey::home:
-        a_.cursor = 0;
-        return;
-      case EditKey::end:
-        a_.cursor = size();
-        return;
-      case EditKey::backspace:
-        return backspace();
-      case EditKey::del:
-        return del(key);
-      case EditKey::del_word:
-        return del_word(key);
+      case EditKey::home: a_.cursor = 0; return;
+      case EditKey::end: a_.cursor = size(); return;
+      case EditKey::backspace: return backspace();
+      case EditKey::del: return del(key);
+      case EditKey::del_word: return del_word(key);
       case EditKey::clear:
         a_.text.clear();
         a_.cursor = 0;
@@ -457,8 +437,7 @@ class Session {
           redraw(0);
         }
         return end_with(key);
-      case EditKey::ends:
-        return end_with(key);
+      case EditKey::ends: return end_with(key);
       case EditKey::ends_unless_one_line:
         if (one_line_) return console::beep(con_);
         return end_with(key);
@@ -473,8 +452,7 @@ class Session {
       case EditKey::addendum_or_beep:
         if (addendum()) return end_with(key);
         return console::beep(con_);
-      case EditKey::beep:
-        return console::beep(con_);
+      case EditKey::beep: return console::beep(con_);
     }
   }
 
@@ -518,7 +496,8 @@ int insert_date(Console& con, std::string& text, int cursor, const platform::Dat
 std::optional<std::string> edit_line(Console& con, int row, int col, int width, std::string_view initial) {
   Editor ed;
   const auto w = static_cast<uint16_t>(width);
-  SCREEN_CONVERT(con, ed.area, form::WrapLayout{w, static_cast<uint8_t>(row), static_cast<uint8_t>(col), w, w, 0, 0, 0, 0});
+  SCREEN_CONVERT(con, ed.area,
+                 form::WrapLayout{w, static_cast<uint8_t>(row), static_cast<uint8_t>(col), w, w, 0, 0, 0, 0});
   INIT_TEXT(con, ed.area, initial.substr(0, w));
   for (;;) {
     std::string typed = edit_text(con, ed, ed.area.cursor, true);

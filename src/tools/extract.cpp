@@ -55,8 +55,10 @@ void extract_comps(ExtractContext& x) {
       const auto a = d.ask(kComparablePrompt, 1);
       if (!a) return;
       const char ch = static_cast<char>(console::to_upper(static_cast<uint8_t>((*a)[0])));
-      if (ch == 'S') n = 0;
-      else if (ch >= '0' && ch <= '3') n = ch - '0';
+      if (ch == 'S')
+        n = 0;
+      else if (ch >= '0' && ch <= '3')
+        n = ch - '0';
       if (n >= 0) break;
       d.error(kInvalidComparable);
     }

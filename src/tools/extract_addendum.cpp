@@ -46,8 +46,7 @@ bool extract_addendum_section(ExtractContext& x, int section, int& line, int& co
   }
   std::optional<text::LineChain> chain;
   for (const std::string& p : x.addendum_paths ? x.addendum_paths(*path) : std::vector<std::string>{})
-    if (!p.empty() && x.fs.exists(p) && (chain = text::load_other_chain(x.addendum.addendum, x.fs, p, section)))
-      break;
+    if (!p.empty() && x.fs.exists(p) && (chain = text::load_other_chain(x.addendum.addendum, x.fs, p, section))) break;
   if (!chain) return false;
   if (!chain->complete) text::no_free_lines(con);
   if (place == 'R') {

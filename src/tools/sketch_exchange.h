@@ -25,8 +25,8 @@ std::string xchange_path(const std::optional<std::string>& apex3, std::string_vi
 // becomes a blank, so the lines stay nine.
 std::string apex_data_text(const std::array<std::string, 9>& texts);
 // The fields of the data file, in order.
-inline constexpr std::array<std::string_view, 9> kApexDataFields = {
-    "A-1-1", "P-1-26", "A-1-5", "A-1-6", "A-1-7", "A-1-8", "A-1-9", "A-1-21", "A-1-10"};
+inline constexpr std::array<std::string_view, 9> kApexDataFields = {"A-1-1", "P-1-26", "A-1-5",  "A-1-6", "A-1-7",
+                                                                    "A-1-8", "A-1-9",  "A-1-21", "A-1-10"};
 
 // The areas of XCHANGE.API in the order first floor, second floor, other,
 // basement, garage; the list stops where a line is missing.

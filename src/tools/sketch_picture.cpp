@@ -85,8 +85,7 @@ std::vector<AreaRow> record_rows(const console::Console& con, const LayerTable& 
     const int32_t weight = long_at(r, kWeightsAt + 4 * j);
     if (weight == 0) continue;
     std::string part(1, layers[j].letter);
-    if (weight != 100)
-      part += console::skip_blanks(console::format_number(con, weight / 100.0, 12, kTwoDecimals, 0));
+    if (weight != 100) part += console::skip_blanks(console::format_number(con, weight / 100.0, 12, kTwoDecimals, 0));
     if (triangle) part += "/T";
     parts.push_back(std::move(part));
   }

@@ -1,9 +1,9 @@
 #include "transfer/addendum_json.h"
 
-#include "transfer/report_json.h"
 #include "report/addendum_file.h"
 #include "report/addendum_pool.h"
 #include "report/addendum_sections.h"
+#include "transfer/report_json.h"
 
 namespace launcher {
 

@@ -43,7 +43,7 @@ class ShapeCheck : public nlohmann::json_sax<Json> {
  private:
   struct Level {
     bool object;
-    std::string key;  // the key being read, in an object
+    std::string key;   // the key being read, in an object
     size_t index = 0;  // the element being read, in an array
     std::set<std::string> keys;
   };

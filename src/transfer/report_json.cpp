@@ -6,9 +6,9 @@
 #include <optional>
 
 #include "form/screen_directory.h"
+#include "platform/cp437.h"
 #include "transfer/addendum_json.h"
 #include "transfer/checked_json.h"
-#include "platform/cp437.h"
 
 namespace launcher {
 
@@ -40,7 +40,10 @@ std::optional<std::string> unhex(std::string_view text) {
     int v = 0;
     for (size_t j = i; j < i + 2; ++j) {
       const char c = text[j];
-      int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+      int d = c >= '0' && c <= '9'   ? c - '0'
+              : c >= 'a' && c <= 'f' ? c - 'a' + 10
+              : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                     : -1;
       if (d < 0) return std::nullopt;
       v = v * 16 + d;
     }
@@ -134,8 +137,9 @@ bool report_to_json(const report::Report& r, std::string_view addendum_file, std
   for (int i = 0; i < 3; ++i) docs[kDocKeys[i]] = r.doc_numbers[static_cast<size_t>(i)];
   j["documents"] = docs;
   j["print_state"] = json_text_from_cp437(report::header_print_state(r.loaded_header));
-  j["carried"] = hex(std::string_view(reinterpret_cast<const char*>(r.loaded_header.data()) + report::header_at::carried,
-                                      report::header_at::carried_size));
+  j["carried"] =
+      hex(std::string_view(reinterpret_cast<const char*>(r.loaded_header.data()) + report::header_at::carried,
+                           report::header_at::carried_size));
   Json fields = Json::object();
   for (int seq = 0; seq < r.values.count(); ++seq) {
     auto ref = form::field_at(seq);
@@ -228,8 +232,7 @@ bool report_from_json(std::string_view json, report::Report& r, std::string& err
   for (int seq = 0; seq < form::kFieldCount; ++seq) {
     if (seen[static_cast<size_t>(seq)]) continue;
     auto ref = form::field_at(seq);
-    return refuse("fields." + (ref ? form::field_id(form::screen_of_table(ref->table), ref->field) : "?"),
-                  "missing");
+    return refuse("fields." + (ref ? form::field_id(form::screen_of_table(ref->table), ref->field) : "?"), "missing");
   }
 
   std::string addendum;

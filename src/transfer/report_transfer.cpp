@@ -10,15 +10,15 @@
 #include "form/editor_position.h"
 #include "form/field_values.h"
 #include "form/form.h"
-#include "runtime/paths.h"
-#include "runtime/installation.h"
-#include "transfer/report_json.h"
 #include "platform/block.h"
 #include "platform/dosfs.h"
 #include "platform/safe_writer.h"
 #include "report/report_claim.h"
 #include "report/report_reader.h"
 #include "report/standalone_report.h"
+#include "runtime/installation.h"
+#include "runtime/paths.h"
+#include "transfer/report_json.h"
 
 namespace launcher {
 
@@ -79,7 +79,8 @@ std::optional<Place> place_of(const Command& c, const std::string& name, std::st
   Place p{std::move(*inst), platform::Block::in_memory(), {}};
   if (!fill_block(p.inst.settings, p.block->settings(), error)) return std::nullopt;
   platform::Settings s = p.block->settings();
-  auto path = frame::make_path(s, p.inst.fs, frame::report_dir_slot(name), frame::report_file_name(name, s.report_ext()));
+  auto path =
+      frame::make_path(s, p.inst.fs, frame::report_dir_slot(name), frame::report_file_name(name, s.report_ext()));
   if (!path) {
     error = name + ": no place for it in the installation";
     return std::nullopt;

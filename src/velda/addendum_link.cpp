@@ -4,9 +4,9 @@
 #include "form/addendum_fields.h"
 #include "form/screen_directory.h"
 #include "platform/key_codes.h"
-#include "runtime/paths.h"
 #include "report/abandoned_saves.h"
 #include "report/report_file.h"
+#include "runtime/paths.h"
 #include "screens/question_windows.h"
 #include "text/addendum_writer.h"
 
@@ -44,8 +44,8 @@ void load_report_addendum(VeldaSession& v) {
   if (text::load_addendum(v.addendum.addendum, v.program.fs) != text::AddendumLoad::damaged) return;
   const text::Addendum& a = v.addendum.addendum;
   auto name_of = [](const std::string& p) { return p.substr(p.rfind('\\') + 1); };
-  const std::string note = name_of(a.files.own) + " is damaged; kept as " + name_of(a.keep_damaged_as) +
-                           " at the next save";
+  const std::string note =
+      name_of(a.files.own) + " is damaged; kept as " + name_of(a.keep_damaged_as) + " at the next save";
   console::message_line(*v.program.con, note.substr(0, 76));
 }
 
@@ -55,7 +55,9 @@ void install_addendum_hooks(VeldaSession& v) {
   screens::FormHooks& h = v.session.hooks;
   w.form = &v.form;
   h.save_addendum = [&v] { return text::save_addendum(v.addendum.addendum, v.program.fs); };
-  h.addendum_open = [&v](int index) { text::open_section(v.addendum, text::section_of_addendum_field(index), nullptr); };
+  h.addendum_open = [&v](int index) {
+    text::open_section(v.addendum, text::section_of_addendum_field(index), nullptr);
+  };
   v.session.editor.hooks.addendum = [&v](text::TextArea& area, uint16_t key) {
     return open_from_text_field(v, area, key);
   };

@@ -1,8 +1,8 @@
 #include "velda/extract_link.h"
 
 #include "console/text_utils.h"
-#include "runtime/paths.h"
 #include "report/report_file.h"
+#include "runtime/paths.h"
 #include "tools/extract.h"
 
 namespace frame {

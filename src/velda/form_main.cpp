@@ -6,15 +6,6 @@
 #include "console/status_rows.h"
 #include "console/text_utils.h"
 #include "console/yes_no.h"
-#include "velda/addendum_link.h"
-#include "velda/extract_link.h"
-#include "velda/handover.h"
-#include "runtime/launcher_block.h"
-#include "runtime/paths.h"
-#include "runtime/program_start.h"
-#include "velda/section_menu.h"
-#include "velda/sketch_launch.h"
-#include "velda/velda_session.h"
 #include "form/screen_directory.h"
 #include "platform/key_codes.h"
 #include "report/abandoned_saves.h"
@@ -22,10 +13,19 @@
 #include "report/help_viewer.h"
 #include "report/report_claim.h"
 #include "report/report_start.h"
+#include "runtime/launcher_block.h"
+#include "runtime/paths.h"
+#include "runtime/program_start.h"
 #include "screens/exit_warning.h"
-#include "screens/question_windows.h"
 #include "screens/field_editor.h"
+#include "screens/question_windows.h"
 #include "tools/calculator.h"
+#include "velda/addendum_link.h"
+#include "velda/extract_link.h"
+#include "velda/handover.h"
+#include "velda/section_menu.h"
+#include "velda/sketch_launch.h"
+#include "velda/velda_session.h"
 
 namespace frame {
 
@@ -40,10 +40,8 @@ bool ends_work(uint16_t k) {
     case key::AltR:
     case key::AltE:
     case key::AltP:
-    case key::Esc:
-      return true;
-    default:
-      return false;
+    case key::Esc: return true;
+    default: return false;
   }
 }
 
@@ -126,18 +124,19 @@ bool final_save(VeldaSession& v) {
   const bool backup = program.settings().backup_on_save() && program.fs.exists(v.report_path);
   const bool report_saved = v.save_report_with_retry(backup) == report::SaveResult::saved;
   if (report_saved && addendum_saved) return true;
-  uint16_t answer = console::ask_yes_no(*program.con, console::kMessageRow, 0,
-                                        report_saved ? "Addendum NOT saved - leave it anyway <Y/N>? N"
-                                                     : "Report NOT saved - leave it anyway <Y/N>? N",
-                                        console::colour::prompt, false);
+  uint16_t answer = console::ask_yes_no(
+      *program.con, console::kMessageRow, 0,
+      report_saved ? "Addendum NOT saved - leave it anyway <Y/N>? N" : "Report NOT saved - leave it anyway <Y/N>? N",
+      console::colour::prompt, false);
   console::clear_cells(*program.con, console::kMessageRow, 0, 79);
   return answer == console::kYes;
 }
 
 [[noreturn]] void hand_over(VeldaSession& v, uint16_t last_key) {
   Program& program = v.program;
-  HandoverInput in{last_key, v.report_name, v.report_path, v.session.review_path,
-                   std::string(v.session.form_header), v.position.section};
+  HandoverInput in{
+      last_key,          v.report_name, v.report_path, v.session.review_path, std::string(v.session.form_header),
+      v.position.section};
   auto handover = compose_handover(program.settings(), in);
   if (!handover) {
     in.key = key::F3;
@@ -175,8 +174,8 @@ void form_main(Program& program, const std::vector<std::string>& args) {
   check_report_name(program, v.report_name);
   const std::string mode = args.size() > 1 ? console::upper_text(args[1]) : "";
   v.session.screen.report_name = v.report_name;
-  if (auto review = make_path(program.settings(), program.fs, platform::PathSlot::dat,
-                              screens::review_file_name(v.report_name)))
+  if (auto review =
+          make_path(program.settings(), program.fs, platform::PathSlot::dat, screens::review_file_name(v.report_name)))
     v.session.review_path = *review;
   report::load_custom_form(v.form, program.fs);
   auto path = make_path(program.settings(), program.fs, report_dir_slot(v.report_name),
@@ -194,8 +193,8 @@ void form_main(Program& program, const std::vector<std::string>& args) {
   install_extract_hooks(v);
   install_sketch_hooks(v);
 
-  const bool existing = report::open_report_at_start(v.report, con, program.fs, v.report_path) !=
-                        report::StartResult::created;
+  const bool existing =
+      report::open_report_at_start(v.report, con, program.fs, v.report_path) != report::StartResult::created;
   load_report_addendum(v);
   text::remove_dead_store_temporaries(v.stores);
   if (const std::string picture = picture_path(v, v.report_name); !picture.empty())

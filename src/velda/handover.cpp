@@ -42,8 +42,8 @@ std::optional<Handover> compose_handover(platform::Settings s, const HandoverInp
     }
     case key::AltR: {
       char text[128];
-      std::snprintf(text, sizeof text, "PELO.EXE %s /S:3 /B /A1:%d /A2:%d /A3:%d", in.review_path.c_str(),
-                    s.colour(7), s.colour(2), s.colour(5));
+      std::snprintf(text, sizeof text, "PELO.EXE %s /S:3 /B /A1:%d /A2:%d /A3:%d", in.review_path.c_str(), s.colour(7),
+                    s.colour(2), s.colour(5));
       h.next_command = text;
       h.message = "On-Screen Quilvane...Please Wait...";
       h.keep_review_file = true;

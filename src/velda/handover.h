@@ -17,12 +17,12 @@ struct Handover {
 };
 
 struct HandoverInput {
-  uint16_t key = 0;             // last key of the main loop
-  std::string report;           // base name
-  std::string report_path;      // full DOS file name of the report
-  std::string review_path;      // REPORT.$R$ in dat_path
-  std::string form_header;      // "1025:"
-  char section = 'A';           // current section letter (data service)
+  uint16_t key = 0;         // last key of the main loop
+  std::string report;       // base name
+  std::string report_path;  // full DOS file name of the report
+  std::string review_path;  // REPORT.$R$ in dat_path
+  std::string form_header;  // "1025:"
+  char section = 'A';       // current section letter (data service)
 };
 
 // The command lines and message for the key (texts and formats of the block

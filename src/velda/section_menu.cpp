@@ -63,9 +63,9 @@ constexpr console::Rect kMenuFrames[] = {{3, 1, 19, 37}, {3, 42, 19, 78}, {20, 1
 
 // Lines between the sections of each page, and the grid's columns.
 constexpr console::Divider kMenuDividers[] = {
-    {5, 1, 1, 36},  {8, 1, 1, 36},  {12, 1, 1, 36}, {15, 1, 1, 36},                  // page 1
+    {5, 1, 1, 36},  {8, 1, 1, 36},  {12, 1, 1, 36},  {15, 1, 1, 36},                    // page 1
     {5, 42, 1, 36}, {9, 42, 1, 36}, {12, 42, 1, 36}, {15, 42, 1, 36}, {17, 42, 1, 36},  // page 2
-    {9, 52, 2, 4},  {9, 61, 2, 4},  {9, 70, 2, 4},                                    // grid columns
+    {9, 52, 2, 4},  {9, 61, 2, 4},  {9, 70, 2, 4},                                      // grid columns
 };
 
 bool is_menu_letter(uint16_t k) {
@@ -126,8 +126,7 @@ uint16_t section_menu(console::Console& con, const std::string& version_stamp, c
         if (hooks.set_save_flag) hooks.set_save_flag(true);
         return k;
       case key::F3:
-      case key::F4:
-        return k;
+      case key::F4: return k;
       case key::Esc:
         if (hooks.exit_warning && hooks.exit_warning()) {
           if (hooks.set_save_flag) hooks.set_save_flag(false);
@@ -141,14 +140,18 @@ uint16_t section_menu(console::Console& con, const std::string& version_stamp, c
         draw_section_menu(con, version_stamp);
         break;
       case key::AltA:
-        if (hooks.addendum_writer) hooks.addendum_writer();
-        else beep(con);
+        if (hooks.addendum_writer)
+          hooks.addendum_writer();
+        else
+          beep(con);
         draw_section_menu(con, version_stamp);
         break;
       case key::AltD:
         if (hooks.set_save_flag) hooks.set_save_flag(true);
-        if (hooks.draw_menu) hooks.draw_menu();
-        else beep(con);
+        if (hooks.draw_menu)
+          hooks.draw_menu();
+        else
+          beep(con);
         draw_section_menu(con, version_stamp);
         break;
       case key::AltH:
@@ -162,8 +165,7 @@ uint16_t section_menu(console::Console& con, const std::string& version_stamp, c
         if (!failed.empty()) screens::show_save_message(con, failed);
         break;
       }
-      default:
-        break;
+      default: break;
     }
   }
 }

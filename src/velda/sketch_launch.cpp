@@ -4,12 +4,12 @@
 #include "console/list_menu.h"
 #include "console/screen_output.h"
 #include "console/windows.h"
-#include "runtime/launcher_block.h"
-#include "runtime/paths.h"
 #include "platform/drive_environment.h"
 #include "platform/safe_writer.h"
 #include "report/abandoned_saves.h"
 #include "report/report_file.h"
+#include "runtime/launcher_block.h"
+#include "runtime/paths.h"
 #include "screens/form_session.h"
 #include "tools/sketch_exchange.h"
 #include "tools/sketch_import.h"
@@ -27,7 +27,8 @@ void error_window(console::Console& con, const console::Rect& r, std::initialize
   console::clear_window(con, kErrorColour, r.top, r.left, r.bottom, r.right);
   console::draw_box(con, r);
   int row = r.top + 2;
-  for (std::string_view l : lines) console::put_text(con, row++, r.left + 2, l.substr(0, r.right - r.left - 3), kErrorColour);
+  for (std::string_view l : lines)
+    console::put_text(con, row++, r.left + 2, l.substr(0, r.right - r.left - 3), kErrorColour);
   console::beep(con);
   console::get_key(con);
   console::restore_window(con, saved);
@@ -66,9 +67,9 @@ void hand_over_to(VeldaSession& v, const std::string& next, std::string_view wor
 }
 
 std::string apex_program_path(VeldaSession& v, const std::string& dir) {
-  return dir.size() > 1 && dir[1] == ':' ? dir + std::string(tools::kApexProgram)
-                                         : std::string(1, v.program.fs.current_drive()) + ":" + dir +
-                                               std::string(tools::kApexProgram);
+  return dir.size() > 1 && dir[1] == ':'
+             ? dir + std::string(tools::kApexProgram)
+             : std::string(1, v.program.fs.current_drive()) + ":" + dir + std::string(tools::kApexProgram);
 }
 
 }  // namespace
@@ -127,8 +128,8 @@ void start_apex(VeldaSession& v) {
       error_window(*p.con, wide, {platform::kUnconfirmedSaveText, api});
   }
   const std::string ext(p.settings().report_ext());
-  std::string next = program + " " + v.report_name + "._" + ext.substr(0, 2) + " -x " + platform::current_dir_text(p.fs) +
-                     " NUL " + v.report_name;
+  std::string next = program + " " + v.report_name + "._" + ext.substr(0, 2) + " -x " +
+                     platform::current_dir_text(p.fs) + " NUL " + v.report_name;
   if (next.size() > kCommandMax) {
     error_window(*p.con, {10, 20, 14, 59}, {kCommandTooLong});
     return;

@@ -3,8 +3,8 @@
 #include "console/keyboard.h"
 #include "console/windows.h"
 #include "platform/safe_writer.h"
-#include "runtime/paths.h"
 #include "report/save_retry.h"
+#include "runtime/paths.h"
 
 namespace frame {
 

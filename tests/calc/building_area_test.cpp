@@ -73,21 +73,20 @@ TEST_P(AreaLineTest, TheCodeGivesTheSharesAndIsRewritten) {
   EXPECT_EQ(shares(), c.shares);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Codes, AreaLineTest,
-    ::testing::Values(LineCase{"40", "30", "F", {1200, 0, 0, 0, 0, 1200}, "F"},
-                      LineCase{"40", "30", "F.5S.5", {600, 600, 0, 0, 0, 1200}, "F.5S.5"},
-                      LineCase{"10", "15", "b/t", {0, 0, 0, 75, 0, 0}, "B/T"},
-                      LineCase{"12.5", "10", "F2", {250, 0, 0, 0, 0, 250}, "F2"},
-                      LineCase{"40", "30", "f1s.25", {1200, 300, 0, 0, 0, 1500}, "FS.25"},
-                      LineCase{"40", "30", "S O  G", {0, 1200, 1200, 0, 1200, 2400}, "SOG"},
-                      LineCase{"10", "10", "o.333", {0, 0, 33, 0, 0, 33}, "O.33"},
-                      LineCase{"10", "10", "F-.5", {-50, 0, 0, 0, 0, -50}, "F-.5"},
-                      LineCase{"10", "10", "G1.50", {0, 0, 0, 0, 150, 0}, "G1.5"},
-                      LineCase{"10", "10", "F0", {0, 0, 0, 0, 0, 0}, ""},
-                      LineCase{"3", "3", "F/T", {4, 0, 0, 0, 0, 4}, "F/T"},  // 4.5 to the even 4
-                      LineCase{"12 ft", "10", "F", {0, 0, 0, 0, 0, 0}, "F"},
-                      LineCase{"0", "10", "F", {0, 0, 0, 0, 0, 0}, "F"}));
+INSTANTIATE_TEST_SUITE_P(Codes, AreaLineTest,
+                         ::testing::Values(LineCase{"40", "30", "F", {1200, 0, 0, 0, 0, 1200}, "F"},
+                                           LineCase{"40", "30", "F.5S.5", {600, 600, 0, 0, 0, 1200}, "F.5S.5"},
+                                           LineCase{"10", "15", "b/t", {0, 0, 0, 75, 0, 0}, "B/T"},
+                                           LineCase{"12.5", "10", "F2", {250, 0, 0, 0, 0, 250}, "F2"},
+                                           LineCase{"40", "30", "f1s.25", {1200, 300, 0, 0, 0, 1500}, "FS.25"},
+                                           LineCase{"40", "30", "S O  G", {0, 1200, 1200, 0, 1200, 2400}, "SOG"},
+                                           LineCase{"10", "10", "o.333", {0, 0, 33, 0, 0, 33}, "O.33"},
+                                           LineCase{"10", "10", "F-.5", {-50, 0, 0, 0, 0, -50}, "F-.5"},
+                                           LineCase{"10", "10", "G1.50", {0, 0, 0, 0, 150, 0}, "G1.5"},
+                                           LineCase{"10", "10", "F0", {0, 0, 0, 0, 0, 0}, ""},
+                                           LineCase{"3", "3", "F/T", {4, 0, 0, 0, 0, 4}, "F/T"},  // 4.5 to the even 4
+                                           LineCase{"12 ft", "10", "F", {0, 0, 0, 0, 0, 0}, "F"},
+                                           LineCase{"0", "10", "F", {0, 0, 0, 0, 0, 0}, "F"}));
 
 TEST_F(BuildingAreaTest, ADimensionThatIsNoNumberIsPaintedAndBeepsOnce) {
   put("N-1-2", "10");
@@ -120,10 +119,9 @@ TEST_F(BuildingAreaTest, IncrementalUpdatesAgreeWithAFullRecount) {
     int field;
     const char* text;
   };
-  const Edit edits[] = {{0, "40"},    {1, "30"},  {2, "f"},     {3, "10"},  {4, "15"},    {5, "b/t"},
-                        {6, "12.5"},  {7, "10"},  {8, "F.5S.5"}, {2, "g"},   {1, "12 ft"}, {1, "31.5"},
-                        {87, "7"},    {88, "3"},  {89, "OG.5/t"}, {6, ""},   {8, "s2"},    {4, "0"},
-                        {3, "-10"},   {89, "xyz"}};
+  const Edit edits[] = {{0, "40"},      {1, "30"},     {2, "f"},  {3, "10"},    {4, "15"},   {5, "b/t"}, {6, "12.5"},
+                        {7, "10"},      {8, "F.5S.5"}, {2, "g"},  {1, "12 ft"}, {1, "31.5"}, {87, "7"},  {88, "3"},
+                        {89, "OG.5/t"}, {6, ""},       {8, "s2"}, {4, "0"},     {3, "-10"},  {89, "xyz"}};
   for (const Edit& e : edits) {
     type_and_leave(e.field, e.text);
     const std::array<double, 6> incremental = totals();

@@ -7,10 +7,10 @@
 
 #include <algorithm>
 #include <cstring>
-#include <vector>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calc/calc_context.h"
 #include "calc/dispatch.h"

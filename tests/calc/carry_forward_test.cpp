@@ -25,9 +25,9 @@ TEST_F(CarryForwardTest, ModesDecideOverADestinationChangedByHand) {
     const char* stored;
     int beeps;
   };
-  for (const Case& c : {Case{0, "", 0, "Typed by hand", 0}, Case{3, "", 0, "Typed by hand", 0},
-                        Case{2, "", 1, "12 Oak Lane", 0}, Case{1, "n", 0, "Typed by hand", 1},
-                        Case{1, "Y", 1, "12 Oak Lane", 1}, Case{1, "x\ry", 1, "12 Oak Lane", 3}}) {
+  for (const Case& c :
+       {Case{0, "", 0, "Typed by hand", 0}, Case{3, "", 0, "Typed by hand", 0}, Case{2, "", 1, "12 Oak Lane", 0},
+        Case{1, "n", 0, "Typed by hand", 1}, Case{1, "Y", 1, "12 Oak Lane", 1}, Case{1, "x\ry", 1, "12 Oak Lane", 3}}) {
     SCOPED_TRACE(testing::Message() << "mode " << int(c.mode) << " keys '" << c.keys << "'");
     carry_forward_mode(c.mode);
     put("H-1-1", "Typed by hand");
@@ -95,10 +95,10 @@ TEST_F(CarryForwardTest, QuestionBoxTextsPlacesAndColours) {
     std::string_view text;
     int colour;
   };
-  for (const Line& l : {Line{7, "Carry forward destination field contains:", 9}, Line{8, "Typed by hand", 1},
-                        Line{9, "Do you wish to replace with:", 9}, Line{10, "12 Oak Lane", 1},
-                        Line{12, " MARKET DATA ANALYSIS ", 9}, Line{13, " Address ", 9}, Line{14, "H-1-1", 9},
-                        Line{16, "(Y/N)? _", 9}}) {
+  for (const Line& l :
+       {Line{7, "Carry forward destination field contains:", 9}, Line{8, "Typed by hand", 1},
+        Line{9, "Do you wish to replace with:", 9}, Line{10, "12 Oak Lane", 1}, Line{12, " MARKET DATA ANALYSIS ", 9},
+        Line{13, " Address ", 9}, Line{14, "H-1-1", 9}, Line{16, "(Y/N)? _", 9}}) {
     const int col = left + (w - static_cast<int>(l.text.size())) / 2;
     EXPECT_EQ(text(l.row, col, l.text.size()), l.text) << "row " << l.row;
     EXPECT_EQ(box.attr(l.row, col), attr(l.colour)) << "row " << l.row;

@@ -98,7 +98,7 @@ TEST_F(ClientLetterTest, FlagsOfAnUnchangedVisitDoNotOutliveIt) {
   put("Q-1-4", "12 Main St");
   put("A-1-22", "12 Main St");
   enter(2, 3);
-  leave(3, 6);  // unchanged
+  leave(3, 6);                // unchanged
   put("A-1-22", "PO Box 9");  // typed on A-1 meanwhile
   enter(2, 3);
   type("Q-1-4", "14 Main St");

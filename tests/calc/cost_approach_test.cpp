@@ -225,8 +225,8 @@ TEST_F(CostApproachTest, AnEffectiveAgeGivesTheRemainingLifeAtTheOtherEnd) {
   const AgeCase cases[] = {
       {60, "D-2-17", "10", "D-2-20", "50"},
       {60, "D-2-18", "12", "D-2-19", "48"},
-      {0, "D-2-17", "10", "D-2-20", ""},   // no economic life: nothing derived
-      {60, "D-2-17", "", "D-2-20", ""},    // no age: the derived end is emptied
+      {0, "D-2-17", "10", "D-2-20", ""},  // no economic life: nothing derived
+      {60, "D-2-17", "", "D-2-20", ""},   // no age: the derived end is emptied
   };
   for (const AgeCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.id << " '" << c.text << "' life " << c.economic_life);

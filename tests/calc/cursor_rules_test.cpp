@@ -40,8 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Highest and best use: the first option alone skips "Specify:".
         Case{"C-1", 8, {{"C-1-9", kMark}}, 10, Enter, 11}, Case{"C-1", 8, {}, 10, Enter, 10},
         Case{"C-1", 8, {{"C-1-9", kMark}, {"C-1-10", kMark}}, 10, Enter, 10},
-        Case{"C-1", 8, {{"C-1-9", kCtrlZMark}}, 10, Enter, 10},
-        Case{"C-1", 8, {{"C-1-9", kMark}}, 10, ShiftTab, 10},
+        Case{"C-1", 8, {{"C-1-9", kCtrlZMark}}, 10, Enter, 10}, Case{"C-1", 8, {{"C-1-9", kMark}}, 10, ShiftTab, 10},
         // Public utilities: a marked box skips its "Other" text.
         Case{"C-1", 11, {{"C-1-12", kMark}}, 12, Enter, 13}, Case{"C-1", 11, {}, 12, Down, 12},
         Case{"C-1", 17, {{"C-1-18", kMark}}, 18, Down, 19}, Case{"C-1", 12, {{"C-1-13", "city"}}, 13, Enter, 13},

@@ -61,7 +61,7 @@ class DispatchTest : public CalcTest {
 
 TEST_F(DispatchTest, MatchingEntriesRunInTableOrderEachOnThePreviousResult) {
   const calc::HandlerEntry table[] = {
-      {'A', 0, 5, 5, plus_one}, {'A', 1, 5, 5, echo},  {'B', 0, 5, 5, echo},
+      {'A', 0, 5, 5, plus_one}, {'A', 1, 5, 5, echo},      {'B', 0, 5, 5, echo},
       {'A', 0, 6, 9, echo},     {'A', 0, 0, 5, times_two},
   };
   EXPECT_EQ(calc::run_after_field(ctx, table, 3, 13), 8);

@@ -32,8 +32,8 @@ TEST_F(GridFocusTest, GridPagesAndTheirColumns) {
     const calc::GridPage* grid;
     int column, first_field, end;
   };
-  for (Case c : {Case{&market, 1, 0, 29}, Case{&market, 2, 33, 62}, Case{&market, 4, 99, 128},
-                 Case{rental, 2, 0, 35}, Case{rental, 4, 70, 105}}) {
+  for (Case c : {Case{&market, 1, 0, 29}, Case{&market, 2, 33, 62}, Case{&market, 4, 99, 128}, Case{rental, 2, 0, 35},
+                 Case{rental, 4, 70, 105}}) {
     EXPECT_EQ(calc::column_of(*c.grid, c.first_field), c.column);
     EXPECT_EQ(calc::reachable_end(form, *c.grid, c.column), c.end) << c.column;
   }
@@ -144,10 +144,10 @@ TEST_F(GridFocusTest, PageKeysTreatTheWholeGridAsOneScreen) {
   struct Case {
     int screen, key, lands_on;
   };
-  for (Case c : {Case{kH, key::PgDn, kL}, Case{kI, key::PgDn, kL}, Case{kJ, key::PgDn, kL}, Case{kK, key::PgDn, kL},
-                 Case{kH, key::PgUp, kG2}, Case{kI, key::PgUp, kG2}, Case{kJ, key::PgUp, kG2},
-                 Case{kK, key::PgUp, kG2}, Case{kL, key::PgUp, kH}, Case{kG2, key::PgDn, kH},
-                 Case{kG1, key::PgUp, kF}, Case{kF, key::PgDn, kG1}}) {
+  for (Case c :
+       {Case{kH, key::PgDn, kL}, Case{kI, key::PgDn, kL}, Case{kJ, key::PgDn, kL}, Case{kK, key::PgDn, kL},
+        Case{kH, key::PgUp, kG2}, Case{kI, key::PgUp, kG2}, Case{kJ, key::PgUp, kG2}, Case{kK, key::PgUp, kG2},
+        Case{kL, key::PgUp, kH}, Case{kG2, key::PgDn, kH}, Case{kG1, key::PgUp, kF}, Case{kF, key::PgDn, kG1}}) {
     SCOPED_TRACE(testing::Message() << c.screen << " " << c.key);
     // At the end-of-screen question...
     enter_screen(c.screen, 0);

@@ -33,7 +33,10 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, InvoiceTest,
     ::testing::Values(
         // 300 and 50, tax 5 %, paid 100.
-        Case{{{"P-1-8", "300"}, {"P-1-10", "50"}, {"P-1-18", "5"}, {"P-1-20", "100"}}, 9, "    350.00", "     17.50",
+        Case{{{"P-1-8", "300"}, {"P-1-10", "50"}, {"P-1-18", "5"}, {"P-1-20", "100"}},
+             9,
+             "    350.00",
+             "     17.50",
              "    267.50"},
         Case{{{"P-1-8", "300"}, {"P-1-16", "1.5K"}, {"P-1-18", "7.25"}}, 15, "   1800.00", "    130.50", "   1930.50"},
         // The rate changed: tax and amount due follow, the total is left.

@@ -31,7 +31,7 @@ TEST_F(MarketGridTest, TheFourUnitPricesInTheGridAndOnL1) {
   };
   const Case cases[] = {
       {"240000", "4000", "120.00", "60000", "13333", "60.00"},
-      {"n/a", "4000", "n/a", "n/a", "n/a", "n/a"},  // the text goes on as text
+      {"n/a", "4000", "n/a", "n/a", "n/a", "n/a"},         // the text goes on as text
       {"240000", "", "120.00", "60000", "13333", "0.00"},  // no GBA: 0, never a division by zero
   };
   for (const Case& c : cases) {
@@ -90,10 +90,8 @@ TEST_F(MarketGridTest, ValueIndicationLines) {
     const char* result;
   };
   const Case cases[] = {
-      {"L-1-1", "60000", "L-1-2", "4", "L-1-3", "240000"},
-      {"L-1-4", "55", "L-1-5", "4000", "L-1-6", "220000"},
-      {"L-1-7", "12000", "L-1-8", "18", "L-1-9", "216000"},
-      {"L-1-10", "110", "L-1-11", "2000", "L-1-12", "220000"},
+      {"L-1-1", "60000", "L-1-2", "4", "L-1-3", "240000"},  {"L-1-4", "55", "L-1-5", "4000", "L-1-6", "220000"},
+      {"L-1-7", "12000", "L-1-8", "18", "L-1-9", "216000"}, {"L-1-10", "110", "L-1-11", "2000", "L-1-12", "220000"},
       {"L-1-1", "abc", "L-1-2", "4", "L-1-3", "0"},  // no number counts as 0
   };
   for (const Case& c : cases) {
@@ -122,10 +120,9 @@ TEST_F(MarketGridTest, ArrowKeysInAComparablesUnitLines) {
     int expected_r;  // -100: the proposed index stands
   };
   const Case cases[] = {
-      {8, key::Left, 11},   {9, key::Left, 8},     {24, key::Left, -100}, {11, key::Right, 8},
-      {10, key::Right, 11}, {8, key::Up, -100},    {10, key::Up, 10},     {12, key::Up, 8},
-      {24, key::Up, 20},    {22, key::Down, 22},   {12, key::Down, 16},   {24, key::Down, -100},
-      {12, key::Enter, -100}, {13, key::CtrlE, 9},
+      {8, key::Left, 11},  {9, key::Left, 8},     {24, key::Left, -100},  {11, key::Right, 8}, {10, key::Right, 11},
+      {8, key::Up, -100},  {10, key::Up, 10},     {12, key::Up, 8},       {24, key::Up, 20},   {22, key::Down, 22},
+      {12, key::Down, 16}, {24, key::Down, -100}, {12, key::Enter, -100}, {13, key::CtrlE, 9},
   };
   for (const Case& c : cases) {
     const int index = 33 + c.r;

@@ -46,22 +46,21 @@ TEST_P(LandUseTest, TotalsTheLinesAndSteersTheCursor) {
   EXPECT_EQ(backend.beeps(), c.beeps);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, LandUseTest,
-    ::testing::Values(
-        // 25 x 4: after the fourth the cursor goes to "Change In Present Land Use:".
-        LandUseCase{{"25", "25", "25", "25"}, 9, 10, Enter, "100", 14, false, 0},
-        LandUseCase{{"25", "25", "25", "25"}, 9, 10, Tab, "100", 10, false, 0},
-        LandUseCase{{"25", "25", "25"}, 8, 9, Enter, " 75", 9, false, 0},
-        // The "Other" percent 0 skips its text.
-        LandUseCase{{"50", "50", "", "", "", "", ""}, 12, 13, Enter, "100", 14, false, 0},
-        LandUseCase{{"50", "40", "", "", "", "", "10"}, 12, 13, Enter, "100", 13, false, 0},
-        // Over 100: the message, and leaving the group is refused.
-        LandUseCase{{"60", "50"}, 7, 8, Enter, "110", 8, true, 0},
-        LandUseCase{{"60", "50"}, 7, 14, Tab, "110", 7, true, 1},
-        LandUseCase{{"60", "50"}, 7, 5, ShiftTab, "110", 7, true, 1},
-        // Text counts as 0.
-        LandUseCase{{"60", "abc"}, 7, 8, Enter, " 60", 8, false, 0}));
+INSTANTIATE_TEST_SUITE_P(Lines, LandUseTest,
+                         ::testing::Values(
+                             // 25 x 4: after the fourth the cursor goes to "Change In Present Land Use:".
+                             LandUseCase{{"25", "25", "25", "25"}, 9, 10, Enter, "100", 14, false, 0},
+                             LandUseCase{{"25", "25", "25", "25"}, 9, 10, Tab, "100", 10, false, 0},
+                             LandUseCase{{"25", "25", "25"}, 8, 9, Enter, " 75", 9, false, 0},
+                             // The "Other" percent 0 skips its text.
+                             LandUseCase{{"50", "50", "", "", "", "", ""}, 12, 13, Enter, "100", 14, false, 0},
+                             LandUseCase{{"50", "40", "", "", "", "", "10"}, 12, 13, Enter, "100", 13, false, 0},
+                             // Over 100: the message, and leaving the group is refused.
+                             LandUseCase{{"60", "50"}, 7, 8, Enter, "110", 8, true, 0},
+                             LandUseCase{{"60", "50"}, 7, 14, Tab, "110", 7, true, 1},
+                             LandUseCase{{"60", "50"}, 7, 5, ShiftTab, "110", 7, true, 1},
+                             // Text counts as 0.
+                             LandUseCase{{"60", "abc"}, 7, 8, Enter, " 60", 8, false, 0}));
 
 TEST_F(ChecksTest, UnchangedPercentsAreNotTotalledAgain) {
   put("B-1-7", "40");
@@ -113,14 +112,15 @@ TEST_P(RangeTest, PredominantOutsideTheRangeKeepsTheCursor) {
   EXPECT_EQ(backend.beeps(), std::string(c.message).empty() ? 0 : 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Groups, RangeTest,
-    ::testing::Values(RangeCase{"100", "150", "175", 28, 31, 0, "Predominant Value Out of Range"},
-                      RangeCase{"100", "150", "125", 28, 31, 1, ""}, RangeCase{"100", "150", "99", 28, 29, -1, ""},
-                      RangeCase{"100", "150", "many", 28, 31, 1, ""}, RangeCase{"100", "", "175", 28, 31, 1, ""},
-                      RangeCase{"5", "20", "40", 31, 34, 0, "Predominant Age Out of Range"},
-                      RangeCase{"0", "20", "10", 31, 34, 1, ""}, RangeCase{"5", "20", "0", 31, 34, 0,
-                                                                           "Predominant Age Out of Range"}));
+INSTANTIATE_TEST_SUITE_P(Groups, RangeTest,
+                         ::testing::Values(RangeCase{"100", "150", "175", 28, 31, 0, "Predominant Value Out of Range"},
+                                           RangeCase{"100", "150", "125", 28, 31, 1, ""},
+                                           RangeCase{"100", "150", "99", 28, 29, -1, ""},
+                                           RangeCase{"100", "150", "many", 28, 31, 1, ""},
+                                           RangeCase{"100", "", "175", 28, 31, 1, ""},
+                                           RangeCase{"5", "20", "40", 31, 34, 0, "Predominant Age Out of Range"},
+                                           RangeCase{"0", "20", "10", 31, 34, 1, ""},
+                                           RangeCase{"5", "20", "0", 31, 34, 0, "Predominant Age Out of Range"}));
 
 TEST_F(ChecksTest, ARangeBackInOrderClearsTheMessage) {
   put("B-1-29", "100");

@@ -27,10 +27,10 @@ TEST_F(ParseNumbersTest, PlainRunsOfDigitsAndPeriodsCount) {
     int found;
     std::vector<double> numbers;
   };
-  for (const Case& c : {Case{"5 2 1.5", 3, 3, {5, 2, 1.5}}, Case{"60x120", 2, 2, {60, 120}},
-                        Case{"1.2.3", 3, 0, {1.2, 0, 0}}, Case{"1.2.3 and 4", 2, 1, {4, 0}},
-                        Case{"7 8 9 10", 2, 2, {7, 8}}, Case{"", 3, 0, {0, 0, 0}},
-                        Case{"5 rms. 2 br. 1.5 ba.", 3, 3, {5, 2, 1.5}}}) {
+  for (const Case& c :
+       {Case{"5 2 1.5", 3, 3, {5, 2, 1.5}}, Case{"60x120", 2, 2, {60, 120}}, Case{"1.2.3", 3, 0, {1.2, 0, 0}},
+        Case{"1.2.3 and 4", 2, 1, {4, 0}}, Case{"7 8 9 10", 2, 2, {7, 8}}, Case{"", 3, 0, {0, 0, 0}},
+        Case{"5 rms. 2 br. 1.5 ba.", 3, 3, {5, 2, 1.5}}}) {
     std::vector<double> out(c.count, -1.0);
     EXPECT_EQ(calc::parse_numbers(out, c.text), c.found) << c.text;
     EXPECT_EQ(out, c.numbers) << c.text;

@@ -41,7 +41,7 @@ TEST_F(RentScheduleTest, LineTotals) {
       {"3 1", "5 2 1", "1 2", "600", "700", "600", "700", "20", "0", "2500", true},
       {"2 1 1", "5 2 1", "", "600", "", "600", "", "0", "0", "0", true},  // three unit numbers
       {"", "5 2 1", "1", "600", "", "600", "", "0", "0", "0", true},      // vacancy without units
-      {"2", "5 2", "", "600", "", "600", "", "0", "1200", "1200", true},   // wrong rooms count
+      {"2", "5 2", "", "600", "", "600", "", "0", "1200", "1200", true},  // wrong rooms count
       {"two", "5 2 1", "", "600", "", "600", "", "0", "0", "0", false},   // no number counts 0
   };
   for (const LineCase& c : cases) {
@@ -87,7 +87,8 @@ TEST_F(RentScheduleTest, TheSubjectColumnOfTheGridAndL1) {
 }
 
 TEST_F(RentScheduleTest, BathsShowTheFewestDecimalsThatAreExact) {
-  for (auto [typed, baths] : {std::pair{"5 2 1", "1"}, {"5 2 1.5", "1.5"}, {"5 2 1.25", "1.25"}, {"5 2 1.126", "1.13"}}) {
+  for (auto [typed, baths] :
+       {std::pair{"5 2 1", "1"}, {"5 2 1.5", "1.5"}, {"5 2 1.25", "1.25"}, {"5 2 1.126", "1.13"}}) {
     type_into(line1(1), typed);
     EXPECT_EQ(get("H-1-12"), baths) << typed;
   }
@@ -166,9 +167,9 @@ TEST_F(RentScheduleTest, ArrowKeys) {
     int expected;  // -100: the proposed index stands
   };
   const Case cases[] = {
-      {14, key::Left, 25}, {16, key::Left, 15},  {19, key::Left, 18}, {22, key::Left, 20}, {25, key::Right, 14}, {20, key::Right, 21},
-      {14, key::Up, -100}, {17, key::Up, 17},    {29, key::Up, 16},   {53, key::Down, -1},  {56, key::Down, 56},
-      {27, key::Down, 40}, {30, key::Enter, -100},
+      {14, key::Left, 25},  {16, key::Left, 15}, {19, key::Left, 18},    {22, key::Left, 20}, {25, key::Right, 14},
+      {20, key::Right, 21}, {14, key::Up, -100}, {17, key::Up, 17},      {29, key::Up, 16},   {53, key::Down, -1},
+      {56, key::Down, 56},  {27, key::Down, 40}, {30, key::Enter, -100},
   };
   for (const Case& c : cases) {
     enter_screen(form::first_screen_of('G'), c.field);

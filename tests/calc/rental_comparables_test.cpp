@@ -21,11 +21,10 @@ TEST_F(RentalComparablesTest, RentPerSquareFootAndPerRoom) {
     bool wrong;
   };
   const Case cases[] = {
-      {"5 2 1", "1000", "800", "0.80", "160", false},
-      {"5 2 1.5", "", "800", "0.00", "160", false},  // no size: 0
-      {"5 2", "1000", "800", "0.80", "0", true},      // not three numbers
-      {"", "1000", "800", "0.80", "0", false},         // none given is no fault
-      {"0 0 0", "1000", "800", "0.80", "0", false},    // no rooms: 0
+      {"5 2 1", "1000", "800", "0.80", "160", false}, {"5 2 1.5", "", "800", "0.00", "160", false},  // no size: 0
+      {"5 2", "1000", "800", "0.80", "0", true},     // not three numbers
+      {"", "1000", "800", "0.80", "0", false},       // none given is no fault
+      {"0 0 0", "1000", "800", "0.80", "0", false},  // no rooms: 0
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rooms);
@@ -47,8 +46,8 @@ TEST_F(RentalComparablesTest, RentPerSquareFootAndPerRoom) {
 }
 
 TEST_F(RentalComparablesTest, TheScreenShowsEveryWrongRoomsText) {
-  put("F-1-16", "4 2");   // comparable #1, line 2
-  put("F-1-81", "5");  // comparable #3, line 1
+  put("F-1-16", "4 2");  // comparable #1, line 2
+  put("F-1-81", "5");    // comparable #3, line 1
   enter_screen(form::first_screen_of('F'));
   calc::run_display_hooks(ctx, 0, 'F');
   for (const char* id : {"F-1-20", "F-1-85"}) {
@@ -64,8 +63,8 @@ TEST_F(RentalComparablesTest, ArrowKeys) {
     int expected_r;  // -100: the proposed index stands
   };
   const Case cases[] = {
-      {10, key::Left, 12}, {11, key::Left, 10}, {30, key::Left, -100}, {12, key::Right, 10}, {16, key::Right, 17},
-      {10, key::Up, 9},    {11, key::Up, 11},   {30, key::Up, 25},     {15, key::Up, 10},    {25, key::Down, 30},
+      {10, key::Left, 12}, {11, key::Left, 10},   {30, key::Left, -100}, {12, key::Right, 10}, {16, key::Right, 17},
+      {10, key::Up, 9},    {11, key::Up, 11},     {30, key::Up, 25},     {15, key::Up, 10},    {25, key::Down, 30},
       {26, key::Down, 26}, {30, key::Down, -100}, {15, key::Down, 20},
   };
   for (const Case& c : cases) {

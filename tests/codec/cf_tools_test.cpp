@@ -30,9 +30,7 @@ struct CfToolsTest : ::testing::Test {
     std::ifstream in(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
-  static void put_file(const std::string& p, const std::string& data) {
-    std::ofstream(p, std::ios::binary) << data;
-  }
+  static void put_file(const std::string& p, const std::string& data) { std::ofstream(p, std::ios::binary) << data; }
 
   // Runs a shell command line; returns the exit status, stderr in `err`.
   int run(const std::string& command) {

@@ -23,9 +23,9 @@ uint64_t hash_of(const std::string& s) {
 
 // Word salad with a skewed vocabulary, numbers and line ends.
 std::string words_text(size_t size, uint32_t seed) {
-  static const char* syllables[] = {"ap",  "pra", "is", "al",  "val",  "ue", "si", "te",   "cost", "mar",
-                                    "ket", "rent", "in", "come", "land", "are", "a", "of", "the",  "gross",
-                                    "net", "sq",  "ft", "de",  "pre",  "ci", "a",  "tion", "sale", "com"};
+  static const char* syllables[] = {"ap",  "pra",  "is", "al",   "val",  "ue",  "si", "te",   "cost", "mar",
+                                    "ket", "rent", "in", "come", "land", "are", "a",  "of",   "the",  "gross",
+                                    "net", "sq",   "ft", "de",   "pre",  "ci",  "a",  "tion", "sale", "com"};
   std::mt19937 rng(seed);
   std::string words[2000];
   for (std::string& w : words)
@@ -181,8 +181,8 @@ const Pinned kPinned[] = {
     {"text", [] { return words_text(1 << 20, 1025); }, 401552, 0x46b6dfed3312c992u, 402623, 0x4b2c71282c2cbd4au},
     {"noise", [] { return noise(300000, 11); }, 425742, 0x35c58396f490d110u, 425858, 0xa0e264af1bb3ac2eu},
     {"mixed", [] { return mixed(1 << 20); }, 854258, 0xaf53f7cdd3bfd51fu, 852144, 0x86bf9a46bfcb5232u},
-    {"text after noise", [] { return noise(5000, 3) + words_text(200000, 4); }, 285567, 0x6a29f2796233707au,
-     285363, 0xb713ec4f65f3028fu},
+    {"text after noise", [] { return noise(5000, 3) + words_text(200000, 4); }, 285567, 0x6a29f2796233707au, 285363,
+     0xb713ec4f65f3028fu},
 };
 
 TEST(CodedOutput, LargeInputsKeepTheirExactBytes) {

@@ -24,9 +24,7 @@ std::string bytes(std::initializer_list<int> list) {
 }
 
 struct CfTest : ::testing::Test {
-  void SetUp() override {
-    codec::cfInit(cf);
-  }
+  void SetUp() override { codec::cfInit(cf); }
 
   std::string path(const char* name) { return (dir / name).string(); }
 
@@ -34,9 +32,7 @@ struct CfTest : ::testing::Test {
     std::ifstream in(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
-  static void put_file(const std::string& p, const std::string& data) {
-    std::ofstream(p, std::ios::binary) << data;
-  }
+  static void put_file(const std::string& p, const std::string& data) { std::ofstream(p, std::ios::binary) << data; }
 
   test_support::TempDir temp_folder{"cf_test"};
   std::filesystem::path dir = temp_folder.path();
@@ -74,8 +70,7 @@ TEST_F(CfTest, RecordsRoundTripThroughBothLayers) {
   while (data.size() < 120000) {
     int kind = rng() % 3;
     int length = 1 + rng() % 600;
-    for (int i = 0; i < length; ++i)
-      data.push_back(static_cast<char>(kind == 0 ? 0 : kind == 1 ? 0xFF : rng() % 16));
+    for (int i = 0; i < length; ++i) data.push_back(static_cast<char>(kind == 0 ? 0 : kind == 1 ? 0xFF : rng() % 16));
   }
   data.resize(120000);
   std::string p = path("records.cf");

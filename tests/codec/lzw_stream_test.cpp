@@ -97,7 +97,7 @@ TEST_F(LzwcTest, SmallInputsCodeToTheirExactBytesAndBack) {
 }
 
 TEST_F(LzwcTest, HashFollowsTheSixteenBitRules) {
-  EXPECT_EQ(codec::HashIndex(-1, 'A'), 861);     // prefix -1 hashes as 0xFFFF
+  EXPECT_EQ(codec::HashIndex(-1, 'A'), 861);  // prefix -1 hashes as 0xFFFF
   EXPECT_EQ(codec::HashIndex(-1, 0), 1564);
   EXPECT_EQ(codec::HashIndex(861, 'A'), 1694);
   EXPECT_EQ(codec::HashIndex(0x800, 0), 227);  // bit 11 of the prefix comes back as bit 0
@@ -133,10 +133,10 @@ TEST_F(LzwcTest, ALengthThatIsAMultipleOfThreeEndsAfterItsLastPair) {
 }
 
 std::string sample_text(size_t size) {
-  static const char* words[] = {"the",   "appraisal", "of",     "property", "market", "value", "site",
-                                "cost",  "approach",  "rent",   "income",   "unit",   "and",   "to",
-                                "a",     "building",  "area",   "land",     "sq.ft.", "$",     "1025",
-                                "gross", "comparable", "sale", "adjusted",  "\r\n",   "\t",    "."};
+  static const char* words[] = {"the",   "appraisal",  "of",   "property", "market", "value", "site",
+                                "cost",  "approach",   "rent", "income",   "unit",   "and",   "to",
+                                "a",     "building",   "area", "land",     "sq.ft.", "$",     "1025",
+                                "gross", "comparable", "sale", "adjusted", "\r\n",   "\t",    "."};
   std::mt19937 rng(7);
   std::string s;
   while (s.size() < size) {
@@ -232,9 +232,9 @@ TEST_F(LzwcTest, TheWritersIndexChangesNoByte) {
   const std::string expected = encode(data);
   const struct {
     const char* what;
-    size_t at;        // bytes written before the index is spoilt
-    bool lost;        // dropped, or else filled with a string this text never meets
-    int dictionary;   // -1: still growing at that point
+    size_t at;       // bytes written before the index is spoilt
+    bool lost;       // dropped, or else filled with a string this text never meets
+    int dictionary;  // -1: still growing at that point
   } cases[] = {
       {"lost at the start", 0, true, -1},
       {"lost while strings are added", 3000, true, -1},

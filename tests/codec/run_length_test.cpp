@@ -83,7 +83,10 @@ TEST_F(RlcTest, RunsAreCodedAtTheirThresholdsAndLimits) {
       {"three equal bytes stay plain", "wb", "aaab", "aaab"},
       {"four make a run", "wb", "aaaab", bytes({0xFF, 4, 'a', 'b'})},
       {"a lone marker byte", "wb", "\xFF", bytes({0xFF, 1, 0xFF})},
-      {"two marker bytes", "w", "ab\xFF\xFF" "c", bytes({'a', 'b', 0xFF, 2, 0xFF, 'c'})},
+      {"two marker bytes", "w",
+       "ab\xFF\xFF"
+       "c",
+       bytes({'a', 'b', 0xFF, 2, 0xFF, 'c'})},
       {"255 is one run", "wb", std::string(255, 'a'), bytes({0xFF, 0xFF, 'a'})},
       {"256 leave one over", "wb", std::string(256, 'a'), bytes({0xFF, 0xFF, 'a', 'a'})},
       {"300 are 255 and 45", "wb", std::string(300, 'a'), bytes({0xFF, 0xFF, 'a', 0xFF, 45, 'a'})},
@@ -111,11 +114,20 @@ TEST_F(RlcTest, TheHeaderNamesVersionMarkerAndCountForm) {
   };
   const Case cases[] = {
       {"10ffT", ""},
-      {"10FFTab", "ab"},                              // digits in either case
-      {"0041T" "xA" "\x03" "y", "xyyy"},             // marker 'A'
-      {"0041T" "A" + bytes({0}) + "z", "z"},          // a count of 0 gives the byte once
-      {"0a41F" "xA03y", "xyyy"},
-      {"11ffT", std::nullopt},                        // version 17
+      {"10FFTab", "ab"},  // digits in either case
+      {"0041T"
+       "xA"
+       "\x03"
+       "y",
+       "xyyy"},  // marker 'A'
+      {"0041T"
+       "A" +
+           bytes({0}) + "z",
+       "z"},  // a count of 0 gives the byte once
+      {"0a41F"
+       "xA03y",
+       "xyyy"},
+      {"11ffT", std::nullopt},  // version 17
       {"10ffX", std::nullopt},
       {"1gffT", std::nullopt},
       {"10ff", std::nullopt},
@@ -128,9 +140,9 @@ TEST_F(RlcTest, TheHeaderNamesVersionMarkerAndCountForm) {
 }
 
 TEST_F(RlcTest, BrokenRunsEndInTheErrorFlag) {
-  for (const std::string& coded : {kByteHeader + "ab" + bytes({0xFF, 5}), kByteHeader + "ab" + bytes({0xFF}),
-                                   kHexHeader + "ab" + bytes({0xFF, '0', 'g', 'a', 'b'}),
-                                   kHexHeader + "ab" + bytes({0xFF, '0'})}) {
+  for (const std::string& coded :
+       {kByteHeader + "ab" + bytes({0xFF, 5}), kByteHeader + "ab" + bytes({0xFF}),
+        kHexHeader + "ab" + bytes({0xFF, '0', 'g', 'a', 'b'}), kHexHeader + "ab" + bytes({0xFF, '0'})}) {
     bool error = false;
     EXPECT_EQ(decode(coded, &error), "ab");
     EXPECT_TRUE(error);

@@ -24,7 +24,7 @@ TEST_F(NumberFormat, Table) {
   };
   const Case cases[] = {
       {nullptr, 1234.5, 8, D(2), 0, " 1234.50", false},
-      {nullptr, 123456.789, 8, D(2), 0, "123456.8", false},   // one decimal dropped
+      {nullptr, 123456.789, 8, D(2), 0, "123456.8", false},  // one decimal dropped
       {nullptr, 1234567.8, 8, D(2), 0, " 1234568", false},   // no decimals
       {nullptr, 123456789, 8, D(2), 0, " 123457K", false},   // thousands
       {nullptr, 123456789, 3, D(2), 0, "***", true},
@@ -36,10 +36,10 @@ TEST_F(NumberFormat, Table) {
       {"+12", 0, 8, D(0), 0, "     +12", false},
       {"-12", 0, 8, D(0), 0, "     -12", false},
       {"+150k", 0, 8, D(0), 0, "   +150K", false},
-      {"+999", 0, 3, D(0), 0, "999", false},   // the plus sign gives way
-      {"-999", 0, 3, D(0), 0, "***", true},    // the minus sign never does
+      {"+999", 0, 3, D(0), 0, "999", false},  // the plus sign gives way
+      {"-999", 0, 3, D(0), 0, "***", true},   // the minus sign never does
       {"-99", 0, 2, D(0), 0, "**", true},
-      {"12 ab", 0, 8, D(0), 0, "12", false},   // trailing text: no padding
+      {"12 ab", 0, 8, D(0), 0, "12", false},  // trailing text: no padding
       {nullptr, 0, 8, D(0), S(0), "       0", false},
       {nullptr, 0, 8, D(2), S(0), "    0.00", false},
       {nullptr, -0.0, 8, D(2), S(0), "    0.00", false},
@@ -68,15 +68,11 @@ TEST_F(NumberFormat, ParseFlags) {
     bool sign, thousands, trailing, valid;
   };
   const Case cases[] = {
-      {".5", 8, 0.5, false, false, false, true},
-      {"12 abc", 8, 12, false, false, true, false},
+      {".5", 8, 0.5, false, false, false, true},        {"12 abc", 8, 12, false, false, true, false},
       {"12 ab", 3, 12, false, false, false, false},  // the letters lie beyond the width
-      {"12,000", 8, 12000, false, false, false, false},
-      {"", 8, 0, false, false, false, true},
-      {"  -3.25", 8, -3.25, true, false, false, true},
-      {"2.5k  ", 8, 2500, false, true, false, true},
-      {"+1K", 8, 1000, true, true, false, true},
-      {"$40", 8, 40, false, false, false, false},
+      {"12,000", 8, 12000, false, false, false, false}, {"", 8, 0, false, false, false, true},
+      {"  -3.25", 8, -3.25, true, false, false, true},  {"2.5k  ", 8, 2500, false, true, false, true},
+      {"+1K", 8, 1000, true, true, false, true},        {"$40", 8, 40, false, false, false, false},
   };
   for (const Case& c : cases) {
     const ParsedNumber parsed = parse_number(c.text, c.width);

@@ -8,7 +8,10 @@ TEST(TextUtils, CharacterClasses) {
   EXPECT_EQ(to_upper('a'), 'A');
   EXPECT_EQ(to_upper('{'), '{');
   EXPECT_EQ(to_upper(0xE1), 0xE1);
-  EXPECT_EQ(upper_text("Smith-2 \x82" "a"), "SMITH-2 \x82" "A");  // only a-z change
+  EXPECT_EQ(upper_text("Smith-2 \x82"
+                       "a"),
+            "SMITH-2 \x82"
+            "A");  // only a-z change
   EXPECT_EQ(to_lower('Z'), 'z');
   EXPECT_EQ(to_lower('@'), '@');
   EXPECT_TRUE(is_printable(' '));
@@ -40,8 +43,8 @@ TEST(TextUtils, CutExtension) {
     std::string name, base;
     std::optional<size_t> cut;
   };
-  for (auto [name, base, cut] : {Case{"SMITH.RPT", "SMITH", 5}, Case{"A.B.C", "A", 1}, Case{"NAME", "NAME", {}},
-                                 Case{".X", "", 0}}) {
+  for (auto [name, base, cut] :
+       {Case{"SMITH.RPT", "SMITH", 5}, Case{"A.B.C", "A", 1}, Case{"NAME", "NAME", {}}, Case{".X", "", 0}}) {
     std::string n = name;
     EXPECT_EQ(cut_extension(n), cut) << name;
     EXPECT_EQ(n, base) << name;

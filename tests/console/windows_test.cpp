@@ -53,7 +53,8 @@ TEST_F(Windows, ShadowBlinkBitIsCleared) {
 TEST_F(Windows, NoShadowOnTheLastRowOrColumn) {
   framed_window(con, 60, 10, 79, 23, "", 9);
   framed_window(con, 0, 20, 10, 24, "", 9);
-  for (int col = 0; col < 80; ++col) EXPECT_EQ(headless.attr_at(24, col), col <= 10 ? 0x13 : 0x07) << col;  // its own frame only
+  for (int col = 0; col < 80; ++col)
+    EXPECT_EQ(headless.attr_at(24, col), col <= 10 ? 0x13 : 0x07) << col;  // its own frame only
   for (int row = 20; row <= 24; ++row) EXPECT_EQ(headless.attr_at(row, 11), 0x07) << row;
 }
 

@@ -9,13 +9,16 @@
 
 #include "e2e_fixture.h"
 #include "pty_session.h"
+#include "report/addendum_file.h"
 #include "support/file_bytes.h"
 #include "support/report_bytes.h"
-#include "report/addendum_file.h"
 
 namespace {
 
-const std::string kF1 = "\x1bOP", kF2 = "\x1bOQ", kF3 = "\x1bOR", kAltA = "\x1b" "a";
+const std::string kF1 = "\x1bOP", kF2 = "\x1bOQ", kF3 = "\x1bOR",
+                  kAltA =
+                      "\x1b"
+                      "a";
 
 void set_setting(const std::filesystem::path& ini, const std::string& name, const std::string& value) {
   std::string text = test_support::file_bytes(ini.string());
@@ -40,8 +43,7 @@ TEST(AddendumE2e, TypingPastALegalDescriptionMovesItIntoTheAddendumThatARestartS
   for (int i = 0; i < 9; ++i) s->send("\r");
   ASSERT_TRUE(s->wait_for("A-1-10")) << s->screen();
   // 83 characters fill the field; the next one moves the text.
-  const std::string typed =
-      "Lot 5 of Block 2 of the Riverside Addition, as recorded in Plat Book 12, page 34, of";
+  const std::string typed = "Lot 5 of Block 2 of the Riverside Addition, as recorded in Plat Book 12, page 34, of";
   s->send(typed);
   ASSERT_TRUE(s->wait_for(" ADDENDUM ")) << s->screen();
   s->send(" the county.");
@@ -91,7 +93,8 @@ TEST(AddendumE2e, AltXExtractsSectionAWithItsAddendumFromAnotherReport) {
   ASSERT_TRUE(inst.ok);
   std::ofstream(inst.dir / "DATA" / "OTHER.RPT", std::ios::binary)
       << test_support::report_bytes({{0, "F-OTHER"}, {9, "See Attached Addendum."}});
-  std::ofstream(inst.dir / "ADDENDA" / "OTHER.RPA", std::ios::binary) << test_support::addendum_bytes({{1, "Lot 9 of Block 4."}});
+  std::ofstream(inst.dir / "ADDENDA" / "OTHER.RPA", std::ios::binary)
+      << test_support::addendum_bytes({{1, "Lot 9 of Block 4."}});
   auto s = open_smith(inst);
   ASSERT_TRUE(s->wait_for("A-1-1")) << s->screen();
   s->send("\x1bx");

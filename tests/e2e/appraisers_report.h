@@ -81,8 +81,9 @@ inline constexpr std::pair<const char*, const char*> kTyped[] = {
     {"B-2-53", "#2"},
     {"B-2-57", "1.5 mi"},
     {"B-2-58", "#2"},
-    {"B-3-1", "Older residential area near Route 1 and the rail station; 2-4 family homes sell within 60 days at"
-              " list. No adverse factors noted."},
+    {"B-3-1",
+     "Older residential area near Route 1 and the rail station; 2-4 family homes sell within 60 days at"
+     " list. No adverse factors noted."},
     {"C-1-1", "75 x 150 irregular, see plat"},
     {"C-1-2", "11250"},
     {"C-1-5", "#X"},

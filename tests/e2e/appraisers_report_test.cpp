@@ -3,8 +3,8 @@
 // build folder (appraisers_report.pdf) so that its pages can be looked at.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -81,8 +81,10 @@ TEST(AppraisersReport, TypedThroughKedgeItIsSavedAndPrintsWithItsCalculatedFigur
         ADD_FAILURE() << "cannot reach " << id << "\n" << s.screen();
         continue;
       }
-      if (keys[0] == '#') choose(s, keys + 1);
-      else type(s, keys);
+      if (keys[0] == '#')
+        choose(s, keys + 1);
+      else
+        type(s, keys);
     }
     s.send(kF2);
     ASSERT_TRUE(s.pump_until([&] { return std::filesystem::exists(inst.dir / "DATA" / "SMITH.RPT"); })) << s.screen();

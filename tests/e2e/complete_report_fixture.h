@@ -47,8 +47,8 @@ inline std::string field_text(const form::FieldRecord& rec, int seq) {
 inline nlohmann::json lines_json(const std::vector<std::string>& lines, int paragraph) {
   nlohmann::json out = nlohmann::json::array();
   for (size_t i = 0; i < lines.size(); ++i)
-    out.push_back({{"text", lines[i]}, {"flags", (i + 1) % paragraph == 0 || i + 1 == lines.size() ? 1 : 0},
-                   {"further", 0}});
+    out.push_back(
+        {{"text", lines[i]}, {"flags", (i + 1) % paragraph == 0 || i + 1 == lines.size() ? 1 : 0}, {"further", 0}});
   return out;
 }
 
@@ -65,10 +65,10 @@ inline void write_png(const std::filesystem::path& path) {
 
 inline void write_jpeg(const std::filesystem::path& path) {
   // 300 x 200 points at 20 dpi: 83 x 56 pixels.
-  test_support::command_output("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=jpeg -r20 -sOutputFile=" +
-                               test_support::shell_quoted(path.string()) +
-                               " -c '<< /PageSize [300 200] >> setpagedevice 0.2 0.5 0.8 setrgbcolor "
-                               "0 0 300 200 rectfill showpage'");
+  test_support::command_output(
+      "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=jpeg -r20 -sOutputFile=" + test_support::shell_quoted(path.string()) +
+      " -c '<< /PageSize [300 200] >> setpagedevice 0.2 0.5 0.8 setrgbcolor "
+      "0 0 300 200 rectfill showpage'");
 }
 
 // The report NAME in the installation; false when kedge import refused it.
@@ -112,8 +112,8 @@ inline bool write_report(const E2eInstallation& inst, const std::string& name) {
   std::ofstream(json) << report.dump();
   int status = 0;
   test_support::command_output(test_support::shell_quoted(inst.program("kedge")) + " import --install " +
-                                   test_support::shell_quoted(inst.dir.string()) + " " + test_support::shell_quoted(json.string()) +
-                                   " " + name,
+                                   test_support::shell_quoted(inst.dir.string()) + " " +
+                                   test_support::shell_quoted(json.string()) + " " + name,
                                &status);
   write_jpeg(inst.dir / "PICTURES" / (name + "-1-1.JPG"));
   write_png(inst.dir / "PICTURES" / (name + "-1-2.png"));  // any case

@@ -47,8 +47,8 @@ Printed print(const E2eInstallation& inst, const std::string& pak, const std::st
   p.pages = page_count(p.info);
   p.page_text.resize(static_cast<size_t>(p.pages) + 1);
   for (int n = 1; n <= p.pages; ++n)
-    p.page_text[static_cast<size_t>(n)] =
-        command_output("pdftotext -f " + std::to_string(n) + " -l " + std::to_string(n) + " " + shell_quoted(p.pdf) + " -");
+    p.page_text[static_cast<size_t>(n)] = command_output("pdftotext -f " + std::to_string(n) + " -l " +
+                                                         std::to_string(n) + " " + shell_quoted(p.pdf) + " -");
   p.images = command_output("pdfimages -list " + shell_quoted(p.pdf));
   return p;
 }
@@ -98,9 +98,9 @@ TEST(CompleteReport, PackageAOnThePdfPrinterPrintsTheFormTheAddendumAndThePhotos
       {"every page says Page n of N",
        [&] {
          for (int n = 1; n <= p.pages; ++n)
-           EXPECT_NE(p.page_text[static_cast<size_t>(n)].find("Page " + std::to_string(n) + " of " +
-                                                              std::to_string(p.pages)),
-                     std::string::npos)
+           EXPECT_NE(
+               p.page_text[static_cast<size_t>(n)].find("Page " + std::to_string(n) + " of " + std::to_string(p.pages)),
+               std::string::npos)
                << "page " << n;
        }},
       {"every page names the file number",
@@ -148,8 +148,7 @@ TEST(CompleteReport, PackageAOnThePdfPrinterPrintsTheFormTheAddendumAndThePhotos
              }
          }
        }},
-      {"a missing photo leaves its frame with a note",
-       [&] { EXPECT_EQ(page_with(p, "No photo: SMITH-3-1.JPG"), 7); }},
+      {"a missing photo leaves its frame with a note", [&] { EXPECT_EQ(page_with(p, "No photo: SMITH-3-1.JPG"), 7); }},
       {"a zip code with a hyphen is found as typed", [&] { EXPECT_TRUE(has_word(p.page_text[1], "08852-1407")); }},
       {"the document says what it is",
        [&] {
@@ -170,7 +169,8 @@ TEST(CompleteReport, PackageAOnThePdfPrinterPrintsTheFormTheAddendumAndThePhotos
          EXPECT_EQ(count("\n%%Page: "), 7u);
          const std::string ps = (inst.dir / "PRINT" / "SMITH.PS").string();
          int status = 0;
-         EXPECT_EQ(command_output("gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=nullpage " + shell_quoted(ps), &status), "");
+         EXPECT_EQ(command_output("gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=nullpage " + shell_quoted(ps), &status),
+                   "");
          EXPECT_EQ(status, 0);
        }},
   };

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -27,9 +27,7 @@ struct E2eInstallation {
   }
 
   std::string program(const std::string& name) const { return bin + "/" + name; }
-  std::map<std::string, std::string> env() const {
-    return {{"HOME", dir.string()}, {"KEDGE_DATA", bin + "/data"}};
-  }
+  std::map<std::string, std::string> env() const { return {{"HOME", dir.string()}, {"KEDGE_DATA", bin + "/data"}}; }
   bool ok = false;
 };
 
@@ -52,16 +50,14 @@ inline void start_printing_on(const E2eInstallation& inst, int n) {
 
 // Key sequences as an xterm sends them.
 namespace xterm {
-inline const std::string Enter = "\r", Esc = "\x1b", Insert = "\x1b[2~", F3 = "\x1bOR", Up = "\x1b[A",
-                         Down = "\x1b[B";
+inline const std::string Enter = "\r", Esc = "\x1b", Insert = "\x1b[2~", F3 = "\x1bOR", Up = "\x1b[A", Down = "\x1b[B";
 }
 
 // KEDGE on report SMITH, VELDA's section menu, Alt-P: the print program starts.
 inline std::unique_ptr<PtySession> press_alt_p(const E2eInstallation& inst,
                                                const std::map<std::string, std::string>& env) {
   auto s = std::make_unique<PtySession>(
-      std::vector<std::string>{inst.program("kedge"), "--install", inst.dir.string(), "SMITH"}, env,
-      inst.dir.string());
+      std::vector<std::string>{inst.program("kedge"), "--install", inst.dir.string(), "SMITH"}, env, inst.dir.string());
   if (!s->wait_for("A-1-1")) return s;
   s->send("\x1bOP");  // F1
   if (!s->wait_for("Please Make a Selection")) return s;

@@ -44,9 +44,10 @@ TEST(FirstPrint, KedgeInitStartsOnThePdfPrinterOnlyWithoutASpooler) {
     HostPath path(c.with_lp);
     test_support::TempDir temp{"e2e_init"};
     const std::string dir = (temp.path() / "inst").string();
-    const std::string said = test_support::command_output(
-        "PATH=" + test_support::shell_quoted(path.dir.string()) + " " +
-        test_support::shell_quoted(std::string(VELDA_BINARY_DIR) + "/kedge") + " init " + test_support::shell_quoted(dir));
+    const std::string said =
+        test_support::command_output("PATH=" + test_support::shell_quoted(path.dir.string()) + " " +
+                                     test_support::shell_quoted(std::string(VELDA_BINARY_DIR) + "/kedge") + " init " +
+                                     test_support::shell_quoted(dir));
     EXPECT_NE(said.find(c.closing), std::string::npos) << said;
     EXPECT_NE(test_support::file_bytes(dir + "/KEDGE.INI").find(c.ini), std::string::npos);
   }

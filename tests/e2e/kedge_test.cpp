@@ -32,8 +32,8 @@ TEST(Kedge, WithoutATerminalItSaysSoOnce) {
   E2eInstallation inst;
   ASSERT_TRUE(inst.ok);
   auto out = inst.dir / "out.txt";
-  auto r = platform::run_shell("'" + inst.program("kedge") + "' --install '" + inst.dir.string() + "' SMITH </dev/null >'" +
-                               out.string() + "' 2>&1");
+  auto r = platform::run_shell("'" + inst.program("kedge") + "' --install '" + inst.dir.string() +
+                               "' SMITH </dev/null >'" + out.string() + "' 2>&1");
   EXPECT_EQ(r.exit_code, 1);
   std::ifstream in(out);
   std::string text((std::istreambuf_iterator<char>(in)), {});
@@ -115,8 +115,8 @@ TEST(Kedge, AnInstallFolderThroughASymlinkLoopOrTooLongIsRefusedWithItsPath) {
   } cases[] = {{loop.string(), "Too many levels of symbolic links"}, {too_long, "File name too long"}};
   for (const Case& c : cases) {
     for (const std::string& command : {"'" + inst.program("kedge") + "' --install '" + c.folder + "' SMITH",
-                                      "'" + inst.program("kedge") + "' export --install '" + c.folder + "' SMITH",
-                                      "'" + inst.program("tamsu") + "' --install '" + c.folder + "' --print SMITH"}) {
+                                       "'" + inst.program("kedge") + "' export --install '" + c.folder + "' SMITH",
+                                       "'" + inst.program("tamsu") + "' --install '" + c.folder + "' --print SMITH"}) {
       auto r = platform::run_shell(command + " </dev/null >/dev/null 2>'" + err.string() + "'");
       std::ifstream in(err);
       std::string text((std::istreambuf_iterator<char>(in)), {});

@@ -11,7 +11,11 @@
 
 namespace {
 
-const std::string kAltP = "\x1bp", kAltB = "\x1b" "b", kF1 = "\x1bOP";
+const std::string kAltP = "\x1bp",
+                  kAltB =
+                      "\x1b"
+                      "b",
+                  kF1 = "\x1bOP";
 
 std::string read_file(const std::filesystem::path& p) {
   std::ifstream in(p, std::ios::binary);

@@ -19,8 +19,8 @@
 #include "form/field_values.h"
 #include "form/form.h"
 #include "form/screen_directory.h"
-#include "tamsu/pages/page_maps.h"
 #include "support/written_report.h"
+#include "tamsu/pages/page_maps.h"
 
 namespace {
 
@@ -37,8 +37,8 @@ bool on_path(const std::string& program) {
 
 // What the fixture typed, so that the printed words can be traced back.
 struct Fixture {
-  std::set<std::string> words;                    // every word of a text field
-  std::map<std::string, std::string> numbers;     // field id -> the digits typed
+  std::set<std::string> words;                 // every word of a text field
+  std::map<std::string, std::string> numbers;  // field id -> the digits typed
 };
 
 // A text of exactly `width` characters: words "v<field>k<n>" padded with y to
@@ -85,7 +85,8 @@ void fill_printed_fields(const form::Form& form, form::FieldValues& values, Fixt
       } else if (id == "A-1-25") {
         // Its two records hold exactly its width, so it reads whole only
         // when a blank falls at the break: the words of this one are laid so.
-        values.set(r.field, words_for(r.field, r.width(), fx) + " " + words_for(r.field + 2000, f->width - r.width() - 1, fx));
+        values.set(r.field,
+                   words_for(r.field, r.width(), fx) + " " + words_for(r.field + 2000, f->width - r.width() - 1, fx));
       } else {
         values.set(r.field, words_for(r.field, f->width, fx));
       }
@@ -112,7 +113,8 @@ PdfText read_pdf(const std::filesystem::path& pdf, const std::filesystem::path& 
   out.plain = read_file(txt);
   const std::string bbox = read_file(html);
   const std::regex page_re(R"re(<page width="([0-9.]+)" height="([0-9.]+)">)re");
-  const std::regex word_re(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
+  const std::regex word_re(
+      R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
   const std::regex any_re(R"(<page [^>]*>|<word [^>]*>[^<]*</word>)");
   for (auto it = std::sregex_iterator(bbox.begin(), bbox.end(), any_re); it != std::sregex_iterator(); ++it) {
     const std::string tag = it->str();
@@ -142,8 +144,9 @@ TEST(PrintedForm, AFullyFilledReportPrintsWholeOnLetterAsTheFormReads) {
   E2eInstallation inst;
   ASSERT_TRUE(inst.ok);
   Fixture fx;
-  ASSERT_TRUE(test_support::write_report(
-      inst.dir, "SMITH", [&fx](const form::Form& form, form::FieldValues& values) { fill_printed_fields(form, values, fx); }));
+  ASSERT_TRUE(test_support::write_report(inst.dir, "SMITH", [&fx](const form::Form& form, form::FieldValues& values) {
+    fill_printed_fields(form, values, fx);
+  }));
   auto r = platform::run_shell("PAPERSIZE=a4 " + inst.program("tamsu") + " --install '" + inst.dir.string() +
                                "' --print SMITH --config 4 2>'" + (inst.dir / "err.txt").string() + "' </dev/null");
   ASSERT_EQ(r.exit_code, 0) << read_file(inst.dir / "err.txt");
@@ -198,10 +201,9 @@ TEST(PrintedForm, AFullyFilledReportPrintsWholeOnLetterAsTheFormReads) {
       {"the section headings and the signature lines are there",
        [&] {
          std::string f;
-         for (const char* heading :
-              {"SUBJECT", "NEIGHBORHOOD", "SITE", "IMPROVEMENTS", "COST APPROACH", "COMPARABLE RENTAL DATA",
-               "RENT SCHEDULE", "MARKET DATA ANALYSIS", "INDICATED VALUE", "EXPENSE ANALYSIS", "RECONCILIATION",
-               "SIGNATURE"})
+         for (const char* heading : {"SUBJECT", "NEIGHBORHOOD", "SITE", "IMPROVEMENTS", "COST APPROACH",
+                                     "COMPARABLE RENTAL DATA", "RENT SCHEDULE", "MARKET DATA ANALYSIS",
+                                     "INDICATED VALUE", "EXPENSE ANALYSIS", "RECONCILIATION", "SIGNATURE"})
            if (pdf.plain.find(heading) == std::string::npos) f += std::string(heading) + "; ";
          return f;
        }},

@@ -1,8 +1,8 @@
 #include "pty_session.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
-#include <fcntl.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
@@ -19,7 +19,8 @@ namespace {
 
 std::string utf8(uint32_t c) {
   std::string out;
-  if (c < 0x80) out += static_cast<char>(c);
+  if (c < 0x80)
+    out += static_cast<char>(c);
   else if (c < 0x800) {
     out += static_cast<char>(0xC0 | (c >> 6));
     out += static_cast<char>(0x80 | (c & 0x3F));
@@ -182,7 +183,8 @@ std::string PtySession::row(int r) const {
     VTermScreenCell cell{};
     VTermPos pos{r, c};
     vterm_screen_get_cell(vs_, pos, &cell);
-    if (cell.chars[0] == 0) out += ' ';
+    if (cell.chars[0] == 0)
+      out += ' ';
     else
       for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i]; ++i) out += utf8(cell.chars[i]);
     if (cell.width > 1) ++c;

@@ -36,9 +36,9 @@ class PtySession {
   // Waits for the child to end; its exit code, or -1 on timeout.
   int wait_exit(int timeout_ms = 10000);
 
-  std::string row(int r) const;  // one screen row as UTF-8
+  std::string row(int r) const;                           // one screen row as UTF-8
   const std::string& raw_output() const { return raw_; }  // every byte the programs wrote
-  std::string screen() const;    // all rows, newline-separated
+  std::string screen() const;                             // all rows, newline-separated
   bool contains(const std::string& text) const;
   int pid() const { return pid_; }  // the program started
 

@@ -18,7 +18,10 @@
 
 namespace {
 
-const std::string kF1 = "\x1bOP", kF2 = "\x1bOQ", kAltD = "\x1b" "d";
+const std::string kF1 = "\x1bOP", kF2 = "\x1bOQ",
+                  kAltD =
+                      "\x1b"
+                      "d";
 
 // An executable stand-in at `at` that runs the shell lines, named for the
 // launcher under [commands].
@@ -47,12 +50,12 @@ void to_draw_menu(PtySession& s) {
 
 // Saves and waits for the report file to change.
 void save(PtySession& s, const std::filesystem::path& report) {
-  const auto before = std::filesystem::exists(report) ? std::filesystem::last_write_time(report)
-                                                      : std::filesystem::file_time_type{};
+  const auto before =
+      std::filesystem::exists(report) ? std::filesystem::last_write_time(report) : std::filesystem::file_time_type{};
   s.send(kF2);
-  ASSERT_TRUE(s.pump_until(
-      [&] { return std::filesystem::exists(report) && std::filesystem::last_write_time(report) != before; }))
-      << "the report was not saved\n"
+  ASSERT_TRUE(s.pump_until([&] {
+    return std::filesystem::exists(report) && std::filesystem::last_write_time(report) != before;
+  })) << "the report was not saved\n"
       << s.screen();
 }
 
@@ -64,7 +67,8 @@ TEST(SketchE2e, LaserDrawStandInLeavesAPictureWhoseAreasComeIntoN1) {
   unsetenv("APEX3");
   const auto fixture = inst.dir / "fixture.rpp";
   ASSERT_TRUE(sketch_test::write_picture(
-      fixture.string(), sketch_test::picture_layout({{'X', 0}, {'F', 1}}, {{3, 2400, 1000, {100}}, {3, 1000, 800, {50}, true}})));
+      fixture.string(),
+      sketch_test::picture_layout({{'X', 0}, {'F', 1}}, {{3, 2400, 1000, {100}}, {3, 1000, 800, {50}, true}})));
   stand_in(inst, inst.dir / "SKETCH" / "DRAW.EXE", "DRAW.EXE",
            "cp '" + fixture.string() + "' '" + (inst.dir / "PICTURES" / "SMITH.RPP").string() + "'");
   auto s = open_smith(inst);
@@ -97,8 +101,8 @@ TEST(SketchE2e, APictureThatEndsEarlyBringsInTheRowsReadAndLeavesTheRest) {
   }));
   const auto fixture = inst.dir / "fixture.rpp";
   ASSERT_TRUE(sketch_test::write_picture(
-      fixture.string(), sketch_test::picture_layout({{'X', 0}, {'F', 1}},
-                                                    {{3, 1000, 1000, {100}}, {1, 0, 0, {}}, {3, 2000, 1000, {100}}}, 3)));
+      fixture.string(), sketch_test::picture_layout(
+                            {{'X', 0}, {'F', 1}}, {{3, 1000, 1000, {100}}, {1, 0, 0, {}}, {3, 2000, 1000, {100}}}, 3)));
   stand_in(inst, inst.dir / "SKETCH" / "DRAW.EXE", "DRAW.EXE",
            "cp '" + fixture.string() + "' '" + (inst.dir / "PICTURES" / "SMITH.RPP").string() + "'");
   auto s = open_smith(inst);
@@ -129,7 +133,8 @@ TEST(SketchE2e, ApexStandInStartsInItsDirectoryAndLeavesXchangeApiThere) {
   unsetenv("APEX3");
   // It writes the exchange file in the folder it was started in.
   stand_in(inst, inst.dir / "APEX" / "APEX.EXE", "APEX.EXE",
-           "test -f SMITH.API || exit 3\nprintf 'x\\r\\n1450\\r\\n0\\r\\n120\\r\\nx\\r\\n900\\r\\nx\\r\\n400\\r\\n' > XCHANGE.API");
+           "test -f SMITH.API || exit 3\nprintf 'x\\r\\n1450\\r\\n0\\r\\n120\\r\\nx\\r\\n900\\r\\nx\\r\\n400\\r\\n' > "
+           "XCHANGE.API");
   auto s = open_smith(inst);
   ASSERT_NO_FATAL_FAILURE(to_draw_menu(*s));
   s->send("2\r");

@@ -8,9 +8,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
-#include <fstream>
 #include <sstream>
 
 #include "e2e_fixture.h"
@@ -175,8 +175,8 @@ TEST(Tamsu, TheStartRemovesCutOffPrintOutputsAndPaks) {
 TEST(Tamsu, HeadlessUsageIsExitCode2) {
   E2eInstallation inst;
   ASSERT_TRUE(inst.ok);
-  for (const std::string bad : {"", "--print SMITH --pak Z", "--print SMITH --copies 10", "--print SMITH --bogus x",
-                                "--print"}) {
+  for (const std::string bad :
+       {"", "--print SMITH --pak Z", "--print SMITH --copies 10", "--print SMITH --bogus x", "--print"}) {
     Headless h = run_headless(inst, bad);
     EXPECT_EQ(h.code, 2) << bad;
     EXPECT_NE(h.err.find("usage: tamsu --install DIR --print NAME"), std::string::npos) << bad;
@@ -222,8 +222,8 @@ TEST_P(TamsuChainOut, AnOCommandRunsTheProgramThenTheJResumePrintsTheRest) {
     write_file(inst.dir / "KEDGE.INI", ini + "OUTSIDE.EXE = " + script.string() + "\n");
   }
   start_printing_on(inst, 1);
-  write_file(inst.dir / "PAK" / "1025-A.PAK", std::string("V 071387\nT Test\nT Page\nN 1 1 0 0 0\n") +
-                                                  GetParam().commands + "*\n");
+  write_file(inst.dir / "PAK" / "1025-A.PAK",
+             std::string("V 071387\nT Test\nT Page\nN 1 1 0 0 0\n") + GetParam().commands + "*\n");
   {
     std::string pcd = read_file(inst.dir / "PAK" / "vurl.pcd");
     const size_t at = pcd.find("T LPT1\nB\nB\n");
@@ -253,15 +253,15 @@ TEST_P(TamsuChainOut, AnOCommandRunsTheProgramThenTheJResumePrintsTheRest) {
   for (auto& [file, bytes] : GetParam().printed) EXPECT_EQ(read_file(inst.dir / "PRINT" / file), bytes) << file;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Jobs, TamsuChainOut,
-    ::testing::Values(
-        // The start string once, at the start of the job.
-        ChainCase{"on_the_printer", "C 65\nO OUTSIDE.EXE ARG\nC 66\n", {{"LPT1.PRN", "SABE"}}},
-        // The device of the D command again after the chain out, and the end string there.
-        ChainCase{"on_the_device_of_a_d_command", "D C:\\PRINT\\D.PRN\nC 65\nO OUTSIDE.EXE ARG\nC 66\n",
-                  {{"LPT1.PRN", "SE"}, {"D.PRN", "ABE"}}}),
-    [](const ::testing::TestParamInfo<ChainCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Jobs, TamsuChainOut,
+                         ::testing::Values(
+                             // The start string once, at the start of the job.
+                             ChainCase{"on_the_printer", "C 65\nO OUTSIDE.EXE ARG\nC 66\n", {{"LPT1.PRN", "SABE"}}},
+                             // The device of the D command again after the chain out, and the end string there.
+                             ChainCase{"on_the_device_of_a_d_command",
+                                       "D C:\\PRINT\\D.PRN\nC 65\nO OUTSIDE.EXE ARG\nC 66\n",
+                                       {{"LPT1.PRN", "SE"}, {"D.PRN", "ABE"}}}),
+                         [](const ::testing::TestParamInfo<ChainCase>& i) { return std::string(i.param.name); });
 
 // In diagnostic mode Alt-S hands the terminal to a shell under its banner;
 // exit comes back to the menu.

@@ -20,8 +20,9 @@ const std::string kAltP = "\x1bp", kF1 = "\x1bOP", kF2 = "\x1bOQ";
 
 // Starts KEDGE directly on SMITH and waits for the first field of A-1.
 std::unique_ptr<PtySession> open_smith(const E2eInstallation& inst) {
-  auto s = std::make_unique<PtySession>(std::vector<std::string>{inst.program("kedge"), "--install", inst.dir.string(), "SMITH"},
-                                        inst.env(), inst.dir.string());
+  auto s = std::make_unique<PtySession>(
+      std::vector<std::string>{inst.program("kedge"), "--install", inst.dir.string(), "SMITH"}, inst.env(),
+      inst.dir.string());
   return s;
 }
 
@@ -88,7 +89,7 @@ TEST(VeldaForm, AnOverlongNumberIsFittedNotCut) {
   auto s = open_smith(inst);
   ASSERT_TRUE(s->wait_for("A-1-1")) << s->screen();
   for (int i = 0; i < 13; ++i) s->send("\r");  // to the property rights
-  s->send("2");                                 // on to the taxes, A-1-18
+  s->send("2");                                // on to the taxes, A-1-18
   ASSERT_TRUE(s->wait_for("A-1-18")) << s->screen();
   s->send("12345678901\r");  // ten wide
   ASSERT_TRUE(s->wait_for("A-1-19")) << s->screen();

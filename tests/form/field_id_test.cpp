@@ -58,9 +58,9 @@ TEST(FieldId, GridLettersShareOneTable) {
 }
 
 TEST(FieldId, RejectsMalformedIds) {
-  for (const char* id : {"", "A", "A-1", "A-1-", "A-1-0", "A-0-1", "A-2-1", "A-1-26", "B-4-1", "U-1-1",
-                         "a-1-1", "A-1-1x", "A_1_1", "A-01-1", "A-1-01", "A--1-1", "A-1-+1",
-                         "A-1-99999999999", "H-2-1", "T-1-21"}) {
+  for (const char* id :
+       {"",      "A",      "A-1",   "A-1-",   "A-1-0",  "A-0-1",  "A-2-1",  "A-1-26",          "B-4-1", "U-1-1",
+        "a-1-1", "A-1-1x", "A_1_1", "A-01-1", "A-1-01", "A--1-1", "A-1-+1", "A-1-99999999999", "H-2-1", "T-1-21"}) {
     EXPECT_FALSE(find_field(id)) << id;
     EXPECT_EQ(screen_of_id(id), -1) << id;
   }

@@ -15,10 +15,10 @@ TEST(ScreenTables, FieldsPerTableInTableOrder) {
     int fields;
   };
   const std::array<Count, kTableCount> expected = {{
-      {"A-1", 25}, {"B-1", 53},  {"B-2", 61}, {"B-3", 1},  {"C-1", 31}, {"C-2", 8},  {"D-1", 38},
-      {"D-2", 20}, {"D-3", 41},  {"E-1", 42}, {"F-1", 105}, {"G-1", 71}, {"G-2", 9},  {"H-1", 132},
-      {"L-1", 30}, {"M-1", 34},  {"O-1", 11}, {"O-2", 10}, {"N-1", 123}, {"P-1", 35}, {"Q-1", 17},
-      {"R-1", 43}, {"R-2", 43},  {"R-3", 43}, {"S-1", 25}, {"T-1", 20},
+      {"A-1", 25}, {"B-1", 53}, {"B-2", 61}, {"B-3", 1},   {"C-1", 31},  {"C-2", 8},  {"D-1", 38},
+      {"D-2", 20}, {"D-3", 41}, {"E-1", 42}, {"F-1", 105}, {"G-1", 71},  {"G-2", 9},  {"H-1", 132},
+      {"L-1", 30}, {"M-1", 34}, {"O-1", 11}, {"O-2", 10},  {"N-1", 123}, {"P-1", 35}, {"Q-1", 17},
+      {"R-1", 43}, {"R-2", 43}, {"R-3", 43}, {"S-1", 25},  {"T-1", 20},
   }};
   int total = 0;
   for (int t = 0; t < kTableCount; ++t) {
@@ -189,7 +189,8 @@ TEST(ScreenTables, FieldRecordsDecodeTheirBytes) {
       EXPECT_GT(f.width, 0);
       if (f.zero_style() == 2) ++zero_styled;
       if (f.type() != kSpare && !(is_text_like_type(f.type()) && f.aux)) {
-        EXPECT_LE(f.value_col + f.width, 80) << field_id(screen_of_table(t), static_cast<int>(&f - builtin_field_table(t).data()));
+        EXPECT_LE(f.value_col + f.width, 80)
+            << field_id(screen_of_table(t), static_cast<int>(&f - builtin_field_table(t).data()));
       }
     }
   EXPECT_EQ(zero_styled, 11);
@@ -230,9 +231,9 @@ TEST(ScreenTables, FirstScreenOfSection) {
     char section;
     int screen;
   };
-  for (Case c : {Case{'A', 0}, {'B', 1}, {'C', 4}, {'D', 6}, {'E', 9}, {'F', 10}, {'G', 11}, {'H', 13},
-                 {'I', 14}, {'J', 15}, {'K', 16}, {'L', 17}, {'M', 18}, {'O', 19}, {'N', 21},
-                 {'P', 22}, {'Q', 23}, {'R', 24}, {'S', 27}, {'T', 28}, {'U', -1}, {'a', -1}, {0, -1}})
+  for (Case c : {Case{'A', 0}, {'B', 1},  {'C', 4},  {'D', 6},  {'E', 9},  {'F', 10}, {'G', 11}, {'H', 13},
+                 {'I', 14},    {'J', 15}, {'K', 16}, {'L', 17}, {'M', 18}, {'O', 19}, {'N', 21}, {'P', 22},
+                 {'Q', 23},    {'R', 24}, {'S', 27}, {'T', 28}, {'U', -1}, {'a', -1}, {0, -1}})
     EXPECT_EQ(first_screen_of(c.section), c.screen) << c.section;
   EXPECT_EQ(screen_count_of('R'), 3);
   EXPECT_EQ(screen_at('R', 3), 26);
@@ -257,10 +258,22 @@ TEST(FieldTypes, IndicatorsAndStops) {
     const char* indicator;
     bool stop;
   };
-  for (Case c : {Case{0, " TEXT ", true}, {1, "CHECK ", true}, {2, "CHECK ", true}, {3, "CHECK ", true},
-                 {4, "", false}, {5, "NUMBER", true}, {6, "", false}, {7, "", false}, {8, "CHECK ", true},
-                 {9, "ADJUST", true}, {10, " CODE ", true}, {11, "", false}, {12, "", false},
-                 {13, " RTEXT", true}, {14, "", false}, {15, "", false}}) {
+  for (Case c : {Case{0, " TEXT ", true},
+                 {1, "CHECK ", true},
+                 {2, "CHECK ", true},
+                 {3, "CHECK ", true},
+                 {4, "", false},
+                 {5, "NUMBER", true},
+                 {6, "", false},
+                 {7, "", false},
+                 {8, "CHECK ", true},
+                 {9, "ADJUST", true},
+                 {10, " CODE ", true},
+                 {11, "", false},
+                 {12, "", false},
+                 {13, " RTEXT", true},
+                 {14, "", false},
+                 {15, "", false}}) {
     EXPECT_EQ(type_indicator(c.type), c.indicator) << c.type;
     EXPECT_EQ(is_stop_type(c.type), c.stop) << c.type;
   }

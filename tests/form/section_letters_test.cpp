@@ -11,13 +11,12 @@ TEST(SectionLetters, LettersThatMoveToASection) {
     bool moves;
   };
   const Case cases[] = {
-      {'A', 'C', true},   {'O', 'A', true},  {'N', 'A', false},  // the extra sections only from the menu
-      {'N', 'N', true},   {'R', 'R', true},  {'P', 'N', false},  // ...or the section's own letter
-      {'H', 'J', true},   {'K', 'H', true},                       // the grid's letters are one section
-      {'a', 'A', false},  {'T', 0, false},   {key::F1, 'A', false}, {0x141, 'A', false},
+      {'A', 'C', true},  {'O', 'A', true}, {'N', 'A', false},  // the extra sections only from the menu
+      {'N', 'N', true},  {'R', 'R', true}, {'P', 'N', false},  // ...or the section's own letter
+      {'H', 'J', true},  {'K', 'H', true},                     // the grid's letters are one section
+      {'a', 'A', false}, {'T', 0, false},  {key::F1, 'A', false}, {0x141, 'A', false},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(form::moves_to_section(c.key, c.here), c.moves) << c.key << " from " << c.here;
+  for (const Case& c : cases) EXPECT_EQ(form::moves_to_section(c.key, c.here), c.moves) << c.key << " from " << c.here;
 }
 
 TEST(SectionLetters, EverySectionOfTheSetsHasScreens) {

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -42,13 +42,13 @@ const std::map<std::string, std::set<std::string>> kMayInclude = {
 };
 
 // System headers of the OS, which only platform/ may include.
-const std::regex kOsHeader(R"re(^\s*#\s*include\s*<(unistd\.h|fcntl\.h|sys/[^>]*|termios\.h|signal\.h|dirent\.h|poll\.h|spawn\.h|pty\.h|term\.h|termkey\.h)>)re");
+const std::regex kOsHeader(
+    R"re(^\s*#\s*include\s*<(unistd\.h|fcntl\.h|sys/[^>]*|termios\.h|signal\.h|dirent\.h|poll\.h|spawn\.h|pty\.h|term\.h|termkey\.h)>)re");
 const std::regex kEnvironmentCall(R"(\b(getenv|secure_getenv|setenv|unsetenv|putenv|clearenv)\s*\()");
 const std::regex kProjectInclude(R"re(^\s*#\s*include\s*"([a-z_]+)/)re");
 
 // Files that break a rule today and are being moved behind the platform.
-const std::set<std::string> kNotYetClean = {
-};
+const std::set<std::string> kNotYetClean = {};
 
 std::string src_dir() { return std::string(VELDA_SOURCE_DIR) + "/src"; }
 
@@ -78,7 +78,8 @@ std::vector<std::string> rule_breaks(const fs::path& root, const std::set<std::s
       }
       if (folder == "platform" || exempt.count(rel)) continue;
       if (include && std::regex_search(line, kOsHeader)) found.push_back(where + "system header outside platform/");
-      if (line.find("env") != std::string::npos && std::regex_search(line, kEnvironmentCall)) found.push_back(where + "environment read outside platform/");
+      if (line.find("env") != std::string::npos && std::regex_search(line, kEnvironmentCall))
+        found.push_back(where + "environment read outside platform/");
     }
   }
   return found;

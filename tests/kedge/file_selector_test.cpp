@@ -62,14 +62,13 @@ class FileSelectorTest : public ::testing::Test, protected test_support::Headles
     form::EditorPosition position;
     report::Report r(values, position);
     ASSERT_EQ(report::write_report(r, fs, "C:\\DATA\\" + name + ".RPT", "RPT"), report::SaveResult::saved);
-    std::filesystem::last_write_time(file(name + ".RPT"),
-                                     base_time - std::chrono::hours(hours_ago));
+    std::filesystem::last_write_time(file(name + ".RPT"), base_time - std::chrono::hours(hours_ago));
   }
   std::string saved_text(const std::string& name) const {
     auto t = platform::local_time_of(*fs.modified("C:\\DATA\\" + name + ".RPT"));
     char buf[20];
-    std::snprintf(buf, sizeof buf, "%02d/%02d/%02d %02d:%02d", t.date.month, t.date.day, t.date.year % 100,
-                  t.time.hour, t.time.minute);
+    std::snprintf(buf, sizeof buf, "%02d/%02d/%02d %02d:%02d", t.date.month, t.date.day, t.date.year % 100, t.time.hour,
+                  t.time.minute);
     return buf;
   }
 
@@ -125,13 +124,12 @@ TEST_F(FileSelectorTest, EachLineShowsTheNameBorrowerAddressCityAndLastSave) {
 
 TEST_F(FileSelectorTest, AReportThatCannotBeReadShowsWhyAndTheListGoesOn) {
   add_report("GOOD", {"Ann Good", "1 Main", "Troy"}, 3);
-  add("JUNK.RPT");  // not a report of this form
+  add("JUNK.RPT");                                                                  // not a report of this form
   std::ofstream(file("CUT.RPT"), std::ios::binary) << std::string("1025:\0\5", 7);  // header cut short
   add_report("LOCKED", {"Hidden", "", ""}, 4);
   const std::string locked = file("LOCKED.RPT").string();
-  platform::ScopedIoFault fault([&](platform::IoOp op, const char* path) {
-    return op == platform::IoOp::open && locked == path ? EACCES : 0;
-  });
+  platform::ScopedIoFault fault(
+      [&](platform::IoOp op, const char* path) { return op == platform::IoOp::open && locked == path ? EACCES : 0; });
   EXPECT_EQ(run({key::F4, key::Down, key::Enter}), "CUT");  // by name: DEFAULTS, CUT, GOOD, JUNK, LOCKED
 
   EXPECT_EQ(line(1).substr(0, 55), "CUT      (damaged)" + std::string(37, ' '));
@@ -171,8 +169,7 @@ TEST_F(FileSelectorTest, NewestFirstWithAKeyForNameOrderAndTheBottomLineSaysWhic
 
   EXPECT_EQ(run({key::End, key::Enter}), "ADAMS");
   EXPECT_EQ(names_shown(), (std::vector<std::string>{"DEFAULTS", "BAKER", "DAVIS", "CLARK", "ADAMS"}));
-  EXPECT_EQ(headless.row_text(21),
-            "  Newest first  F4 By name       Type to find  Enter Open  Ins New  Esc Leave   ");
+  EXPECT_EQ(headless.row_text(21), "  Newest first  F4 By name       Type to find  Enter Open  Ins New  Esc Leave   ");
   EXPECT_EQ(headless.row_text(22), std::string(80, ' '));
 
   EXPECT_EQ(run({key::Down, key::Down, key::F4, key::Enter}), "DAVIS");  // the pick stays on its report
@@ -236,8 +233,7 @@ TEST_F(FileSelectorTest, MovementKeysPickTheReport) {
   add_reports({"ADAMS.RPT", "BAKER.RPT", "JONES.RPT", "SMITH.RPT"});
   const std::string order[] = {"ADAMS", "BAKER", "JONES", "SMITH"};
   for (int i = 0; i < 4; ++i)
-    std::filesystem::last_write_time(file(order[i] + ".RPT"),
-                                     base_time - std::chrono::hours(i));
+    std::filesystem::last_write_time(file(order[i] + ".RPT"), base_time - std::chrono::hours(i));
   // Newest first: DEFAULTS, ADAMS, BAKER, JONES, SMITH.
   struct Case {
     const char* what;
@@ -328,11 +324,11 @@ TEST_F(FileSelectorTest, ACharacterNotAllowedInANameBeepsAndIsNotTaken) {
     const char* what;
     uint16_t key;
   } cases[] = {
-      {"space", ' '},           {"dot", '.'},         {"star", '*'},
-      {"question mark", '?'},   {"backslash", '\\'}, {"slash", '/'},
-      {"colon", ':'},           {"tab", key::Tab},    {"delete", 127},
-      {"CP437 e acute", 0x82},  {"CP437 block", 0xDB}, {"a function key", key::F5},
-      {"an arrow", key::Left},  {"Del", key::Del},
+      {"space", ' '},          {"dot", '.'},          {"star", '*'},
+      {"question mark", '?'},  {"backslash", '\\'},   {"slash", '/'},
+      {"colon", ':'},          {"tab", key::Tab},     {"delete", 127},
+      {"CP437 e acute", 0x82}, {"CP437 block", 0xDB}, {"a function key", key::F5},
+      {"an arrow", key::Left}, {"Del", key::Del},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -382,7 +378,7 @@ TEST_F(FileSelectorTest, LeavingAsksFirst) {
   EXPECT_EQ(run({'n', key::Down, key::Enter}), "DEFAULTS");  // only DEFAULTS: Down stays
   EXPECT_EQ(headless.text_at(23, 0, 79), std::string(79, ' '));
   EXPECT_EQ(run({key::F3, 'y'}), std::nullopt);
-  EXPECT_EQ(run({key::Esc, key::Enter}), std::nullopt);  // yes is the answer given
+  EXPECT_EQ(run({key::Esc, key::Enter}), std::nullopt);          // yes is the answer given
   EXPECT_EQ(run({key::Esc, key::Esc, key::Enter}), "DEFAULTS");  // Esc at the question is no
 }
 

@@ -94,12 +94,18 @@ TEST(LauncherLoop, FollowsNextCommandAndTheWayBackPastAMissingProgram) {
   auto log = bin.dir / "log";
   // velda: first start hands over to ZUN (not installed) with the way back to
   // itself; the second start goes to the file selector.
-  bin.script("velda",
-             "echo \"velda $*\" >> " + log.string() + "\n"
-             "if [ -f " + (bin.dir / "once").string() + " ]; then printf 'kx.exe\\0\\0' | dd of=\"$KEDGE_BLOCK\" conv=notrunc 2>/dev/null; exit 0; fi\n"
-             "touch " + (bin.dir / "once").string() + "\n"
-             "printf 'C:\\\\BIN\\\\ZUN.EXE R1 A\\0\\0' | dd of=\"$KEDGE_BLOCK\" conv=notrunc 2>/dev/null\n"
-             "printf 'C:\\\\BIN\\\\VELDA.EXE R1\\0\\0' | dd of=\"$KEDGE_BLOCK\" bs=1 seek=126 conv=notrunc 2>/dev/null\n");
+  bin.script(
+      "velda",
+      "echo \"velda $*\" >> " + log.string() +
+          "\n"
+          "if [ -f " +
+          (bin.dir / "once").string() +
+          " ]; then printf 'kx.exe\\0\\0' | dd of=\"$KEDGE_BLOCK\" conv=notrunc 2>/dev/null; exit 0; fi\n"
+          "touch " +
+          (bin.dir / "once").string() +
+          "\n"
+          "printf 'C:\\\\BIN\\\\ZUN.EXE R1 A\\0\\0' | dd of=\"$KEDGE_BLOCK\" conv=notrunc 2>/dev/null\n"
+          "printf 'C:\\\\BIN\\\\VELDA.EXE R1\\0\\0' | dd of=\"$KEDGE_BLOCK\" bs=1 seek=126 conv=notrunc 2>/dev/null\n");
   RecordingUi ui;
   EXPECT_EQ(run_kedge(bin, ui, std::string("R1")), 0);
   std::ifstream in(log);
@@ -165,9 +171,10 @@ TEST(LauncherLoop, ANoticeIsShownOnceAndOnlyBeforeTheNextSelector) {
 
 TEST(LauncherLoop, AWayBackToAMissingProgramLeadsToTheSelectorNotALoop) {
   FakeBin bin;
-  bin.script("velda",
-             "printf 'C:\\\\BIN\\\\ZUN.EXE R1 A\\0\\0' | dd of=\"$KEDGE_BLOCK\" conv=notrunc 2>/dev/null\n"
-             "printf 'C:\\\\BIN\\\\KORDA.EXE R1\\0\\0' | dd of=\"$KEDGE_BLOCK\" bs=1 seek=126 conv=notrunc 2>/dev/null\n");
+  bin.script(
+      "velda",
+      "printf 'C:\\\\BIN\\\\ZUN.EXE R1 A\\0\\0' | dd of=\"$KEDGE_BLOCK\" conv=notrunc 2>/dev/null\n"
+      "printf 'C:\\\\BIN\\\\KORDA.EXE R1\\0\\0' | dd of=\"$KEDGE_BLOCK\" bs=1 seek=126 conv=notrunc 2>/dev/null\n");
   // Missing programs start nothing, so only the messages can show a loop.
   struct LimitedUi : RecordingUi {
     void message(const std::string& text) override {
@@ -189,14 +196,21 @@ TEST(LauncherLoop, AProgramThatWritesNothingFollowsTheWayBackOnce) {
   FakeBin bin;
   auto log = bin.dir / "log";
   const std::string slots = "dd if=\"$KEDGE_BLOCK\" bs=1 skip=126 count=40 2>/dev/null | tr '\\000' '\\n' | head -n 1";
-  bin.script("velda",
-             "echo \"velda $* back=$(" + slots + ")\" >> " + log.string() + "\n"
-             // The second start goes to the file selector, leaving a way back behind.
-             "if [ -f " + (bin.dir / "once").string() + " ]; then printf 'kx.exe\\0\\0' | dd of=\"$KEDGE_BLOCK\" conv=notrunc 2>/dev/null;\n"
-             "printf 'C:\\\\BIN\\\\VELDA.EXE R1\\0\\0' | dd of=\"$KEDGE_BLOCK\" bs=1 seek=126 conv=notrunc 2>/dev/null; exit 0; fi\n"
-             "touch " + (bin.dir / "once").string() + "\n"
-             "printf 'C:\\\\BIN\\\\ZUN.EXE R1 A\\0\\0' | dd of=\"$KEDGE_BLOCK\" conv=notrunc 2>/dev/null\n"
-             "printf 'C:\\\\BIN\\\\VELDA.EXE R1\\0\\0' | dd of=\"$KEDGE_BLOCK\" bs=1 seek=126 conv=notrunc 2>/dev/null\n");
+  bin.script(
+      "velda",
+      "echo \"velda $* back=$(" + slots + ")\" >> " + log.string() +
+          "\n"
+          // The second start goes to the file selector, leaving a way back behind.
+          "if [ -f " +
+          (bin.dir / "once").string() +
+          " ]; then printf 'kx.exe\\0\\0' | dd of=\"$KEDGE_BLOCK\" conv=notrunc 2>/dev/null;\n"
+          "printf 'C:\\\\BIN\\\\VELDA.EXE R1\\0\\0' | dd of=\"$KEDGE_BLOCK\" bs=1 seek=126 conv=notrunc 2>/dev/null; "
+          "exit 0; fi\n"
+          "touch " +
+          (bin.dir / "once").string() +
+          "\n"
+          "printf 'C:\\\\BIN\\\\ZUN.EXE R1 A\\0\\0' | dd of=\"$KEDGE_BLOCK\" conv=notrunc 2>/dev/null\n"
+          "printf 'C:\\\\BIN\\\\VELDA.EXE R1\\0\\0' | dd of=\"$KEDGE_BLOCK\" bs=1 seek=126 conv=notrunc 2>/dev/null\n");
   bin.script("zun", "echo \"zun $*\" >> " + log.string());
   RecordingUi ui;
   ui.picks = {std::string("R2")};

@@ -7,10 +7,10 @@
 
 #include "console/console.h"
 #include "kedge/file_selector.h"
-#include "runtime/settings_file.h"
 #include "platform/block.h"
 #include "platform/headless.h"
 #include "platform/key_codes.h"
+#include "runtime/settings_file.h"
 #include "support/temp_dir.h"
 
 namespace {

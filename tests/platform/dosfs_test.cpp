@@ -53,10 +53,11 @@ TEST_F(TempDrive, WildcardsFollowDosRules) {
   struct Case {
     const char *pattern, *name;
     bool match;
-  } cases[] = {{"*.*", "A.B", true},      {"*.RPT", "a.rpt", true},   {"SM?TH.*", "SMITH.RPT", true},
+  } cases[] = {{"*.*", "A.B", true},           {"*.RPT", "a.rpt", true}, {"SM?TH.*", "SMITH.RPT", true},
                {"SM?TH.*", "SMTH.RPT", false}, {"*.RP", "A.RPT", false}, {"A*", "ABC", true},
-               {"*.", "NOEXT", true},     {"*.", "A.X", false}};
-  for (auto& c : cases) EXPECT_EQ(platform::dos_wildcard_match(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
+               {"*.", "NOEXT", true},          {"*.", "A.X", false}};
+  for (auto& c : cases)
+    EXPECT_EQ(platform::dos_wildcard_match(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
 }
 
 TEST_F(TempDrive, RenameNeverReplacesAndFreeSpaceCanBeFaked) {

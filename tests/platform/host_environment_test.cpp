@@ -24,8 +24,10 @@ struct Variables {
   }
   ~Variables() {
     for (const auto& [name, value] : kept) {
-      if (value) setenv(name, value->c_str(), 1);
-      else unsetenv(name);
+      if (value)
+        setenv(name, value->c_str(), 1);
+      else
+        unsetenv(name);
     }
   }
   std::vector<std::pair<const char*, std::optional<std::string>>> kept;

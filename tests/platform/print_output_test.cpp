@@ -19,9 +19,7 @@ struct PrintOutputTest : ::testing::Test {
     fs.set_current_dir('C', "\\WORK");
     unsetenv(platform::kPrinterEnv);
   }
-  ~PrintOutputTest() override {
-    unsetenv(platform::kPrinterEnv);
-  }
+  ~PrintOutputTest() override { unsetenv(platform::kPrinterEnv); }
   static std::string contents(const std::string& p) {
     std::ifstream in(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});

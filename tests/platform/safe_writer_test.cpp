@@ -31,14 +31,16 @@ struct SafeWriterTest : ::testing::Test {
     fs_::permissions(root / "DATA", fs_::perms::owner_all);  // so that the folder can go
   }
   fs_::path at(const std::string& name) const { return root / "DATA" / name; }
-  void put(const std::string& name, const std::string& text) const { std::ofstream(at(name), std::ios::binary) << text; }
+  void put(const std::string& name, const std::string& text) const {
+    std::ofstream(at(name), std::ios::binary) << text;
+  }
   std::string read(const std::string& name) const {
     std::ifstream in(at(name), std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), {});
   }
   size_t files() const { return static_cast<size_t>(std::distance(fs_::directory_iterator(root / "DATA"), {})); }
   mode_t mode(const std::string& name) const {
-    struct stat st{};
+    struct stat st {};
     ::stat(at(name).c_str(), &st);
     return st.st_mode & 07777;
   }
@@ -142,8 +144,8 @@ TEST_F(SafeWriterTest, AReadOnlyTargetIsAFailedSave) {
 // be opened or synced) the new file is in place, and the save is a save that
 // the disk did not confirm.
 TEST_F(SafeWriterTest, EachStepFailingLeavesTheOldFileAndSaysSo) {
-  const IoOp ops[] = {IoOp::open,   IoOp::write,  IoOp::sync,     IoOp::stat, IoOp::chmod,
-                      IoOp::link,   IoOp::rename, IoOp::sync_dir, IoOp::lock, IoOp::close};
+  const IoOp ops[] = {IoOp::open, IoOp::write,  IoOp::sync,     IoOp::stat, IoOp::chmod,
+                      IoOp::link, IoOp::rename, IoOp::sync_dir, IoOp::lock, IoOp::close};
   for (IoOp op : ops) {
     for (int error : {ENOSPC, EIO, EACCES}) {
       for (int nth = 0; nth < 2; ++nth) {  // the first and the second call of that kind

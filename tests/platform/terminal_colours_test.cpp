@@ -48,15 +48,15 @@ TEST(TerminalColours, ChangesSendOnlyWhatDiffers) {
     const char* sgr;
   } cases[] = {
       {0x1E, 0x1E, ColourStyle::Colour16, ""},
-      {0x1E, 0x1F, ColourStyle::Colour16, "\x1b[97m"},      // foreground only
-      {0x1E, 0x7E, ColourStyle::Colour16, "\x1b[47m"},      // background only
-      {0x1E, 0x70, ColourStyle::Colour16, "\x1b[30;47m"},   // both
-      {0x1E, 0x17, ColourStyle::Colour8, "\x1b[22;37m"},    // bold off, foreground
-      {0x17, 0x1F, ColourStyle::Colour8, "\x1b[1m"},        // bright: bold only
-      {0x9F, 0x17, ColourStyle::Colour8, "\x1b[22;25m"},    // bold and blink off
-      {0x70, 0x07, ColourStyle::Mono, "\x1b[m"},            // to the plain look: reset
+      {0x1E, 0x1F, ColourStyle::Colour16, "\x1b[97m"},     // foreground only
+      {0x1E, 0x7E, ColourStyle::Colour16, "\x1b[47m"},     // background only
+      {0x1E, 0x70, ColourStyle::Colour16, "\x1b[30;47m"},  // both
+      {0x1E, 0x17, ColourStyle::Colour8, "\x1b[22;37m"},   // bold off, foreground
+      {0x17, 0x1F, ColourStyle::Colour8, "\x1b[1m"},       // bright: bold only
+      {0x9F, 0x17, ColourStyle::Colour8, "\x1b[22;25m"},   // bold and blink off
+      {0x70, 0x07, ColourStyle::Mono, "\x1b[m"},           // to the plain look: reset
       {0x09, 0x01, ColourStyle::Mono, "\x1b[22m"},
-      {0x01, 0x70, ColourStyle::Mono, "\x1b[0;7m"},     // reset is shorter than 7;24
+      {0x01, 0x70, ColourStyle::Mono, "\x1b[0;7m"},  // reset is shorter than 7;24
       {0xF9, 0x07, ColourStyle::Mono, "\x1b[m"},
   };
   for (const Case& c : cases) {

@@ -23,7 +23,9 @@ TEST(KeyInput, SequencesSplitAcrossReadsMakeOneKey) {
   EXPECT_EQ(input.decode(false), 0);
   EXPECT_FALSE(input.has_key());
   EXPECT_TRUE(input.sequence_open());
-  input.push("5P" "x");
+  input.push(
+      "5P"
+      "x");
   input.decode(false);
   EXPECT_FALSE(input.sequence_open());
   EXPECT_EQ(take_all(input), (std::vector<uint16_t>{key::CtrlF1, 'x'}));
@@ -43,9 +45,14 @@ TEST(KeyInput, ALoneEscWaitsForItsDeadlineThenComes) {
 
 TEST(KeyInput, ARefusedPrefixIsCounted) {
   KeyInput input("xterm-256color", KeyFamily::Xterm, 50);
-  input.push("\x0f" "c" "\x1b[D");  // Ctrl-O c then Left is Ctrl-Left
+  input.push(
+      "\x0f"
+      "c"
+      "\x1b[D");  // Ctrl-O c then Left is Ctrl-Left
   EXPECT_EQ(input.decode(false), 0);
-  input.push("\x0f" "zz");  // z completes no prefix: refused, the next z is a key
+  input.push(
+      "\x0f"
+      "zz");  // z completes no prefix: refused, the next z is a key
   EXPECT_EQ(input.decode(false), 1);
   EXPECT_EQ(take_all(input), (std::vector<uint16_t>{key::CtrlLeft, 'z'}));
 }

@@ -5,8 +5,8 @@
 #include <random>
 #include <string>
 
-#include "support/screen_model.h"
 #include "platform/terminal_output.h"
+#include "support/screen_model.h"
 
 namespace {
 
@@ -24,17 +24,17 @@ TEST(CursorMove, PicksTheShortestForm) {
       {-1, -1, 0, 0, "\x1b[H"},
       {-1, -1, 9, 0, "\x1b[10H"},
       {-1, -1, 9, 19, "\x1b[10;20H"},
-      {5, 10, 5, 9, "\b"},             // Backspace: one byte left
+      {5, 10, 5, 9, "\b"},  // Backspace: one byte left
       {5, 10, 5, 8, "\b\b"},
-      {5, 10, 5, 2, "\x1b[3G"},         // as short as ESC[8D
+      {5, 10, 5, 2, "\x1b[3G"},  // as short as ESC[8D
       {5, 10, 5, 0, "\r"},
       {5, 10, 5, 11, "\x1b[C"},
       {5, 10, 5, 14, "\x1b[4C"},
       {5, 10, 5, 30, "\x1b[31G"},
-      {5, 10, 6, 10, "\n"},             // next line, same column
+      {5, 10, 6, 10, "\n"},  // next line, same column
       {5, 10, 6, 0, "\n\r"},
       {5, 10, 6, 4, "\n\x1b[5G"},
-      {5, -1, 6, 0, "\n\r"},            // column unknown after the margin
+      {5, -1, 6, 0, "\n\r"},  // column unknown after the margin
       {5, -1, 5, 40, "\x1b[41G"},
       {5, 10, 4, 10, "\x1b[A"},
       {0, 0, 20, 70, "\x1b[21;71H"},

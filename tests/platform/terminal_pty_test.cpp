@@ -85,7 +85,9 @@ class TerminalPty : public testing::Test {
     }
   }
 
-  void type(const std::string& bytes) { ASSERT_EQ(::write(master_, bytes.data(), bytes.size()), ssize_t(bytes.size())); }
+  void type(const std::string& bytes) {
+    ASSERT_EQ(::write(master_, bytes.data(), bytes.size()), ssize_t(bytes.size()));
+  }
 
   void resize(int cols, int rows) {
     winsize ws{};
@@ -204,7 +206,10 @@ TEST_F(TerminalPty, KeysArriveAsBiosCodes) {
   ASSERT_EQ(tcgetattr(slave_, &now), 0);
   EXPECT_EQ(now.c_lflag & (ICANON | ECHO | ISIG), 0u);  // Ctrl-C is a key, not a signal
 
-  type("\x1b[1;5P" "a\x03\x1b[17;3~\x0f" "c6");
+  type(
+      "\x1b[1;5P"
+      "a\x03\x1b[17;3~\x0f"
+      "c6");
   for (uint16_t expected : {key::CtrlF1, uint16_t('a'), uint16_t(3), key::AltF6, key::CtrlF6})
     EXPECT_EQ(t.read_key(), expected);
   EXPECT_FALSE(t.key_ready());

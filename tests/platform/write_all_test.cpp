@@ -37,7 +37,8 @@ struct Pipe {
 // A full pipe cuts writes short, and a signal without SA_RESTART interrupts
 // the writer again and again; every byte still arrives, in order.
 TEST(WriteAllTest, ShortWritesAndSignalsLoseNoByte) {
-  struct sigaction sa{}, old{};
+  struct sigaction sa {
+  }, old{};
   sa.sa_handler = ignore_signal;
   sigemptyset(&sa.sa_mask);
   sa.sa_flags = 0;

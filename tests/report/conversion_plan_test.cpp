@@ -6,8 +6,8 @@
 
 namespace {
 
-using report::ConversionPlan;
 using report::conversion_plan;
+using report::ConversionPlan;
 
 TEST(ConversionPlan, ReportVersions) {
   struct Case {

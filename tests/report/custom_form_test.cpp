@@ -36,27 +36,27 @@ TEST_F(ReportTest, CustomLines) {
   };
   const std::string long_label(30, 'L');
   const Case cases[] = {
-      {"\"Owner\"", {"Owner", 50, 0, 0}},                         // label only: a text field
-      {"\"Owner\",30", {"Owner", 30, 0, 0}},                      // width without a comma after it
+      {"\"Owner\"", {"Owner", 50, 0, 0}},     // label only: a text field
+      {"\"Owner\",30", {"Owner", 30, 0, 0}},  // width without a comma after it
       {"\"Lot\",30,NUMBER", {"Lot", 30, 5, 0}},
-      {"\"Lot\",80,number", {"Lot", 50, 5, 0}},                   // wider than 50 keeps 50
+      {"\"Lot\",80,number", {"Lot", 50, 5, 0}},  // wider than 50 keeps 50
       {"\"Fee\",12,NUMBER,2", {"Fee", 12, 5, 2}},
       {"\"Rate\",8, Number ,3", {"Rate", 8, 5, 3}},
-      {"\"Rate\",8,NUMBER,4", {"Rate", 8, 5, 0}},                 // only 1-3 decimals
+      {"\"Rate\",8,NUMBER,4", {"Rate", 8, 5, 0}},  // only 1-3 decimals
       {"\"Corner\",1,HOT_BOX", {"Corner", 1, 1, 0}},
       {"\"Parcel\",20,RIGHTTEXT,", {"Parcel", 20, 13, 0}},
       {"\"Note\",20,WHATEVER", {"Note", 20, 0, 0}},
-      {"\"Zero\",0,NUMBER", {"Zero", 50, 5, 0}},                  // widths only 1 to 49
+      {"\"Zero\",0,NUMBER", {"Zero", 50, 5, 0}},  // widths only 1 to 49
       {"\"Neg\",-3,NUMBER", {"Neg", 50, 5, 0}},
       {"\"Fifty\",50,NUMBER", {"Fifty", 50, 5, 0}},
       {"\"Huge\",99999999999999999999,NUMBER", {"Huge", 50, 5, 0}},  // far past any int
       {"\"Tiny\",-99999999999999999999,NUMBER", {"Tiny", 50, 5, 0}},
       {"\"Half\",12.5,NUMBER", {"Half", 12, 5, 0}},
-      {"\"Open,20,NUMBER", {"Open,20,NUMBER", 50, 0, 0}},         // no closing quote
-      {"\"Tight\"20,NUMBER", {"Tight", 50, 0, 0}},                // quote not followed by a comma
+      {"\"Open,20,NUMBER", {"Open,20,NUMBER", 50, 0, 0}},  // no closing quote
+      {"\"Tight\"20,NUMBER", {"Tight", 50, 0, 0}},         // quote not followed by a comma
       {"\"" + long_label + "\",10", {long_label.substr(0, 25), 10, 0, 0}},
       {"\"Trailing\",10,NUMBER,1 \t\r", {"Trailing", 10, 5, 1}},
-      {"no quote,10,NUMBER", {"", 50, 11, 0}},                   // left as built
+      {"no quote,10,NUMBER", {"", 50, 11, 0}},  // left as built
       {"", {"", 50, 11, 0}},
   };
   for (const Case& c : cases) {
@@ -69,11 +69,11 @@ TEST_F(ReportTest, CustomLines) {
 TEST_F(ReportTest, CustomFormFileOrderAndLines) {
   // 1025.FRM wins over CUSTOM.FRM.
   write_file("CUSTOM.FRM", "\"Other\"\n");
-  write_file("1025.FRM",
-             std::string(200, 'x') + "\r\n"   // an overlong line is one line
-             "\"Second\",20,NUMBER\r\n"
-             "\r\n"                            // a blank line keeps its field hidden
-             "\"Fourth\"\r\n");
+  write_file("1025.FRM", std::string(200, 'x') +
+                             "\r\n"  // an overlong line is one line
+                             "\"Second\",20,NUMBER\r\n"
+                             "\r\n"  // a blank line keeps its field hidden
+                             "\"Fourth\"\r\n");
   ASSERT_TRUE(report::load_custom_form(form, fs));
   expect_state(form, 0, {"", 50, 11, 0}, "overlong");
   expect_state(form, 1, {"Second", 20, 5, 0}, "second");

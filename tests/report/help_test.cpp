@@ -15,9 +15,7 @@ std::string shipped_source() {
   return s.str();
 }
 
-std::string two_pages() {
-  return "# two pages\n@page 0 FIRST\nhello {1}keys\n@page 1 SECOND\n{{braces}\n";
-}
+std::string two_pages() { return "# two pages\n@page 0 FIRST\nhello {1}keys\n@page 1 SECOND\n{{braces}\n"; }
 
 TEST(HelpPages, BuildsFramedPagesWithColourIndexes) {
   report::HelpBuild b = report::build_help_file(two_pages());
@@ -47,11 +45,13 @@ TEST(HelpPages, SourceErrorsNameTheLine) {
       {"text\n", "line 1: text before the first @page"},
       {"@page 0 X\nbad {G} mark\n", "line 2: bad colour mark (use {0}..{F} or {{)"},
       {"@page 0 X\n" + std::string(77, 'x') + "\n", "line 2: line longer than 76 characters"},
-      {"@page 0 X\n" + [] {
-         std::string lines;
-         for (int i = 0; i < 19; ++i) lines += "a\n";
-         return lines;
-       }() + "z\n",
+      {"@page 0 X\n" +
+           [] {
+             std::string lines;
+             for (int i = 0; i < 19; ++i) lines += "a\n";
+             return lines;
+           }() +
+           "z\n",
        "line 21: more than 19 lines on a page"},
       {"", "line 0: no pages"},
       // A title wider than the frame was written past the page's cells.

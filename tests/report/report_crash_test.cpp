@@ -47,10 +47,10 @@ class ReportCrashTest : public ReportTest {
 TEST_F(ReportCrashTest, AKillAtAnyStepLeavesTheOldOrTheNewReport) {
   struct Case {
     const char* name;
-    bool full;         // every field filled to its width: a save of many writes
-    bool old_exists;   // a report on the disk before the save
-    bool backup;       // the end-of-work save with its backup
-    bool old_backup;   // a backup already there
+    bool full;        // every field filled to its width: a save of many writes
+    bool old_exists;  // a report on the disk before the save
+    bool backup;      // the end-of-work save with its backup
+    bool old_backup;  // a backup already there
   } cases[] = {
       {"small, backup over an old backup", false, true, true, true},
       {"full, backup over an old backup", true, true, true, true},
@@ -76,7 +76,8 @@ TEST_F(ReportCrashTest, AKillAtAnyStepLeavesTheOldOrTheNewReport) {
       std::filesystem::create_directories(dir);
       if (c.old_exists) write_file("SMITH.RPT", old_report);
       if (c.old_backup) write_file("SMITH.RPK", old_backup);
-      const bool killed = crash_trial::killed_at(k, [&] { report::write_report(rep, fs, kPath, "RPT", {.backup = c.backup}); });
+      const bool killed =
+          crash_trial::killed_at(k, [&] { report::write_report(rep, fs, kPath, "RPT", {.backup = c.backup}); });
       const std::string now = exists("SMITH.RPT") ? read_file("SMITH.RPT") : "<none>";
       const std::string before = c.old_exists ? old_report : "<none>";
       EXPECT_TRUE(now == before || now == new_report) << now.size() << " bytes";

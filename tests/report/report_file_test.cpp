@@ -147,12 +147,12 @@ TEST_F(ReportTest, ResumePositionOnlyWhereItsScreenAndFieldExist) {
   };
   const Case cases[] = {
       {'B', 1, 3, report::Position{'B', 1, 3}},
-      {'A', 0, 24, report::Position{'A', 0, 24}},   // A-1 has 25 fields
+      {'A', 0, 24, report::Position{'A', 0, 24}},  // A-1 has 25 fields
       {'A', 0, 25, report::Position{'A', 0, 0}},
-      {'A', 0, -1, report::Position{'A', 0, 0}},    // no current field: stored as 255
-      {'B', 7, 3, report::Position{'B', 0, 0}},     // B has 3 screens
+      {'A', 0, -1, report::Position{'A', 0, 0}},  // no current field: stored as 255
+      {'B', 7, 3, report::Position{'B', 0, 0}},   // B has 3 screens
       {'O', 1, 9, report::Position{'O', 1, 9}},
-      {'N', 0, 0, std::nullopt},                    // the extra screens never resume
+      {'N', 0, 0, std::nullopt},  // the extra screens never resume
       {'T', 0, 0, std::nullopt},
       {0, 0, 0, std::nullopt},
   };
@@ -172,8 +172,8 @@ TEST_F(ReportTest, CheckByteMismatchLoadsValuesButNotThePosition) {
   std::vector<std::string> texts(1071);
   texts[3] = "kept";
   std::string file = report_bytes(5, texts, 99);
-  file[12] = 5;     // a document number
-  file[18] = 'B';   // and a position that would be valid
+  file[12] = 5;    // a document number
+  file[18] = 'B';  // and a position that would be valid
   write_file("SMITH.RPT", file);
   rep.doc_numbers = {1, 2, 3};
   ASSERT_EQ(report::open_report_at_start(rep, con, fs, kPath), StartResult::existing);
@@ -194,11 +194,11 @@ TEST_F(ReportTest, MissingFileStartsBlankWithoutAWord) {
 TEST_F(ReportTest, DamagedFileIsKeptAsideBeforeTheFirstSave) {
   std::vector<std::string> few(10, "v");
   const std::string cases[] = {
-      std::string(300, 'z'),                           // another program's file
-      report_bytes(5, few),                            // cut short
-      report_bytes(5, numbered(1071)).erase(128, 1),   // no Ctrl-Z
-      std::string("1025"),                             // shorter than a header
-      std::string(),                                   // empty
+      std::string(300, 'z'),                          // another program's file
+      report_bytes(5, few),                           // cut short
+      report_bytes(5, numbered(1071)).erase(128, 1),  // no Ctrl-Z
+      std::string("1025"),                            // shorter than a header
+      std::string(),                                  // empty
   };
   for (const std::string& damaged : cases) {
     std::filesystem::remove_all(dir);

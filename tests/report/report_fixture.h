@@ -59,9 +59,7 @@ class ReportTest : public ::testing::Test, protected test_support::HeadlessConso
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   }
   bool exists(const std::string& name) const { return std::filesystem::exists(dir / name); }
-  size_t file_count() const {
-    return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(dir), {}));
-  }
+  size_t file_count() const { return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(dir), {})); }
   int width(int seq) const { return form.field_by_sequence(seq)->width; }
 
   test_support::TempDir temp_folder{"report_test"};

@@ -23,8 +23,8 @@ TEST_F(ReportTest, APeekStopsAfterTheValuesAskedFor) {
   } cases[] = {
       {"whole report", report_bytes(5, numbered(1071)), 6, LoadResult::loaded, LoadResult::loaded, "1"},
       {"cut after field 6", report_bytes(5, first), 6, LoadResult::damaged, LoadResult::damaged},
-      {"cut after field 6, as long as a report", report_bytes(5, first) + std::string(1065, 'x'), 6,
-       LoadResult::loaded, LoadResult::damaged, "Ann Jones"},
+      {"cut after field 6, as long as a report", report_bytes(5, first) + std::string(1065, 'x'), 6, LoadResult::loaded,
+       LoadResult::damaged, "Ann Jones"},
       {"version 4, cut short", report_bytes(4, std::vector<std::string>(1050)), 6, LoadResult::damaged,
        LoadResult::old_version},
       {"cut inside field 6", report_bytes(5, first).substr(0, 129 + 16), 6, LoadResult::damaged, LoadResult::damaged},

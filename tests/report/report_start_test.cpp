@@ -94,8 +94,8 @@ TEST_F(ReportStartTest, OpeningOneReportLeavesAnotherReportsInterruptedSave) {
     const char* target;
     bool removed;
   } cases[] = {
-      {"SMITH.RPT", true},  {"smith.rpk", true}, {"SMITH.BAD", true},   {"A-1-21.RPD", true},
-      {"NOTES.TXT", true},  {"JONES.RPT", false}, {"JONES.RPK", false}, {"JONES.RPA", false},
+      {"SMITH.RPT", true}, {"smith.rpk", true},  {"SMITH.BAD", true},  {"A-1-21.RPD", true},
+      {"NOTES.TXT", true}, {"JONES.RPT", false}, {"JONES.RPK", false}, {"JONES.RPA", false},
   };
   std::vector<std::string> temps;
   for (const Case& c : cases) {
@@ -162,11 +162,12 @@ TEST_F(ReportStartTest, AReportThatCannotBeReadEndsTheRunAndIsLeftAlone) {
 
 TEST_F(ReportStartTest, ASaveKeepsTheModeAndRefusesAReadOnlyReport) {
   write_file("SMITH.RPT", report_with("old"));
-  std::filesystem::permissions(dir / "SMITH.RPT", std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  std::filesystem::permissions(dir / "SMITH.RPT",
+                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   values.set(0, "new");
   ASSERT_EQ(report::write_report(rep, fs, kPath, "RPT", {.backup = true}), SaveResult::saved);
   for (const char* name : {"SMITH.RPT", "SMITH.RPK"}) {
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(::stat((dir / name).c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u) << name;
   }
@@ -185,7 +186,8 @@ TEST_F(ReportStartTest, EachFailingStepOfASaveIsAFailedSave) {
   const std::string old_report = report_with("old"), old_backup = report_with("older");
   values.set(0, "new");
   const std::string new_report = report::encode_report(rep);
-  for (IoOp op : {IoOp::open, IoOp::write, IoOp::sync, IoOp::stat, IoOp::chmod, IoOp::link, IoOp::rename, IoOp::sync_dir}) {
+  for (IoOp op :
+       {IoOp::open, IoOp::write, IoOp::sync, IoOp::stat, IoOp::chmod, IoOp::link, IoOp::rename, IoOp::sync_dir}) {
     for (int error : {ENOSPC, EIO, EACCES}) {
       SCOPED_TRACE(::testing::Message() << "op " << static_cast<int>(op) << " errno " << error);
       std::filesystem::remove(dir / "SMITH.RPK");

@@ -12,7 +12,10 @@ TEST(SaveWithRetry, RetriesOnRAndEnterAndGivesUpOnA) {
   console::Console con(keys, block->settings());
   int attempts = 0;
   keys.push_keys({'x', 'r', key::Enter, 'a'});
-  EXPECT_FALSE(report::save_with_retry(con, "C:\\DATA\\X.RPT", [&] { ++attempts; return false; }));
+  EXPECT_FALSE(report::save_with_retry(con, "C:\\DATA\\X.RPT", [&] {
+    ++attempts;
+    return false;
+  }));
   EXPECT_EQ(attempts, 3);
   EXPECT_EQ(keys.beeps(), 1);  // the "x"
   EXPECT_EQ(keys.text_at(23, 2, 76), std::string(76, ' '));

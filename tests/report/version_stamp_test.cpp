@@ -14,14 +14,35 @@ TEST_F(ReportTest, VersionStampFromTheFormMapFile) {
   };
   const Case cases[] = {
       {std::nullopt, "1.63.??"},
-      {"head\x1A" "1" + lines + "1.70.02  \r\n", "1.70.02"},
-      {"\x1A" "1" + lines + "1.70.02", "1.70.02"},                 // no line end at the end
-      {"head\x1A" "2" + lines + "1.70.02\n", "1.63.??"},           // no "1" after Ctrl-Z
-      {"head\x1A" "1" + lines + "   \n", "1.63.??"},               // empty eighth line
-      {"head\x1A" "1" + lines, "1.63.??"},                          // only seven lines
-      {"head 1" + lines + "1.70.02\n", "1.63.??"},                  // no Ctrl-Z
-      {"\x1A" "1" + lines + "1.2345678901234567890\n", "1.2345678901234"},
-      {"\x1A" "1" + std::string(600, 'z') + "\n" + lines.substr(2) + "1.70.03\n", "1.70.03"},
+      {"head\x1A"
+       "1" +
+           lines + "1.70.02  \r\n",
+       "1.70.02"},
+      {"\x1A"
+       "1" +
+           lines + "1.70.02",
+       "1.70.02"},  // no line end at the end
+      {"head\x1A"
+       "2" +
+           lines + "1.70.02\n",
+       "1.63.??"},  // no "1" after Ctrl-Z
+      {"head\x1A"
+       "1" +
+           lines + "   \n",
+       "1.63.??"},  // empty eighth line
+      {"head\x1A"
+       "1" +
+           lines,
+       "1.63.??"},                                  // only seven lines
+      {"head 1" + lines + "1.70.02\n", "1.63.??"},  // no Ctrl-Z
+      {"\x1A"
+       "1" +
+           lines + "1.2345678901234567890\n",
+       "1.2345678901234"},
+      {"\x1A"
+       "1" +
+           std::string(600, 'z') + "\n" + lines.substr(2) + "1.70.03\n",
+       "1.70.03"},
   };
   for (const Case& c : cases) {
     std::filesystem::remove(dir / "RPT_MAP.FMI");

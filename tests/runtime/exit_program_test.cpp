@@ -80,4 +80,3 @@ TEST(ExitProgram, FatalConsoleErrorsComeThroughExitProgram) {
   EXPECT_TRUE(hook_ran);
   EXPECT_EQ(f.keys->text_at(23, 0, 22), "Window Buffer Exceeded");
 }
-

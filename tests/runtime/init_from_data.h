@@ -7,8 +7,8 @@
 
 #include "kedge/kedge_init.h"
 
-inline bool init_from_data(const std::filesystem::path& source, const std::filesystem::path& dir,
-                           std::string& message, bool refresh = false) {
+inline bool init_from_data(const std::filesystem::path& source, const std::filesystem::path& dir, std::string& message,
+                           bool refresh = false) {
   setenv("KEDGE_DATA", source.c_str(), 1);
   const bool made = launcher::init_installation(dir.string(), "", message, refresh);
   unsetenv("KEDGE_DATA");

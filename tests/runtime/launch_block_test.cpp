@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/drive_environment.h"
 #include "kedge/kedge_init.h"
+#include "platform/drive_environment.h"
 #include "runtime/launcher_block.h"
 #include "support/temp_dir.h"
 

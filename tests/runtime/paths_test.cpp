@@ -29,11 +29,9 @@ TEST_F(MakePath, DriveAndDirectoryRules) {
   struct Case {
     const char *drive, *dir, *expected;
   } cases[] = {
-      {"C:", "\\DATA\\", "C:\\DATA\\X.RPT"},
-      {"0:", "0:", "C:\\MASTER\\X.RPT"},
+      {"C:", "\\DATA\\", "C:\\DATA\\X.RPT"}, {"0:", "0:", "C:\\MASTER\\X.RPT"},
       {"0:", "", "C:\\WORK\\X.RPT"},  // master drive, that drive's current directory
-      {"", "\\DATA\\", "D:\\DATA\\X.RPT"},
-      {"", "", "D:\\X.RPT"},
+      {"", "\\DATA\\", "D:\\DATA\\X.RPT"},   {"", "", "D:\\X.RPT"},
       {"C:", "\\DATA", "C:\\DATA\\X.RPT"},
   };
   for (auto& c : cases)
@@ -43,8 +41,8 @@ TEST_F(MakePath, DriveAndDirectoryRules) {
 
 TEST_F(MakePath, APathThatDoesNotFitFailsInsteadOfBeingCut) {
   std::string dir = "\\" + std::string(64, 'D') + "\\";
-  EXPECT_TRUE(frame::make_path(s, fs, "C:", dir, "ABCDEFGH.RP").has_value());      // 79 characters
-  EXPECT_FALSE(frame::make_path(s, fs, "C:", dir, "ABCDEFGH.RPT").has_value());    // 80
+  EXPECT_TRUE(frame::make_path(s, fs, "C:", dir, "ABCDEFGH.RP").has_value());    // 79 characters
+  EXPECT_FALSE(frame::make_path(s, fs, "C:", dir, "ABCDEFGH.RPT").has_value());  // 80
 }
 
 TEST(ReportNames, DefaultsRuleAndCompanions) {
@@ -59,7 +57,8 @@ TEST(ReportNames, DefaultsRuleAndCompanions) {
 }
 
 TEST(ReportNames, OnlyDosBaseNamesAreAccepted) {
-  for (const char* good : {"A", "SMITH", "SMITH_01", "a-b", "12345678"}) EXPECT_TRUE(frame::valid_report_name(good)) << good;
+  for (const char* good : {"A", "SMITH", "SMITH_01", "a-b", "12345678"})
+    EXPECT_TRUE(frame::valid_report_name(good)) << good;
   for (const char* bad : {"", "123456789", "../x", "a;b", "A.RPT", "C:X", "a b", "x/y", "x\\y", "\xE9t\xE9"})
     EXPECT_FALSE(frame::valid_report_name(bad)) << bad;
 }
@@ -69,8 +68,16 @@ TEST(ReportNames, DefaultsInAnyCaseAndCutToEightCharacters) {
     const char* name;
     bool defaults;
   } cases[] = {
-      {"DEFAULTS", true}, {"defaults", true}, {"DeFaUlTs", true}, {"DEFAULTSX", true},
-      {"DEFAULT", false}, {"", false},        {"DEFAULTZ", false}, {"d\x82""faults", false},
+      {"DEFAULTS", true},
+      {"defaults", true},
+      {"DeFaUlTs", true},
+      {"DEFAULTSX", true},
+      {"DEFAULT", false},
+      {"", false},
+      {"DEFAULTZ", false},
+      {"d\x82"
+       "faults",
+       false},
   };
   for (const Case& c : cases) EXPECT_EQ(frame::is_defaults_report(c.name), c.defaults) << c.name;
 }

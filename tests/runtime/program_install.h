@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "runtime/program.h"
 #include "platform/block.h"
 #include "platform/headless.h"
 #include "platform/program_exit.h"
+#include "runtime/program.h"
 #include "support/saved_report.h"
 #include "support/temp_dir.h"
 

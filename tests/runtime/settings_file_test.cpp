@@ -10,14 +10,14 @@
 #include <memory>
 #include <vector>
 
-#include "runtime/paths.h"
 #include "init_from_data.h"
-#include "runtime/ini_text.h"
 #include "kedge/kedge_init.h"
 #include "platform/drive_environment.h"
 #include "platform/io_faults.h"
 #include "platform/process.h"
 #include "platform/safe_writer.h"
+#include "runtime/ini_text.h"
+#include "runtime/paths.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -117,8 +117,8 @@ TEST(Installation, InitCreatesEveryDirectoryAndKeepsAnExistingSettingsFile) {
   const auto dir = temp.path() / "inst";
   std::string message;
   ASSERT_TRUE(launcher::init_installation(dir.string(), "", message)) << message;
-  for (const char* sub : {"DATA", "DEFAULTS", "DOCS", "PICTURES", "ADDENDA", "TEXT", "PAK", "COMPS", "COPY",
-                          "ARCHIVE", "SKETCH"})
+  for (const char* sub :
+       {"DATA", "DEFAULTS", "DOCS", "PICTURES", "ADDENDA", "TEXT", "PAK", "COMPS", "COPY", "ARCHIVE", "SKETCH"})
     EXPECT_TRUE(std::filesystem::is_directory(dir / sub)) << sub;
   std::ofstream(dir / "KEDGE.INI", std::ios::app) << "\n";
   auto size = std::filesystem::file_size(dir / "KEDGE.INI");
@@ -154,11 +154,13 @@ TEST(Installation, FilesTheDiskDidNotConfirmAreKeptAndTold) {
   std::string message;
   testing::internal::CaptureStderr();
   {
-    platform::ScopedIoFault fault([](platform::IoOp op, const char*) { return op == platform::IoOp::sync_dir ? EIO : 0; });
+    platform::ScopedIoFault fault(
+        [](platform::IoOp op, const char*) { return op == platform::IoOp::sync_dir ? EIO : 0; });
     EXPECT_TRUE(init_from_data(std::filesystem::path(VELDA_SOURCE_DIR) / "data", dir, message)) << message;
   }
   const std::string err = testing::internal::GetCapturedStderr();
-  const std::string told = "kedge: " + (dir / "KEDGE.INI").string() + ": " + std::string(platform::kUnconfirmedSaveText);
+  const std::string told =
+      "kedge: " + (dir / "KEDGE.INI").string() + ": " + std::string(platform::kUnconfirmedSaveText);
   EXPECT_NE(err.find(told + "\n"), std::string::npos) << err;
   EXPECT_NE(err.find("/PAK/vurl.pcd: " + std::string(platform::kUnconfirmedSaveText)), std::string::npos) << err;
   EXPECT_TRUE(launcher::open_installation(dir.string(), message)) << message;
@@ -292,7 +294,7 @@ TEST(SettingsFile, ReportExtensionsAreChecked) {
   struct Case {
     const char* ext;
     bool ok;
-  } cases[] = {{"RPT", true}, {"R1", true}, {"x", true},  {"", false},   {"ABCD", false},
+  } cases[] = {{"RPT", true},  {"R1", true},   {"x", true},    {"", false},    {"ABCD", false},
                {"R.T", false}, {"R T", false}, {"RPS", false}, {"rps", false}, {"RP!", false}};
   for (const Case& c : cases) {
     launcher::InstallationSettings s;
@@ -310,7 +312,10 @@ TEST(SettingsFile, TheDrawOptionIsADashAnd33CharactersAndReachesTheBlock) {
   struct Case {
     std::string token;
     bool ok;
-  } cases[] = {{good, true}, {good.substr(0, 33), false}, {good + "7", false}, {"+" + good.substr(1), false},
+  } cases[] = {{good, true},
+               {good.substr(0, 33), false},
+               {good + "7", false},
+               {"+" + good.substr(1), false},
                {"-ABCDEFGHIJKLMNOP RSTUVWXYZ0123456", false}};
   for (const Case& c : cases) {
     launcher::InstallationSettings s;

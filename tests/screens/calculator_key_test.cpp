@@ -14,9 +14,7 @@ namespace {
 class CalculatorKeyTest : public EditorTest {
  protected:
   CalculatorKeyTest() {
-    session.hooks.calculator = [this](std::string& text, int& cursor) {
-      return tools::calculator(con, text, cursor);
-    };
+    session.hooks.calculator = [this](std::string& text, int& cursor) { return tools::calculator(con, text, cursor); };
   }
   // Alt-= on the site area (C-1-2, 7 columns), the expression, F3, then F1.
   void paste_into_area(const std::string& expression) {

@@ -81,7 +81,7 @@ class GridTest : public CommandsTest {
       for (int r = 0; r < 33; ++r) {
         const auto& f = fields[static_cast<size_t>(market_field(c, r))];
         const std::string text = f.type() == 5 || f.type() == 6 ? std::to_string(c * 10 + r)
-                                                                 : "c" + std::to_string(c) + "r" + std::to_string(r);
+                                                                : "c" + std::to_string(c) + "r" + std::to_string(r);
         values.set(market(c, r), text.substr(0, f.width));
       }
   }

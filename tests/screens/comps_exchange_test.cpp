@@ -137,8 +137,8 @@ TEST_F(CompsExchangeTest, OtherHandOverKeysByForm) {
       {"1025:", key::AltM, 14, -1}, {"1025:", key::AltM, 10, -1},  // both grids
       {"1025:", key::AltM, 0, 40},                                 // outside a grid: ignored
       {"1025:", key::AltI, 14, 40}, {"1025:", key::AltR, 14, 40},
-      {"URA:", key::AltI, 0, -1},   {"URA:", key::AltR, 0, -1},   {"1073:", key::AltI, 0, 40},
-      {"1025:", key::AltC, 14, 40},  // not this routine's key
+      {"URA:", key::AltI, 0, -1},   {"URA:", key::AltR, 0, -1},
+      {"1073:", key::AltI, 0, 40},  {"1025:", key::AltC, 14, 40},  // not this routine's key
   };
   for (const auto& c : cases) {
     ctx.pos.screen = c.screen;

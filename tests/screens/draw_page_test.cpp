@@ -45,7 +45,8 @@ class DrawPageTest : public ::testing::Test, protected test_support::HeadlessCon
   }
   void expect_blank(int row, int col, int length) const {
     EXPECT_EQ(headless.text_at(row, col, length), std::string(static_cast<size_t>(length), ' '))
-        << "at " << row << "," << col << "\n" << headless.dump();
+        << "at " << row << "," << col << "\n"
+        << headless.dump();
   }
   std::vector<uint8_t> cells() const { return {video.cells.begin(), video.cells.end()}; }
 
@@ -159,7 +160,7 @@ TEST_F(DrawPageTest, MarketGridColumnsShowOneTableWithoutLabelsOrMarks) {
   EXPECT_EQ(state.stop_count, 128);
   expect_at(3, 0, "12 Elm St", 7);
   expect_underscores(3, 9, 10);
-  expect_underscores(3, 20, 19);   // same row of comparable #1
+  expect_underscores(3, 20, 19);    // same row of comparable #1
   expect_underscores(7, 15, 4, 8);  // vacancies, computed
   expect_at(18, 19, "\xC5", 3);
   expect_at(2, 23, "Comparable #1", 1);
@@ -242,8 +243,8 @@ TEST_F(DrawPageTest, InvalidTypeIsReportedAndTheRestIsDrawn) {
 }
 
 TEST_F(DrawPageTest, StopCountLeavesOutTheTrailingDisplayOnlyRun) {
-  const std::pair<int, int> cases[] = {{0, 25}, {1, 51}, {11, 65}, {16, 128}, {17, 14},
-                                       {20, 9},  {22, 26}, {27, 4}, {28, 0}};
+  const std::pair<int, int> cases[] = {{0, 25}, {1, 51},  {11, 65}, {16, 128}, {17, 14},
+                                       {20, 9}, {22, 26}, {27, 4},  {28, 0}};
   for (auto [screen, stops] : cases) {
     state.stop_count = -7;
     draw(screen, 0);

@@ -16,10 +16,10 @@
 namespace {
 
 constexpr int kB1 = 1, kB2 = 2, kC1 = 4, kR1 = 24;
-constexpr int kLocation = 0;      // B-1-1, group of 3, answers "123"
-constexpr int kShopping = 0;      // B-2-1, type 3 head, group of 4
-constexpr int kCornerLot = 4;     // C-1-5, single check box
-constexpr int kPageLayout = 1;    // R-1-2, photo layout, group of 4
+constexpr int kLocation = 0;    // B-1-1, group of 3, answers "123"
+constexpr int kShopping = 0;    // B-2-1, type 3 head, group of 4
+constexpr int kCornerLot = 4;   // C-1-5, single check box
+constexpr int kPageLayout = 1;  // R-1-2, photo layout, group of 4
 
 class EditChoiceTest : public EditorTest {
  protected:
@@ -150,7 +150,8 @@ TEST_F(EditChoiceTest, CheckBoxTakesAnyPrintableMark) {
   EXPECT_EQ(value(kC1, kCornerLot), "y");
   EXPECT_EQ(cell(kC1, kCornerLot), "y");
   EXPECT_EQ(cell_attr(kC1, kCornerLot), attr(7));
-  for (uint16_t k : {key::Enter, key::Left, key::CtrlRight, uint16_t{1}}) EXPECT_EQ(press(kC1, kCornerLot, k), kCornerLot);
+  for (uint16_t k : {key::Enter, key::Left, key::CtrlRight, uint16_t{1}})
+    EXPECT_EQ(press(kC1, kCornerLot, k), kCornerLot);
   EXPECT_EQ(headless.beeps(), 0);
   EXPECT_EQ(press(kC1, kCornerLot, key::F1), kCornerLot);
   EXPECT_EQ(headless.beeps(), 1);

@@ -23,9 +23,7 @@ class EditorTest : public CommandsTest {
   }
 
   // The text on screen at row, col, as long as the expected one.
-  std::string at(int row, int col, size_t length) const {
-    return headless.text_at(row, col, static_cast<int>(length));
-  }
+  std::string at(int row, int col, size_t length) const { return headless.text_at(row, col, static_cast<int>(length)); }
   const std::string& value(int screen, int field) const {
     return values.get(form::FieldRef{form::table_of(screen), field});
   }

@@ -46,13 +46,27 @@ struct Answer {
 
 TEST_F(EndOfScreenTest, AnswersOnAFormScreen) {
   const Answer cases[] = {
-      {{'Y'}, -1, key::Enter},        {{key::Enter}, -1, key::Enter}, {{'n'}, 0, key::Enter},
-      {{key::Down}, 0, key::Enter},   {{key::CtrlX}, 0, key::Enter},  {{key::F9}, 0, key::Enter},
-      {{key::Up}, 24, key::Enter},    {{key::F5}, 24, key::Enter},    {{key::CtrlE}, 24, key::Enter},
-      {{key::F3}, -1, key::F3},       {{key::F10}, -1, key::Esc},     {{key::PgDn}, -1, key::PgDn},
-      {{key::PgUp}, -1, key::PgUp},   {{key::F1}, -1, key::F1},       {{key::ShiftF1}, -1, key::ShiftF1},
-      {{'c'}, -1, 'C'},               {{'O'}, -1, 'O'},               {{'A'}, -1, 'A'},
-      {{'0'}, 0, key::Enter},         {{'5'}, 12, key::Enter},        {{'9'}, 22, key::Enter},
+      {{'Y'}, -1, key::Enter},
+      {{key::Enter}, -1, key::Enter},
+      {{'n'}, 0, key::Enter},
+      {{key::Down}, 0, key::Enter},
+      {{key::CtrlX}, 0, key::Enter},
+      {{key::F9}, 0, key::Enter},
+      {{key::Up}, 24, key::Enter},
+      {{key::F5}, 24, key::Enter},
+      {{key::CtrlE}, 24, key::Enter},
+      {{key::F3}, -1, key::F3},
+      {{key::F10}, -1, key::Esc},
+      {{key::PgDn}, -1, key::PgDn},
+      {{key::PgUp}, -1, key::PgUp},
+      {{key::F1}, -1, key::F1},
+      {{key::ShiftF1}, -1, key::ShiftF1},
+      {{'c'}, -1, 'C'},
+      {{'O'}, -1, 'O'},
+      {{'A'}, -1, 'A'},
+      {{'0'}, 0, key::Enter},
+      {{'5'}, 12, key::Enter},
+      {{'9'}, 22, key::Enter},
       {{'Z', 'P', key::Tab, 'Y'}, -1, key::Enter},
   };
   for (const Answer& a : cases) {
@@ -151,8 +165,8 @@ TEST_F(EndOfScreenTest, GuardingQuestions) {
     int result;
   };
   const Case cases[] = {
-      {key::AltM, key::Enter, -1}, {key::AltM, 'n', 5},     {key::AltZ, 'y', -1},
-      {key::AltZ, key::Enter, 5},  {key::AltC, 'N', 5},     {key::AltI, 'Y', -1},
+      {key::AltM, key::Enter, -1}, {key::AltM, 'n', 5}, {key::AltZ, 'y', -1},
+      {key::AltZ, key::Enter, 5},  {key::AltC, 'N', 5}, {key::AltI, 'Y', -1},
   };
   for (const Case& c : cases) {
     state.save_flag = false;

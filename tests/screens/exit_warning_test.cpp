@@ -19,12 +19,14 @@ TEST_F(ExitWarning, TextsAndCursorInWindowZero) {
     int row, col;
     std::string text;
   };
-  for (const auto& t : {Text{9, 36, "WARNING!"}, {10, 22, "You Are About To Exit Without Saving"},
-                        {11, 26, "Exit Without Saving? (Y/N)"}, {13, 28, "or F3 to Save and Exit"}}) {
+  for (const auto& t : {Text{9, 36, "WARNING!"},
+                        {10, 22, "You Are About To Exit Without Saving"},
+                        {11, 26, "Exit Without Saving? (Y/N)"},
+                        {13, 28, "or F3 to Save and Exit"}}) {
     EXPECT_EQ(headless.text_at(t.row, t.col, static_cast<int>(t.text.size())), t.text) << headless.dump();
     EXPECT_EQ(headless.attr_at(t.row, t.col), attr(10));
   }
-  EXPECT_EQ(headless.attr_at(8, 20), attr(3));  // frame corner
+  EXPECT_EQ(headless.attr_at(8, 20), attr(3));                    // frame corner
   EXPECT_EQ(headless.attr_at(15, 21), headless.attr_at(15, 60));  // shadow below and to the right
   EXPECT_NE(headless.attr_at(15, 21), 0x07);
   EXPECT_EQ(video.cursor_row, 11);
@@ -77,8 +79,7 @@ TEST_F(ExitWarning, SaveClearsLine24AndFailureIsShown) {
                platform::OutOfKeys);
   EXPECT_EQ(headless.text_at(24, 0, 22), std::string(22, ' '));
   EXPECT_EQ(headless.attr_at(24, 0), attr(11));
-  EXPECT_NE(headless.row_text(12).find(std::string(screens::kSaveFailedText)), std::string::npos)
-      << headless.dump();
+  EXPECT_NE(headless.row_text(12).find(std::string(screens::kSaveFailedText)), std::string::npos) << headless.dump();
   EXPECT_EQ(headless.beeps(), 1);
 
   // Without a way to save, F3 cannot pretend that it saved.

@@ -72,10 +72,10 @@ TEST_F(FieldEditorTest, KeysMoveTheCursor) {
     int to;
   };
   const Case cases[] = {
-      {10, {key::Tab}, 11},          {12, {key::Tab}, 10},        {10, {key::ShiftTab}, 12},
-      {13, {key::Tab}, 16},          {0, {key::Tab}, 0},           {11, {key::Up}, 10},
-      {16, {key::Up}, 13},           {13, {key::Down}, 17},        {12, {key::CtrlX, key::F9}, 17},
-      {11, {key::F5}, 10},           {5, {key::Right}, 5},         {5, {key::F4}, 5},
+      {10, {key::Tab}, 11}, {12, {key::Tab}, 10},  {10, {key::ShiftTab}, 12},
+      {13, {key::Tab}, 16}, {0, {key::Tab}, 0},    {11, {key::Up}, 10},
+      {16, {key::Up}, 13},  {13, {key::Down}, 17}, {12, {key::CtrlX, key::F9}, 17},
+      {11, {key::F5}, 10},  {5, {key::Right}, 5},  {5, {key::F4}, 5},
       {5, {key::F2}, 5},
   };
   for (const Case& c : cases) {
@@ -258,11 +258,8 @@ TEST_F(FieldEditorTest, ANumberTypedLongerThanItsFieldIsReadWhole) {
   };
   // A-1-19, width 7 with two decimals.
   const Case cases[] = {
-      {"12345678", " 12346K"},
-      {"1234.567", "1234.57"},
-      {"123456.7", " 123457"},
-      {"1234567890", "*******"},
-      {"-12345678", "-12346K"},
+      {"12345678", " 12346K"},   {"1234.567", "1234.57"},  {"123456.7", " 123457"},
+      {"1234567890", "*******"}, {"-12345678", "-12346K"},
   };
   for (const Case& c : cases) {
     set_value(kA1, 18, "");
@@ -341,17 +338,17 @@ TEST_F(FieldEditorTest, GridColumnsAreWalkedAsScreens) {
     int field;
   };
   const Case cases[] = {
-      {'I', 0, {}, 14, 33},                      // a comparable opens on its own column
-      {'I', 33, {key::Up}, 13, 28},              // up to the subject's last reachable field
-      {'L', 0, {key::Up}, 16, 127},              // up from L-1 into comparable #3
-      {'H', 28, {key::Enter, 'Y'}, 14, 33},      // past a column's end, on to the next
-      {'H', 0, {key::Tab}, 14, 33},              // along the row into the next column
-      {'H', 0, {key::PgDn}, 17, 0},              // the whole grid pages as one screen
+      {'I', 0, {}, 14, 33},                  // a comparable opens on its own column
+      {'I', 33, {key::Up}, 13, 28},          // up to the subject's last reachable field
+      {'L', 0, {key::Up}, 16, 127},          // up from L-1 into comparable #3
+      {'H', 28, {key::Enter, 'Y'}, 14, 33},  // past a column's end, on to the next
+      {'H', 0, {key::Tab}, 14, 33},          // along the row into the next column
+      {'H', 0, {key::PgDn}, 17, 0},          // the whole grid pages as one screen
       {'J', 66, {key::PgUp}, 12, 0},
-      {'L', 5, {key::PgUp}, 13, 0},              // back onto the subject column
-      {'I', 40, {key::CtrlF3}, 16, 99},          // straight to comparable #3
-      {'G', 0, {key::Up}, 10, 104},              // up from the rent schedule into the rental grid
-      {'F', 104, {key::Enter, 'Y'}, 11, 0},      // past its last column, on to the rent schedule
+      {'L', 5, {key::PgUp}, 13, 0},          // back onto the subject column
+      {'I', 40, {key::CtrlF3}, 16, 99},      // straight to comparable #3
+      {'G', 0, {key::Up}, 10, 104},          // up from the rent schedule into the rental grid
+      {'F', 104, {key::Enter, 'Y'}, 11, 0},  // past its last column, on to the rent schedule
   };
   for (const Case& c : cases) {
     for (uint16_t k : c.keys) headless.push_key(k);

@@ -43,6 +43,6 @@ TEST(FormCapabilities, RowsAndStoredHeaders) {
   EXPECT_TRUE(has_data_service("1025:\0\x05\0"sv));
   EXPECT_FALSE(has_comps("1025:\0\x05\0"sv));
   EXPECT_TRUE(has_comps("704:xyz"));
-  EXPECT_FALSE(has_data_service("1025"));   // no colon, no header
+  EXPECT_FALSE(has_data_service("1025"));    // no colon, no header
   EXPECT_FALSE(has_data_service("01025:"));  // a header is matched whole
 }

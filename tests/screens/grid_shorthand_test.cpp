@@ -44,16 +44,15 @@ TEST_F(GridShorthand, OneFieldForms) {
     std::string expected;
   };
   const Case cases[] = {
-      {"=", 4, kAddress, "c1r0"},          // the subject's value of the row
-      {"  =2", 4, kAddress, "c3r0"},       // comparable 2, leading blanks removed
-      {"=3", 2, kAddress, "c4r0"},
-      {"=", 1, kAddress, "="},             // typed in the subject column it stays
-      {"=4", 3, kAddress, "=4"},           // no comparable 4
-      {"=", 2, kPrice, "     12"},         // a NUMBER destination is formatted again
-      {"=", 3, kVacancies, " 17"},         // from a width-4 subject field into width 3, not cut
-      {"g", 1, kAddress, "GOOD"},          // a text key, in any column
-      {"g", 3, kPrice, "g"},               // only in text fields
-      {"a", 3, kAddress, "a"},             // key characters are matched in upper case
+      {"=", 4, kAddress, "c1r0"},                              // the subject's value of the row
+      {"  =2", 4, kAddress, "c3r0"},                           // comparable 2, leading blanks removed
+      {"=3", 2, kAddress, "c4r0"},   {"=", 1, kAddress, "="},  // typed in the subject column it stays
+      {"=4", 3, kAddress, "=4"},                               // no comparable 4
+      {"=", 2, kPrice, "     12"},                             // a NUMBER destination is formatted again
+      {"=", 3, kVacancies, " 17"},                             // from a width-4 subject field into width 3, not cut
+      {"g", 1, kAddress, "GOOD"},                              // a text key, in any column
+      {"g", 3, kPrice, "g"},                                   // only in text fields
+      {"a", 3, kAddress, "a"},                                 // key characters are matched in upper case
       {"x", 3, kAddress, "x"},
   };
   for (const auto& c : cases) {
@@ -93,8 +92,8 @@ TEST_F(GridShorthand, WholeColumnForms) {
   fill_market();
   type_into(2, kBaths, "==");
   EXPECT_EQ(values.get(market(2, kAddress)), "c1r0");
-  EXPECT_EQ(values.get(market(2, kVacancies)), " 17");   // width 3 from width 4
-  EXPECT_EQ(values.get(market(2, kBaths)), "21.0");      // the comparable's own format: 4 wide, 2 decimals
+  EXPECT_EQ(values.get(market(2, kVacancies)), " 17");  // width 3 from width 4
+  EXPECT_EQ(values.get(market(2, kBaths)), "21.0");     // the comparable's own format: 4 wide, 2 decimals
   EXPECT_EQ(values.get(market(2, kGba)), "     37");
   for (int i : changed_fields()) EXPECT_EQ(i / 33, 1) << i;  // only comparable 1 changed
 

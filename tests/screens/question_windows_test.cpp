@@ -33,8 +33,13 @@ TEST_F(QuestionWindows, ExchangeQuestionTextsAndAnswers) {
     std::initializer_list<uint16_t> keys;
     int result;
   };
-  for (const auto& a : {Answer{{key::Enter}, 1}, {{'y'}, 1}, {{'Y'}, 1}, {{'n'}, 0}, {{'N'}, 0},
-                        {{'x', key::Esc, key::Enter}, 1}, {{key::F3, 'n'}, 0}}) {
+  for (const auto& a : {Answer{{key::Enter}, 1},
+                        {{'y'}, 1},
+                        {{'Y'}, 1},
+                        {{'n'}, 0},
+                        {{'N'}, 0},
+                        {{'x', key::Esc, key::Enter}, 1},
+                        {{key::F3, 'n'}, 0}}) {
     con.depth = 0;
     fill_screen();
     headless.push_keys(a.keys);
@@ -115,7 +120,9 @@ TEST_F(QuestionWindows, ReviewWindowWithAndWithoutResultFile) {
     int row, col;
     std::string text;
   };
-  for (const auto& t : {Text{9, 28, "On-Screen Quilvane"}, {10, 31, "Analysis Complete"},
-                        {12, 27, "Press <Return> to View or"}, {13, 27, "Press A to begin Analysis"}})
+  for (const auto& t : {Text{9, 28, "On-Screen Quilvane"},
+                        {10, 31, "Analysis Complete"},
+                        {12, 27, "Press <Return> to View or"},
+                        {13, 27, "Press A to begin Analysis"}})
     EXPECT_EQ(headless.text_at(t.row, t.col, static_cast<int>(t.text.size())), t.text);
 }

@@ -8,7 +8,8 @@ void set_test_colours(const platform::Settings& settings) {
 
 void set_test_zero_texts(const platform::Settings& settings) {
   const char* zero[4] = {"0", "N/A", "", "  --"};
-  for (int s = 0; s < 4; ++s) platform::write_text(settings.data() + platform::setting_at::zero_texts + s * 16, 16, zero[s]);
+  for (int s = 0; s < 4; ++s)
+    platform::write_text(settings.data() + platform::setting_at::zero_texts + s * 16, 16, zero[s]);
 }
 
 }  // namespace test_support

@@ -111,10 +111,9 @@ struct ScreenModel {
         const std::string glyph(look.blank ? std::string_view(" ") : platform::cp437_utf8(v.ch(r, c)));
         const Cell& cell = cells[r * kColumns + c];
         // A blank shows only its background (and reverse or underline).
-        const bool alike = glyph == " " ? platform::blank_look(cell.sgr) == platform::blank_look(look.state)
-                                        : cell.sgr == look.state;
-        if (cell.glyph != glyph || !alike)
-          out += "(" + std::to_string(r) + "," + std::to_string(c) + ") ";
+        const bool alike =
+            glyph == " " ? platform::blank_look(cell.sgr) == platform::blank_look(look.state) : cell.sgr == look.state;
+        if (cell.glyph != glyph || !alike) out += "(" + std::to_string(r) + "," + std::to_string(c) + ") ";
       }
     return out + unknown;
   }

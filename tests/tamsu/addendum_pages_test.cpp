@@ -11,8 +11,8 @@
 #include "recording_port.h"
 #include "report/addendum_file.h"
 #include "runtime/paths.h"
-#include "tamsu/pak/pak_setup.h"
 #include "support/file_bytes.h"
+#include "tamsu/pak/pak_setup.h"
 #include "tamsu_install.h"
 
 using namespace print;
@@ -73,7 +73,8 @@ struct AddendumInstall : print_test::TamsuInstall {
 
   std::vector<PrintedSection> sections() {
     std::vector<PrintedSection> out;
-    run_tamsu({"SMITH"}, [&](PrintContext& ctx) { ctx.hooks.menu_loop = [&](PrintContext& c) { out = printed_sections(c); }; });
+    run_tamsu({"SMITH"},
+              [&](PrintContext& ctx) { ctx.hooks.menu_loop = [&](PrintContext& c) { out = printed_sections(c); }; });
     return out;
   }
 };

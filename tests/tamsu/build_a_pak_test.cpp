@@ -10,8 +10,8 @@
 #include <sstream>
 
 #include "platform/io_faults.h"
-#include "tamsu/pak/pak_loader.h"
 #include "support/temp_dir.h"
+#include "tamsu/pak/pak_loader.h"
 
 namespace {
 
@@ -46,10 +46,10 @@ TEST(BuildAPak, AnACommandIsWrittenAsItsEightAlignmentValues) {
     const char* line;
     const char* written;
   };
-  for (const Case& c : {Case{"A 5 1 1 60 40 62 65", "A 5 1 1 60 40 62 65 0 \n"},
-                        Case{"A 1 2 3 4 5 6 7 8", "A 1 2 3 4 5 6 7 8 \n"},
-                        Case{"A 5 0 1 '<' 40 '>' 'a'", "A 5 0 1 60 40 62 97 0 \n"},
-                        Case{"A 1 2 3 4 5 6 7 8 9", "A 1 2 3 4 5 6 7 8 \n"}}) {
+  for (const Case& c :
+       {Case{"A 5 1 1 60 40 62 65", "A 5 1 1 60 40 62 65 0 \n"}, Case{"A 1 2 3 4 5 6 7 8", "A 1 2 3 4 5 6 7 8 \n"},
+        Case{"A 5 0 1 '<' 40 '>' 'a'", "A 5 0 1 60 40 62 97 0 \n"},
+        Case{"A 1 2 3 4 5 6 7 8 9", "A 1 2 3 4 5 6 7 8 \n"}}) {
     const Pak pak = load(std::string("V 071387\nT x\nT b\nN 1 1 0 0 0\n") + c.line + "\n*\n");
     ASSERT_EQ(pak.blocks.size(), 1u) << c.line;
     ASSERT_EQ(pak.blocks[0].commands.size(), 1u) << c.line;
@@ -129,7 +129,8 @@ TEST(BuildAPak, AFileTheDiskDidNotConfirmIsBuiltAndTold) {
   platform::DosFs fs;
   fs.map_drive('C', temp_folder.str());
   const std::string bytes = print::custom_pak_bytes(load(kSource), {true, true, true}, false, "T x");
-  platform::ScopedIoFault fault([](platform::IoOp op, const char*) { return op == platform::IoOp::sync_dir ? EIO : 0; });
+  platform::ScopedIoFault fault(
+      [](platform::IoOp op, const char*) { return op == platform::IoOp::sync_dir ? EIO : 0; });
   bool unconfirmed = false;
   EXPECT_EQ(print::write_custom_pak(fs, "C:\\1025-C.PAK", bytes, &unconfirmed), std::nullopt);
   EXPECT_TRUE(unconfirmed);

@@ -3,8 +3,8 @@
 
 #include <cerrno>
 
-#include "tamsu/menus/critical_error.h"
 #include "tamsu/interpreter/docommand.h"
+#include "tamsu/menus/critical_error.h"
 #include "tamsu_install.h"
 
 namespace {
@@ -30,14 +30,15 @@ TEST(CriticalError, AFullDiskShowsTheBoxRetriesOnRAndFailsOnF) {
   install.keys->push_keys({'x', 'r', 'f'});
   print::RunOptions options;
   options.out_file = "/dev/full";
-  EXPECT_EQ(install.run_tamsu({"SMITH"},
-                              [](print::PrintContext& ctx) {
-                                ctx.hooks.menu_loop = [](print::PrintContext& x) {
-                                  print::port_open(x);
-                                  print::prtstr(x, "page");
-                                };
-                              },
-                              options),
+  EXPECT_EQ(install.run_tamsu(
+                {"SMITH"},
+                [](print::PrintContext& ctx) {
+                  ctx.hooks.menu_loop = [](print::PrintContext& x) {
+                    print::port_open(x);
+                    print::prtstr(x, "page");
+                  };
+                },
+                options),
             -1);
   const std::string box = " The following error has occurred:|WRITE FAULT|        (R)etry (F)ail (Q)uit?";
   ASSERT_GE(at_key.size(), 3u);

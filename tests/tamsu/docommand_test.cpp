@@ -10,9 +10,9 @@
 #include "platform/drive_environment.h"
 #include "platform/io_faults.h"
 #include "platform/key_codes.h"
+#include "recording_port.h"
 #include "tamsu/interpreter/docommand.h"
 #include "tamsu/pak/pak_setup.h"
-#include "recording_port.h"
 
 namespace {
 
@@ -23,7 +23,8 @@ using print_test::TamsuInstall;
 // Types the keys of `script` one at a time, each only when TAMSU waits for a
 // key and none is waiting; `look` sees the screen just before each.
 void type_when_asked(TamsuInstall& install, std::vector<uint16_t> script, std::function<void(size_t)> look = {}) {
-  install.keys->on_read = [&install, script = std::move(script), look = std::move(look), next = size_t{0}](long) mutable {
+  install.keys->on_read = [&install, script = std::move(script), look = std::move(look),
+                           next = size_t{0}](long) mutable {
     if (install.keys->key_ready() || next == script.size()) return;
     if (look) look(next);
     install.keys->push_key(script[next++]);
@@ -37,12 +38,18 @@ TEST(Docommand, BCopiesAFileRawOrAsTextWithItsSwitches) {
   };
   const std::string file = std::string("a\r\nb\x1A") + "c\n";
   for (const Copy& c : {Copy{"", file}, Copy{" /Z", file}, Copy{" /T", "a\r\nb"},
-                        Copy{" /R", "a\n\r\nb\x1A" "c\n"}, Copy{" /L", "a\r\r\nb\x1A" "c\r\n"},
+                        Copy{" /R",
+                             "a\n\r\nb\x1A"
+                             "c\n"},
+                        Copy{" /L",
+                             "a\r\r\nb\x1A"
+                             "c\r\n"},
                         Copy{" /t/l", "a\r\r\nb"}}) {
     static int n = 0;
     TamsuInstall install("doc_b" + std::to_string(n++));
     install.write("DATA/IN.TXT", file);
-    EXPECT_EQ(run_blocks(install, std::string("T One\nN 1 1 0 0 0\nB C:\\DATA\\IN.TXT") + c.switches + "\n*\n"), c.printed)
+    EXPECT_EQ(run_blocks(install, std::string("T One\nN 1 1 0 0 0\nB C:\\DATA\\IN.TXT") + c.switches + "\n*\n"),
+              c.printed)
         << c.switches;
   }
 }
@@ -56,7 +63,8 @@ TEST(Docommand, BOfAMissingFileIsAWarningAndTheJobGoesOn) {
 
 TEST(Docommand, EAppendsALineAndWithoutABlankAnEmptyOne) {
   TamsuInstall install("doc_e");
-  run_blocks(install, "T One\nN 1 1 0 0 0\nE C:\\DATA\\LOG.TXT first line\nE C:\\DATA\\LOG.TXT\nE &DATPATH&LOG.TXT &FILE&\n*\n");
+  run_blocks(install,
+             "T One\nN 1 1 0 0 0\nE C:\\DATA\\LOG.TXT first line\nE C:\\DATA\\LOG.TXT\nE &DATPATH&LOG.TXT &FILE&\n*\n");
   EXPECT_EQ(install.read("DATA/LOG.TXT"), "first line\n\nSMITH\n");
 }
 
@@ -120,7 +128,8 @@ TEST(Docommand, AnAppendTheDiskDidNotConfirmIsKeptAndWarns) {
 TEST(Docommand, XEndsTamsuWithItsExitCode) {
   for (const auto& [bytes, code] : {std::pair{"0", 0}, std::pair{"3", 3}}) {
     TamsuInstall install(std::string("doc_x") + bytes);
-    install.write("PAK/1025-A.PAK", std::string("V 071387\nT Test\nT One\nN 1 1 0 0 0\nX ") + bytes + " 66 121 101\n*\n");
+    install.write("PAK/1025-A.PAK",
+                  std::string("V 071387\nT Test\nT One\nN 1 1 0 0 0\nX ") + bytes + " 66 121 101\n*\n");
     install.write_report("SMITH");
     print::RunOptions headless;
     headless.headless = true;
@@ -143,8 +152,8 @@ TEST(Docommand, XEndsTamsuWithItsExitCode) {
 TEST(Docommand, DChangesTheDeviceWithTheEndAndStartCommandsAround) {
   TamsuInstall install("doc_d");
   std::string device;
-  const std::string log = run_blocks(install, "T One\nN 1 1 0 0 0\nC 65\nD C:\\PRINT\\OTHER.PRN\nC 66\nD\nC 67\n*\n", '1', 1,
-                                     [&](print::PrintContext& ctx) {
+  const std::string log = run_blocks(install, "T One\nN 1 1 0 0 0\nC 65\nD C:\\PRINT\\OTHER.PRN\nC 66\nD\nC 67\n*\n",
+                                     '1', 1, [&](print::PrintContext& ctx) {
                                        print::load_printer(ctx, 1);
                                        ctx.hooks.port->open();
                                      });
@@ -169,7 +178,8 @@ TEST(Docommand, ZStopsTheJobWhenItsProgramExits1AndWDoesNot) {
   for (const auto& [type, log] : {std::pair{'W', "[AB"}, std::pair{'Z', "["}}) {
     TamsuInstall install(std::string("doc_spawn_") + type);
     Script script(install, "echo \"$1 $2\" > ran.txt\nexit 1\n");
-    const std::string got = run_blocks(install, std::string("T One\nN 1 1 0 0 0\n") + type + " PROG.EXE one two\nC 65\nC 66\n*\n");
+    const std::string got =
+        run_blocks(install, std::string("T One\nN 1 1 0 0 0\n") + type + " PROG.EXE one two\nC 65\nC 66\n*\n");
     EXPECT_EQ(got, log) << type;
     EXPECT_EQ(install.read("ran.txt"), "one two\n") << "the program runs in the current DOS directory";
   }
@@ -178,10 +188,8 @@ TEST(Docommand, ZStopsTheJobWhenItsProgramExits1AndWDoesNot) {
 TEST(Docommand, SQuotesEveryTokenValueForTheShell) {
   TamsuInstall install("doc_s");
   // A report name cannot hold a quote; the test puts one there to show that it stays text.
-  const std::string got =
-      run_blocks(install, "T One\nN 1 1 0 0 0\nS echo &FILE& > &DATPATH&s.txt\n*\n", '1', 1, [](print::PrintContext& ctx) {
-        ctx.report_name = "X'; touch HACKED; '";
-      });
+  const std::string got = run_blocks(install, "T One\nN 1 1 0 0 0\nS echo &FILE& > &DATPATH&s.txt\n*\n", '1', 1,
+                                     [](print::PrintContext& ctx) { ctx.report_name = "X'; touch HACKED; '"; });
   EXPECT_EQ(install.read("DATA/s.txt"), "X'; touch HACKED; '\n");
   EXPECT_FALSE(install.exists("HACKED"));
   EXPECT_FALSE(install.exists("DATA/HACKED"));
@@ -201,7 +209,9 @@ TEST(Docommand, PositionFormRefusesAColumnCountOrStepThatCannotWork) {
     TamsuInstall install("doc_align" + std::to_string(n++));
     install.write_report("SMITH");
     install.run_tamsu({"SMITH"}, [&](print::PrintContext& ctx) {
-      ctx.hooks.menu_loop = [&](print::PrintContext& x) { print::position_form(x, b.first, b.count, b.step, 'X', b.second, 'Y', 0); };
+      ctx.hooks.menu_loop = [&](print::PrintContext& x) {
+        print::position_form(x, b.first, b.count, b.step, 'X', b.second, 'Y', 0);
+      };
     });
     EXPECT_NE(install.box_text().find("position_form() Bad values in align command of current PAK"), std::string::npos)
         << b.count << " " << b.step << ": " << install.box_text();
@@ -248,11 +258,20 @@ TEST(Docommand, AlignmentPrintsItsMarksUntilReturn) {
                     pattern13 = "\r            X                Y";
   const std::vector<Case> cases = {
       {"return_prints_at_once", 0, "A 5 3 4 88 30 89 65 2", {key::Enter}, "\r\n\nB"},
-      {"space_walks_the_positions_and_wraps", 0, "A 5 3 4 88 30 89 65 2", {' ', ' ', ' ', ' ', key::Enter},
+      {"space_walks_the_positions_and_wraps",
+       0,
+       "A 5 3 4 88 30 89 65 2",
+       {' ', ' ', ' ', ' ', key::Enter},
        pattern5 + pattern9 + pattern13 + pattern5 + "\r\n\nB"},
-      {"offset_moves_both_marks", 2, "A 5 3 4 88 30 89 65 1", {' ', key::Enter},
+      {"offset_moves_both_marks",
+       2,
+       "A 5 3 4 88 30 89 65 1",
+       {' ', key::Enter},
        "\r      X                        Y\r\nB"},
-      {"second_mark_left_of_the_first_is_left_out", 0, "A 40 1 1 88 30 89 65", {' ', key::Enter},
+      {"second_mark_left_of_the_first_is_left_out",
+       0,
+       "A 40 1 1 88 30 89 65",
+       {' ', key::Enter},
        "\r" + std::string(39, ' ') + "X\rB"},
       {"esc_at_the_prompt_stops", 0, "A 5 3 4 88 30 89 65 2", {key::Esc}, ""},
       {"esc_at_a_mark_stops", 0, "A 5 3 4 88 30 89 65 2", {' ', key::Esc}, pattern5 + "\r\n\n"},
@@ -263,9 +282,9 @@ TEST(Docommand, AlignmentPrintsItsMarksUntilReturn) {
     type_when_asked(install, c.keys, [&](size_t i) {
       if (i == 0) prompt = install.keys->text_at(15, 3, 48);
     });
-    const std::string log =
-        run_blocks(install, std::string("T One\nN 1 1 0 0 0\n") + c.a_line + "\nC 66\n*\n", '1', 1,
-                   [](print::PrintContext& x) { print::load_printer(x, 1); }, {}, aligning_pcd(c.offset));
+    const std::string log = run_blocks(
+        install, std::string("T One\nN 1 1 0 0 0\n") + c.a_line + "\nC 66\n*\n", '1', 1,
+        [](print::PrintContext& x) { print::load_printer(x, 1); }, {}, aligning_pcd(c.offset));
     EXPECT_EQ(log, c.printed) << c.name;
     EXPECT_EQ(prompt, "_ Press RETURN to print or SPACE to align paper.") << c.name;
   }

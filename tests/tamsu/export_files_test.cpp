@@ -6,9 +6,9 @@
 #include <sstream>
 
 #include "form/form.h"
-#include "tamsu/pages/photo_tokens.h"
 #include "support/headless_console.h"
 #include "support/temp_dir.h"
+#include "tamsu/pages/photo_tokens.h"
 
 using namespace print;
 
@@ -38,8 +38,8 @@ TEST_F(ExportFiles, FieldExportLines) {
   values.set_by_id("T-1-20", "T20");
   auto l = lines();
   ASSERT_EQ(l.size(), 195u);
-  const std::pair<int, const char*> at[] = {{1, "Q12"},   {5, "F-1"},   {11, ""},     {14, "O11"}, {15, "7"},
-                                            {32, "H105"}, {45, "12"},   {46, "34"},   {66, "P21"}, {93, "555-1234"},
+  const std::pair<int, const char*> at[] = {{1, "Q12"},   {5, "F-1"},   {11, ""},      {14, "O11"}, {15, "7"},
+                                            {32, "H105"}, {45, "12"},   {46, "34"},    {66, "P21"}, {93, "555-1234"},
                                             {141, "F72"}, {149, "O24"}, {175, "Cook"}, {195, "T20"}};
   for (auto [n, text] : at) EXPECT_EQ(l[static_cast<size_t>(n - 1)], text) << "line " << n;
 }
@@ -64,7 +64,8 @@ TEST_F(ExportFiles, ComposedLines) {
       {{{"A-1-21", "First Bank"}, {"Q-1-3", "Mr Client"}}, 131, "Mr Client"},
       {{{"A-1-22", "1 Main St, Springfield IL"}}, 132, "1 Main St"},
       {{{"A-1-22", "1 Main St, Springfield IL"}}, 133, "Springfield IL"},
-      {{{"A-1-22", "1 Main St"}, {"Q-1-4", "PO Box 9"}, {"Q-1-5", "Suite 2"}, {"Q-1-6", "Town"}}, 132,
+      {{{"A-1-22", "1 Main St"}, {"Q-1-4", "PO Box 9"}, {"Q-1-5", "Suite 2"}, {"Q-1-6", "Town"}},
+       132,
        "PO Box 9, Suite 2"},
       {{{"A-1-22", "1 Main St"}, {"Q-1-4", "PO Box 9"}, {"Q-1-6", " Town "}}, 133, "Town"},
       {{{"A-1-22", "1 Main St"}}, 133, ""},
@@ -108,7 +109,8 @@ TEST_F(ExportFiles, PhotoExportAndTokens) {
     bool written;
     const char *flag, *bg, *fg;
   };
-  const Case cases[] = {{2, true, "TRUE", "102", "105"}, {2, false, "FALSE", "102", "105"}, {1, true, "FALSE", "102", ""}};
+  const Case cases[] = {
+      {2, true, "TRUE", "102", "105"}, {2, false, "FALSE", "102", "105"}, {1, true, "FALSE", "102", ""}};
   for (const Case& c : cases) {
     EXPECT_EQ(photo_flag(values, c.page, c.written), c.flag);
     EXPECT_EQ(photo_background(values, c.page), c.bg);

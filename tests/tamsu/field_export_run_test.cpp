@@ -16,7 +16,9 @@ TEST(FieldExportRun, TheReportsExportFileHasItsLinesWhileThePrintRuns) {
   std::string seen;
   EXPECT_EQ(install.run_tamsu({"SMITH"},
                               [&](print::PrintContext& ctx) {
-                                ctx.hooks.menu_loop = [&](print::PrintContext&) { seen = install.read("DATA/SMITH.RPS"); };
+                                ctx.hooks.menu_loop = [&](print::PrintContext&) {
+                                  seen = install.read("DATA/SMITH.RPS");
+                                };
                               }),
             0);
   EXPECT_EQ(std::count(seen.begin(), seen.end(), '\n'), print::kFieldExportLines);
@@ -77,7 +79,8 @@ TEST(FormPageRun, APageOfTheReportGoesToThePrinterWithItsLineFeeds) {
       c.printer.check_char = '#';
       c.printer.commands[print::lf_cmd].text = "C 10";
       print::PageImage image;
-      const auto out = print::printer_output(c, [&](std::string_view s) { bytes += s; }, nullptr);
+      const auto out = print::printer_output(
+          c, [&](std::string_view s) { bytes += s; }, nullptr);
       EXPECT_TRUE(print::print_form_page(c, image, 1, 1, out));
       undefined = bytes;
       bytes.clear();

@@ -9,12 +9,12 @@
 #include <string>
 
 #include "form/form.h"
-#include "tamsu/pages/page_mapping.h"
-#include "tamsu/pages/print_page.h"
 #include "support/file_bytes.h"
 #include "support/headless_console.h"
 #include "support/host_tools.h"
 #include "support/temp_dir.h"
+#include "tamsu/pages/page_mapping.h"
+#include "tamsu/pages/print_page.h"
 
 using namespace print;
 

@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "tamsu/interpreter/docommand.h"
-#include "tamsu/interpreter/interpreter.h"
-#include "tamsu/pak/pak_setup.h"
-#include "tamsu/menus/print_menus.h"
 #include "recording_port.h"
 #include "report/report_claim.h"
 #include "report/report_file.h"
 #include "scripted_dialogue.h"
+#include "tamsu/interpreter/docommand.h"
+#include "tamsu/interpreter/interpreter.h"
+#include "tamsu/menus/print_menus.h"
+#include "tamsu/pak/pak_setup.h"
 #include "tamsu_install.h"
 
 namespace {
@@ -56,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Case{"rep3", "T One\nN 1 3 0 0 0\nC 65\n*\nT Two\nN 2 1 0 0 0\nC 66\n*\n", '1', 1, "AAAB"},
         Case{"goto_later_block",
-             "T One\nN 1 2 0 0 0\nC 65\nG LAB\n*\nT Two\nN 2 2 0 0 0\nC 66\n: lab\nC 67\n*\nT Three\nN 3 1 0 0 0\nC 68\n*\n",
+             "T One\nN 1 2 0 0 0\nC 65\nG LAB\n*\nT Two\nN 2 2 0 0 0\nC 66\n: lab\nC 67\n*\nT Three\nN 3 1 0 0 0\nC "
+             "68\n*\n",
              '1', 1, "ACD"},
         Case{"loop_3_copies", "T One\nN 1 1 0 0 0\n: TOP\nP 1 0\nL TOP\n*\n", '3', 1, "P1P1P1"},
         Case{"page_offset", "T One\nN 1 1 0 0 0\nP 2 5\n*\n", '1', 1, "P2+5"},
@@ -64,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
              '1', 1, "B"},
         Case{"j_left_longer_differs", "T One\nN 1 1 0 0 0\nJ \"X\" \"ABC\" \"==\" \"AB\" \"L\"\nC 65\n: L\nC 66\n*\n",
              '1', 1, "AB"},
-        Case{"j_n_folds", "T One\nN 1 1 0 0 0\nJ \"N\" \"abc\" \"==\" \"ABC\" \"L\"\nC 65\n: L\nC 66\n*\n", '1', 1, "B"},
+        Case{"j_n_folds", "T One\nN 1 1 0 0 0\nJ \"N\" \"abc\" \"==\" \"ABC\" \"L\"\nC 65\n: L\nC 66\n*\n", '1', 1,
+             "B"},
         Case{"j_x_keeps_case", "T One\nN 1 1 0 0 0\nJ \"X\" \"abc\" \"==\" \"ABC\" \"L\"\nC 65\n: L\nC 66\n*\n", '1', 1,
              "AB"},
         Case{"j_not_equal", "T One\nN 1 1 0 0 0\nJ \"X\" \"A\" \"!=\" \"B\" \"L\"\nC 65\n: L\nC 66\n*\n", '1', 1, "B"},
@@ -82,8 +84,8 @@ TEST(InterpreterFiles, ITestsWhetherTheFileExists) {
                             FileCase{"N", true, "AB"}, FileCase{"y", true, "B"}, FileCase{"y", false, "B"}}) {
     TamsuInstall install(std::string("interp_i_") + f.letter + (f.file_there ? "1" : "0"));
     if (f.file_there) install.write("DATA/THERE.TXT", "x");
-    const std::string blocks = std::string("T One\nN 1 1 0 0 0\nI \"") + f.letter +
-                               "\" \"C:\\DATA\\THERE.TXT\" \"L\"\nC 65\n: L\nC 66\n*\n";
+    const std::string blocks =
+        std::string("T One\nN 1 1 0 0 0\nI \"") + f.letter + "\" \"C:\\DATA\\THERE.TXT\" \"L\"\nC 65\n: L\nC 66\n*\n";
     EXPECT_EQ(run_pak(install, {"i", blocks.c_str(), '1', 1, ""}), f.log) << f.letter << f.file_there;
   }
 }
@@ -128,13 +130,13 @@ TEST_P(InterpreterTokens, HaveTheirValuesWhenTheCommandRuns) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, InterpreterTokens,
-    testing::Values(
-        TokenCase{"outdev_of_the_printer", "E C:\\DATA\\T.TXT &OUTDEV&\n", false, "C:\\PRINT\\OUT.TXT", nullptr},
-        TokenCase{"outdev_after_d", "D C:\\PRINT\\D.TXT\nE C:\\DATA\\T.TXT &OUTDEV&\n", false, "C:\\PRINT\\D.TXT",
-                  nullptr},
-        TokenCase{"no_photo_page", "E C:\\DATA\\T.TXT &PHOTO1&\n", false, "FALSE", nullptr},
-        TokenCase{"photo_page_1", "E C:\\DATA\\T.TXT &PHOTO1&/&PHOTOBG1&/&PHOTOFG1&/&PHOTO2&\n", true,
-                  "TRUE/101/101/FALSE", "Front view"}),
+    testing::Values(TokenCase{"outdev_of_the_printer", "E C:\\DATA\\T.TXT &OUTDEV&\n", false, "C:\\PRINT\\OUT.TXT",
+                              nullptr},
+                    TokenCase{"outdev_after_d", "D C:\\PRINT\\D.TXT\nE C:\\DATA\\T.TXT &OUTDEV&\n", false,
+                              "C:\\PRINT\\D.TXT", nullptr},
+                    TokenCase{"no_photo_page", "E C:\\DATA\\T.TXT &PHOTO1&\n", false, "FALSE", nullptr},
+                    TokenCase{"photo_page_1", "E C:\\DATA\\T.TXT &PHOTO1&/&PHOTOBG1&/&PHOTOFG1&/&PHOTO2&\n", true,
+                              "TRUE/101/101/FALSE", "Front view"}),
     [](const testing::TestParamInfo<TokenCase>& i) { return std::string(i.param.name); });
 
 TEST(InterpreterErrors, AMissingLabelEndsTamsuWithBlockCommandAndPak) {

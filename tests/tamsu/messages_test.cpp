@@ -11,10 +11,10 @@
 
 #include "console/keyboard.h"
 #include "console/screen_output.h"
-#include "runtime/program.h"
-#include "runtime/program_install.h"
 #include "platform/key_codes.h"
 #include "platform/program_exit.h"
+#include "runtime/program.h"
+#include "runtime/program_install.h"
 #include "tamsu/menus/diagnostics.h"
 #include "tamsu/menus/dialogues.h"
 
@@ -61,14 +61,15 @@ TEST_F(Messages, AThreeLineWarningFillsRowsTenToFourteen) {
   print::warning(*ctx, text);
   EXPECT_EQ(keys->beeps(), 2);  // the box, then 'x'; F1 is passed over
   ASSERT_EQ(screens.size(), 3u);
-  EXPECT_EQ(row(0, 10).substr(5, 70), "\xda" + std::string(25, '\xc4') + " Warning Message " + std::string(26, '\xc4') + "\xbf");
+  EXPECT_EQ(row(0, 10).substr(5, 70),
+            "\xda" + std::string(25, '\xc4') + " Warning Message " + std::string(26, '\xc4') + "\xbf");
   EXPECT_EQ(row(0, 11).substr(6, 68), "WARNING: " + std::string(55, 'w') + std::string(4, ' '));
   EXPECT_EQ(row(0, 12).substr(6, 61), std::string(60, 'v') + " ");
   EXPECT_EQ(row(0, 13).substr(6, 22), std::string(20, 'x') + ". ");
-  EXPECT_EQ(row(0, 14).substr(5, 70), "\xc0" + std::string(21, '\xc4') + " Press RETURN to continue " +
-                                           std::string(21, '\xc4') + "\xd9");
+  EXPECT_EQ(row(0, 14).substr(5, 70),
+            "\xc0" + std::string(21, '\xc4') + " Press RETURN to continue " + std::string(21, '\xc4') + "\xd9");
   EXPECT_EQ(row(0, 15).substr(5, 3), "   ");
-  EXPECT_EQ(video.attr(11, 6), video.attr(12, 70));  // the text in the box colour
+  EXPECT_EQ(video.attr(11, 6), video.attr(12, 70));   // the text in the box colour
   EXPECT_EQ(keys->text_at(12, 0, 10), "underneath");  // restored
 }
 
@@ -130,8 +131,7 @@ TEST_F(Messages, TheInformationScreenListsVersionsAndKeys) {
   console::push_keys(ctx->con(), {key::Enter});
   print::report_filesize(*ctx);
   EXPECT_EQ(row(0, 0).substr(0, 24), "Release version: 1.63.??");
-  EXPECT_EQ(row(0, 1).substr(0, 76),
-            "Code version: 1.6U  Pageing: NOT ACTIVE  Expando: NOT ACTIVE  Hard_replace: ");
+  EXPECT_EQ(row(0, 1).substr(0, 76), "Code version: 1.6U  Pageing: NOT ACTIVE  Expando: NOT ACTIVE  Hard_replace: ");
   EXPECT_EQ(row(0, 6).substr(8, 14), "\?\?\?\?\?\?  071387");
   EXPECT_NE(screens[0].find("report_filesize: 1234"), std::string::npos);
   EXPECT_EQ(screens[0].find("SPECIAL KEYS:"), std::string::npos);
@@ -178,8 +178,10 @@ TEST_F(Messages, AltSShowsTheBannerToTheShellAndComesBack) {
   const std::string shell = kept ? kept : "";
   setenv("SHELL", "/bin/true", 1);
   EXPECT_TRUE(print::diagnostic_key(*ctx, key::AltS));
-  if (kept) setenv("SHELL", shell.c_str(), 1);
-  else unsetenv("SHELL");
+  if (kept)
+    setenv("SHELL", shell.c_str(), 1);
+  else
+    unsetenv("SHELL");
   EXPECT_EQ(keys->child_screen(), "DOS SHELL. Use EXIT to get back to print.\n");
   EXPECT_EQ(keys->row_text(0).substr(0, 41), "DOS SHELL. Use EXIT to get back to print.");
 }

@@ -48,7 +48,8 @@ TEST(PageLayoutTool, RefusesFaultyLayouts) {
        "page.lay:2: A-1-2 is 50 wide but its records hold 49"},
       {"R 1 3 10 0 A-1-1 1 10 \"File Number of the Report\"\n", "page.lay:1: the label \"File Number of the Report\""},
       {"R 1 1 8 0 A-1-1 1 8 \"File\"\n", "the label has no room before its value"},
-      {"R 1 6 13 0 A-1-1 1 13 \"File\"\nR 1 20 69 0 A-1-2 2 69 \"Borrower\"\n", "page.lay:1: the value lies on the label of line 2"},
+      {"R 1 6 13 0 A-1-1 1 13 \"File\"\nR 1 20 69 0 A-1-2 2 69 \"Borrower\"\n",
+       "page.lay:1: the value lies on the label of line 2"},
       {"R 1 6 13 0 A-1-1 1 13 \"File\"\nR 1 14 63 0 A-1-2 14 63 \"\"\n", "page.lay:2: no blank column"},
       {"G 1 1 10 \"Rights\"\nR 1 8 15 0 A-1-1 8 15 \"\"\n", "page.lay:2: the value crosses the box of line 1"},
       {"V 1 5 \"\"\n", "bad fixed text line"},
@@ -61,8 +62,9 @@ TEST(PageLayoutTool, RefusesFaultyLayouts) {
   // A skipped record may share its cells; the table ends with the end record.
   ToolRun ok = run_tool(temp, "table", "R 1 6 13 0 A-1-1 1 13 \"File\"\nR 1 6 13 1 A-1-2 6 13 \"\"\nC 2 1 96\n");
   EXPECT_EQ(ok.status, 0) << ok.errors;
-  EXPECT_NE(ok.output.find("{1, 6, 13, 0, 0},\n    {1, 6, 13, 1, 1},\n    {2, 1, 96, 2, -1},\n    {0, 0, 0, kEndOfMap, -1}"),
-            std::string::npos)
+  EXPECT_NE(
+      ok.output.find("{1, 6, 13, 0, 0},\n    {1, 6, 13, 1, 1},\n    {2, 1, 96, 2, -1},\n    {0, 0, 0, kEndOfMap, -1}"),
+      std::string::npos)
       << ok.output;
   ToolRun ps = run_tool(temp, "drawing", "S 1 \"TITLE (A)\"\nK 2 1 1 11 A-1-14 1 6 \"Fee\"\n");
   EXPECT_EQ(ps.status, 0) << ps.errors;

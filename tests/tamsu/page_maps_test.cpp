@@ -60,9 +60,9 @@ TEST(PageMaps, CountsByFormat) {
 
 TEST(PageMaps, TellingRows) {
   const Telling cases[] = {
-      {1, 1, 89, 96, 0, "A-1-1"},   {1, 2, 9, 58, 0, "A-1-2"},    {1, 3, 14, 96, 0, "A-1-5"},
-      {1, 6, 10, 22, 16, "A-1-11"}, {1, 6, 71, 71, 11, "A-1-14"}, {1, 6, 77, 77, 11, "A-1-15"},
-      {1, 6, 85, 85, 11, "A-1-16"}, {1, 9, 66, 96, 0, "A-1-25"},  {1, 12, 85, 88, 10, "B-2-2"},
+      {1, 1, 89, 96, 0, "A-1-1"},   {1, 2, 9, 58, 0, "A-1-2"},     {1, 3, 14, 96, 0, "A-1-5"},
+      {1, 6, 10, 22, 16, "A-1-11"}, {1, 6, 71, 71, 11, "A-1-14"},  {1, 6, 77, 77, 11, "A-1-15"},
+      {1, 6, 85, 85, 11, "A-1-16"}, {1, 9, 66, 96, 0, "A-1-25"},   {1, 12, 85, 88, 10, "B-2-2"},
       {1, 32, 75, 83, 57, "C-1-3"}, {1, 40, 10, 26, 56, "C-1-20"}, {2, 1, 89, 96, 0, "A-1-1"},
       {2, 3, 13, 40, 0, "F-1-1"},   {2, 82, 65, 96, 0, "O-2-3"},
   };
@@ -94,18 +94,23 @@ TEST(PageMaps, FieldOrderFollowsTheLists) {
     std::vector<std::pair<std::string, int>> out;
     for (const FField& f : builtin_page_map(page)) {
       if (f.format == kEndOfMap) break;
-      if (f.format == kFormatContinuation) ++out.back().second;
-      else out.push_back({id_of(f.field), 0});
+      if (f.format == kFormatContinuation)
+        ++out.back().second;
+      else
+        out.push_back({id_of(f.field), 0});
     }
     return out;
   };
   auto p1 = walk(1);
   std::map<std::string, int> conts;
-  for (auto& [id, n] : p1) if (n) conts[id] = n;
-  EXPECT_EQ(conts, (std::map<std::string, int>{{"A-1-25", 1}, {"B-3-1", 3}, {"C-2-8", 2}, {"D-2-15", 3}, {"D-3-41", 3}}));
+  for (auto& [id, n] : p1)
+    if (n) conts[id] = n;
+  EXPECT_EQ(conts,
+            (std::map<std::string, int>{{"A-1-25", 1}, {"B-3-1", 3}, {"C-2-8", 2}, {"D-2-15", 3}, {"D-3-41", 3}}));
   auto p2 = walk(2);
   conts.clear();
-  for (auto& [id, n] : p2) if (n) conts[id] = n;
+  for (auto& [id, n] : p2)
+    if (n) conts[id] = n;
   EXPECT_EQ(conts, (std::map<std::string, int>{{"G-2-8", 1}, {"L-1-13", 2}, {"O-1-4", 2}}));
   std::vector<std::string> last;
   for (size_t i = p2.size() - 6; i < p2.size(); ++i) last.push_back(p2[i].first);

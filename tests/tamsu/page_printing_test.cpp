@@ -6,18 +6,25 @@
 #include "form/field_values.h"
 #include "form/form.h"
 #include "platform/block.h"
+#include "support/headless_console.h"
 #include "tamsu/pages/formatit.h"
 #include "tamsu/pages/page_mapping.h"
 #include "tamsu/pages/print_page.h"
-#include "support/headless_console.h"
 
 using namespace print;
 
 namespace {
 
 form::FieldRecord numeric(int width, int decimals = 0, int style = 0) {
-  return {0, 0, "", static_cast<uint8_t>(5 | (style << 4)), 0, 0, static_cast<uint16_t>(width),
-          static_cast<uint8_t>(decimals << 4), 0};
+  return {0,
+          0,
+          "",
+          static_cast<uint8_t>(5 | (style << 4)),
+          0,
+          0,
+          static_cast<uint16_t>(width),
+          static_cast<uint8_t>(decimals << 4),
+          0};
 }
 form::FieldRecord text(int width) { return {0, 0, "", 0, 0, 0, static_cast<uint16_t>(width), 0, 0}; }
 
@@ -113,8 +120,8 @@ TEST_F(PagePrinting, FormatsThatLookAtOtherFields) {
 TEST_F(PagePrinting, ContinuationFlow) {
   // A-1-25 (127 wide) over three records of 20 columns.
   const int seq = form::sequence_of(*form::find_field("A-1-25"));
-  const FField map[] = {{1, 1, 20, 0, static_cast<int16_t>(seq)}, {2, 1, 20, 2, -1}, {3, 1, 20, 2, -1},
-                        {0, 0, 0, kEndOfMap, -1}};
+  const FField map[] = {
+      {1, 1, 20, 0, static_cast<int16_t>(seq)}, {2, 1, 20, 2, -1}, {3, 1, 20, 2, -1}, {0, 0, 0, kEndOfMap, -1}};
   struct Case {
     const char* value;
     const char *row1, *row2, *row3;
@@ -163,8 +170,8 @@ struct Recorder {
   int stop_after = -1;  // rows before the stop key
   int rows = 0;
   PageOutput output() {
-    return {[this] { return stop_after >= 0 && rows++ >= stop_after; },
-            [this](std::string_view s) { bytes += s; }, [this] { bytes += "<LF>"; }};
+    return {[this] { return stop_after >= 0 && rows++ >= stop_after; }, [this](std::string_view s) { bytes += s; },
+            [this] { bytes += "<LF>"; }};
   }
 };
 }  // namespace

@@ -35,13 +35,14 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Tokens,
     ::testing::Values(Bytes{"C 1BH 'E' \"A\"\"B\"", "C\x1b\x45\x41\x22\x42"}, Bytes{"C 0X1B", "C\x1b"},
                       Bytes{"C 1B", "C\x01"}, Bytes{"C 27 0 69", "C\x1b\x45"}, Bytes{"C 321", "C\x41"},
-                      Bytes{"C 70000", "C\x70"}, Bytes{"C 0x1b", "C\x1b"},
-                      Bytes{"X 0", std::string("X\xff")}, Bytes{"X 3", "X\x03"},
-                      Bytes{"P 1 0", std::string("P\x01\x00", 3)},
+                      Bytes{"C 70000", "C\x70"}, Bytes{"C 0x1b", "C\x1b"}, Bytes{"X 0", std::string("X\xff")},
+                      Bytes{"X 3", "X\x03"}, Bytes{"P 1 0", std::string("P\x01\x00", 3)},
                       Bytes{"A 1 0 3 4 5 6 7", std::string("A\x01\x00\x03\x04\x05\x06\x07", 8)},
-                      Bytes{"I \"Y\" \"C:\\X.TXT\" \"L1\"", "IY\x7f" "C:\\X.TXT\x7fL1"},
-                      Bytes{"D LPT1:", "DLPT1"}, Bytes{"G label rest", "Glabel"},
-                      Bytes{"B\tC:\\X.TXT  ", "BC:\\X.TXT"}, Bytes{"{ anything & all", "{anything & all"}));
+                      Bytes{"I \"Y\" \"C:\\X.TXT\" \"L1\"",
+                            "IY\x7f"
+                            "C:\\X.TXT\x7fL1"},
+                      Bytes{"D LPT1:", "DLPT1"}, Bytes{"G label rest", "Glabel"}, Bytes{"B\tC:\\X.TXT  ", "BC:\\X.TXT"},
+                      Bytes{"{ anything & all", "{anything & all"}));
 
 struct Refusal {
   std::string pak;
@@ -65,31 +66,33 @@ const std::string kHead = "V 071387\nT Title\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Refusals,
-    ::testing::Values(
-        Refusal{"", ParseCode::wrong_line_type, 0}, Refusal{"T Test\n", ParseCode::need_version, 1},
-        Refusal{"; note\n\nV 102688\n", ParseCode::wrong_version, 3}, Refusal{"V 071387\n", ParseCode::premature_eof, 1},
-        Refusal{"V 071387\nN 1\n", ParseCode::wrong_line_type, 2},
-        Refusal{kHead + "T b\n", ParseCode::premature_eof, 3}, Refusal{kHead + "N 1 1 0 0 0\n", ParseCode::wrong_line_type, 3},
-        Refusal{kHead + "T b\nP 1\n", ParseCode::wrong_line_type, 4},
-        Refusal{kHead + "T b\nN 1 1 0 0\n*\n", ParseCode::wrong_number_count, 4},
-        Refusal{kHead + "T b\nN 1 0 0 0 0\n*\n", ParseCode::copies_range, 4},
-        Refusal{kHead + "T b\nN 99999 1 1 1 1\n*\n", ParseCode::number_range, 4},
-        Refusal{kHead + "T b\nN 1 1 1 1 1 1 1 1 1 1 1\n*\n", ParseCode::too_many_numbers, 4},
-        Refusal{kHead + "T b\nN 1 1 0 0 0\nP 1\n", ParseCode::premature_eof, 5},
-        Refusal{kHead + "T b\nN 1 1 0 0 0\nT x\n*\n", ParseCode::wrong_line_type, 5},
-        Refusal{kHead + "T b\nN 1 1 0 0 0\nA 1 2 3 4 5 6\n*\n", ParseCode::a_line_args, 5},
-        Refusal{kHead + "T b\nN 1 1 0 0 0\nC 1G\n*\n", ParseCode::syntax_bad, 5},
-        Refusal{kHead + "T b\nN 1 1 0 0 0\nC 'AB'\n*\n", ParseCode::syntax_bad, 5},
-        Refusal{kHead + "T b\nN 1 1 0 0 0\nC '\n*\n", ParseCode::premature_eol, 5},
-        Refusal{kHead + "T b\nN 1 1 0 0 0\nC \"open\n*\n", ParseCode::premature_eol, 5},
-        Refusal{kHead + "T b\nN 1 1 0 0 0\nC x\n*\n", ParseCode::syntax_bad, 5},
-        Refusal{kHead + "T b\nN 1 1 0 0 0\nI \"a\" 12\n*\n", ParseCode::token_conflict, 5},
-        Refusal{kHead + "T b\nN 1 1 0 0 0\nR x\n*\n", ParseCode::r_line, 5},
-        Refusal{kHead + "; fine\n;x\n", ParseCode::modifier_invalid, 4},
-        Refusal{kHead + "V1 x\n", ParseCode::modifier_invalid, 3},
-        Refusal{kHead + "T b\nN 1 1 0 0 0\nB3 x\n*\n", ParseCode::modifier_range, 5},
-        Refusal{kHead + "T b\nN 1 1 0 0 0\nB1,3 x\n*\n", ParseCode::modifier_range, 5},
-        Refusal{kHead + "T b\nN 1 1 0 0 0\nB " + std::string(118, 'x') + "\n*\n", ParseCode::line_too_long, 5}));
+    ::testing::Values(Refusal{"", ParseCode::wrong_line_type, 0}, Refusal{"T Test\n", ParseCode::need_version, 1},
+                      Refusal{"; note\n\nV 102688\n", ParseCode::wrong_version, 3},
+                      Refusal{"V 071387\n", ParseCode::premature_eof, 1},
+                      Refusal{"V 071387\nN 1\n", ParseCode::wrong_line_type, 2},
+                      Refusal{kHead + "T b\n", ParseCode::premature_eof, 3},
+                      Refusal{kHead + "N 1 1 0 0 0\n", ParseCode::wrong_line_type, 3},
+                      Refusal{kHead + "T b\nP 1\n", ParseCode::wrong_line_type, 4},
+                      Refusal{kHead + "T b\nN 1 1 0 0\n*\n", ParseCode::wrong_number_count, 4},
+                      Refusal{kHead + "T b\nN 1 0 0 0 0\n*\n", ParseCode::copies_range, 4},
+                      Refusal{kHead + "T b\nN 99999 1 1 1 1\n*\n", ParseCode::number_range, 4},
+                      Refusal{kHead + "T b\nN 1 1 1 1 1 1 1 1 1 1 1\n*\n", ParseCode::too_many_numbers, 4},
+                      Refusal{kHead + "T b\nN 1 1 0 0 0\nP 1\n", ParseCode::premature_eof, 5},
+                      Refusal{kHead + "T b\nN 1 1 0 0 0\nT x\n*\n", ParseCode::wrong_line_type, 5},
+                      Refusal{kHead + "T b\nN 1 1 0 0 0\nA 1 2 3 4 5 6\n*\n", ParseCode::a_line_args, 5},
+                      Refusal{kHead + "T b\nN 1 1 0 0 0\nC 1G\n*\n", ParseCode::syntax_bad, 5},
+                      Refusal{kHead + "T b\nN 1 1 0 0 0\nC 'AB'\n*\n", ParseCode::syntax_bad, 5},
+                      Refusal{kHead + "T b\nN 1 1 0 0 0\nC '\n*\n", ParseCode::premature_eol, 5},
+                      Refusal{kHead + "T b\nN 1 1 0 0 0\nC \"open\n*\n", ParseCode::premature_eol, 5},
+                      Refusal{kHead + "T b\nN 1 1 0 0 0\nC x\n*\n", ParseCode::syntax_bad, 5},
+                      Refusal{kHead + "T b\nN 1 1 0 0 0\nI \"a\" 12\n*\n", ParseCode::token_conflict, 5},
+                      Refusal{kHead + "T b\nN 1 1 0 0 0\nR x\n*\n", ParseCode::r_line, 5},
+                      Refusal{kHead + "; fine\n;x\n", ParseCode::modifier_invalid, 4},
+                      Refusal{kHead + "V1 x\n", ParseCode::modifier_invalid, 3},
+                      Refusal{kHead + "T b\nN 1 1 0 0 0\nB3 x\n*\n", ParseCode::modifier_range, 5},
+                      Refusal{kHead + "T b\nN 1 1 0 0 0\nB1,3 x\n*\n", ParseCode::modifier_range, 5},
+                      Refusal{kHead + "T b\nN 1 1 0 0 0\nB " + std::string(118, 'x') + "\n*\n",
+                              ParseCode::line_too_long, 5}));
 
 TEST(PakReader, ModifiersSetBitsOfTwoGroupsAndBlankOut) {
   auto pak = print::loadpak(pak_with("B12,2 C:\\X.TXT"), 'N', 3, 3);
@@ -148,8 +151,8 @@ TEST(PakReader, ThirtyFourCommandsAndOneHundredFiveBlocksAreTheLimits) {
 }
 
 TEST(PakReader, CommentsAndPassedLinesCount) {
-  auto pak = print::loadpak("; a comment\nV 071387\n; more\nT Title\nQ not a record\nT b\nN 1 1 0 0 0\nC 1G\n*\n",
-                            'N', 0, 0);
+  auto pak =
+      print::loadpak("; a comment\nV 071387\n; more\nT Title\nQ not a record\nT b\nN 1 1 0 0 0\nC 1G\n*\n", 'N', 0, 0);
   ASSERT_TRUE(pak.error);
   EXPECT_EQ(pak.error->line, 8);
 }

@@ -53,13 +53,25 @@ TEST(PostscriptDocument, AJobOfTwoDrawingsIsOneConformingDocument) {
     const char* what;
     size_t times;
   } cases[] = {
-      {"\n%!PS-Adobe-3.0\n", 0}, {"\n%%EOF\n", 1},         {"%%Pages: 2\n", 1},
-      {"%%Page: 1 1\n", 1},      {"%%Page: 2 2\n", 1},     {"\n%%Page:", 2},
-      {"%%BeginProlog\n", 1},    {"%%EndProlog\n", 1},     {"%%DocumentMedia: Letter 612 792 0 () ()\n", 1},
-      {"/PageSize [612 792]", 1}, {"/CPENC 256 array def", 1}, {"/PageCount 2 def", 1},
-      {"/Author (MARY APPRAISER)", 1}, {"/Title (F-118 1 ELM ROAD)", 1},
+      {"\n%!PS-Adobe-3.0\n", 0},
+      {"\n%%EOF\n", 1},
+      {"%%Pages: 2\n", 1},
+      {"%%Page: 1 1\n", 1},
+      {"%%Page: 2 2\n", 1},
+      {"\n%%Page:", 2},
+      {"%%BeginProlog\n", 1},
+      {"%%EndProlog\n", 1},
+      {"%%DocumentMedia: Letter 612 792 0 () ()\n", 1},
+      {"/PageSize [612 792]", 1},
+      {"/CPENC 256 array def", 1},
+      {"/PageCount 2 def", 1},
+      {"/Author (MARY APPRAISER)", 1},
+      {"/Title (F-118 1 ELM ROAD)", 1},
       // the typed texts stay rows of the page
-      {"\n|  F-118  %%EOF\n", 1}, {"\n|%%Page: 9 9\n", 1}, {"\n|%!PS-Adobe-3.0\n", 1}, {"\n|  (unbalanced\n", 1},
+      {"\n|  F-118  %%EOF\n", 1},
+      {"\n|%%Page: 9 9\n", 1},
+      {"\n|%!PS-Adobe-3.0\n", 1},
+      {"\n|  (unbalanced\n", 1},
   };
   for (const Case& c : cases) EXPECT_EQ(count(doc, c.what), c.times) << c.what;
   EXPECT_EQ(doc.rfind("%!PS-Adobe-3.0\n", 0), 0u);
@@ -109,8 +121,9 @@ TEST(PostscriptDocument, EachCopyOfTheReportNumbersItsOwnPages) {
   for (const Case& c : cases) {
     test_support::TempDir temp{"ps_copies"};
     std::ofstream(temp.file("job.ps"), std::ios::binary) << c.document;
-    const std::string said = test_support::command_output(
-        "gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=txtwrite -sOutputFile=- " + test_support::shell_quoted(temp.file("job.ps")));
+    const std::string said =
+        test_support::command_output("gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=txtwrite -sOutputFile=- " +
+                                     test_support::shell_quoted(temp.file("job.ps")));
     EXPECT_EQ(count(said, "Page 1 of 2"), 3u) << c.name << "\n" << said;
     EXPECT_EQ(count(said, "Page 2 of 2"), 3u) << c.name;
     EXPECT_EQ(count(said, " of 6"), 0u) << c.name;

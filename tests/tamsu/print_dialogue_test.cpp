@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "platform/key_codes.h"
-#include "tamsu/pak/pak_setup.h"
-#include "tamsu/menus/print_menus.h"
 #include "recording_port.h"
 #include "scripted_dialogue.h"
+#include "tamsu/menus/print_menus.h"
+#include "tamsu/pak/pak_setup.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ TEST(PrintDialogue, AlignmentAsksThroughTheHookAndReadsItsKeysThere) {
   const std::string log = run_scripted(install, d, "T One\nN 1 1 0 0 0\nA 5 3 4 88 30 89 65 1\nC 66\n*\n");
   EXPECT_EQ(log, "\r    X                        Y\r\nB");
   EXPECT_EQ(d.shown, (std::vector<std::string>{"15,3 _ Press RETURN to print or SPACE to align paper.",
-                                                "12,33 Exiting print..."}));
+                                               "12,33 Exiting print..."}));
   EXPECT_EQ(d.asked, std::vector<std::string>{"beep"});  // for the x
   EXPECT_TRUE(d.keys.empty());
 }

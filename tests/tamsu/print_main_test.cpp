@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "console/keyboard.h"
-#include "runtime/launcher_block.h"
 #include "platform/key_codes.h"
+#include "runtime/launcher_block.h"
 #include "tamsu/interpreter/chain_out.h"
 #include "tamsu/queue/stateline.h"
 #include "tamsu_install.h"
@@ -105,11 +105,11 @@ TEST_P(TamsuHeaderCheck, PassesTheReportOverWithoutABox) {
   EXPECT_EQ(frame::read_next_command(install.block.get()), kWayBack);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Reports, TamsuHeaderCheck,
-    ::testing::Values(Skipped{"missing", 0, "", ""}, Skipped{"other_form", 0, "1024:", ""},
-                      Skipped{"old_version", 6, "\x02", "First Run Maint to Convert Old RPT File (SMITH)."}),
-    [](const ::testing::TestParamInfo<Skipped>& i) { return std::string(i.param.what); });
+INSTANTIATE_TEST_SUITE_P(Reports, TamsuHeaderCheck,
+                         ::testing::Values(Skipped{"missing", 0, "", ""}, Skipped{"other_form", 0, "1024:", ""},
+                                           Skipped{"old_version", 6, "\x02",
+                                                   "First Run Maint to Convert Old RPT File (SMITH)."}),
+                         [](const ::testing::TestParamInfo<Skipped>& i) { return std::string(i.param.what); });
 
 TEST(TamsuStart, WithoutANameHandsBack) {
   TamsuInstall install("tamsu_noname");
@@ -410,7 +410,9 @@ TEST(TamsuRun, AnUnknownFunctionLetterIsAWarningAndTheRunGoesOn) {
 TEST(TamsuRun, TheDiagnosticVariableTurnsDiagnosticModeOnAndUnlocks) {
   TamsuInstall install("tamsu_diag");
   install.write_report("SMITH");
-  install.write("PAK/vurl.pcd", std::string(print_test::kPcd).replace(std::string(print_test::kPcd).find("T FINAL"), 7, "T LOCK DRAFT"));
+  install.write(
+      "PAK/vurl.pcd",
+      std::string(print_test::kPcd).replace(std::string(print_test::kPcd).find("T FINAL"), 7, "T LOCK DRAFT"));
   install.program->host.print_diagnostics = true;
   bool diag = false;
   char stage = 0;
@@ -439,8 +441,8 @@ TEST(TamsuChainOut, WritesBothSlotsAndEndsWithoutTheHandBack) {
             0);
   EXPECT_EQ(frame::read_next_command(install.block.get()), "OUTSIDE.EXE ARG");
   const std::string back = frame::read_return_command(install.block.get());
-  EXPECT_EQ(back, "TAMSU.exe SMITH J~A1~0000NF1F01TN0205FFFF~1~130~F000000~FF~01" + std::string(26, '@') + "~4 " +
-                      kWayBack);
+  EXPECT_EQ(back,
+            "TAMSU.exe SMITH J~A1~0000NF1F01TN0205FFFF~1~130~F000000~FF~01" + std::string(26, '@') + "~4 " + kWayBack);
 }
 
 TEST(TamsuChainOut, ACommandTooLongForItsSlotWritesNothing) {
@@ -455,7 +457,8 @@ TEST(TamsuChainOut, ACommandTooLongForItsSlotWritesNothing) {
     ctx.hooks.menu_loop = [&](print::PrintContext& c) { stopped = !print::chain_out(c, std::string(125, 'X')); };
   });
   EXPECT_TRUE(stopped);
-  EXPECT_EQ(boxes, std::vector<std::string>{"WARNING: Command too long for the launcher <" + std::string(35, 'X') + ">."});
+  EXPECT_EQ(boxes,
+            std::vector<std::string>{"WARNING: Command too long for the launcher <" + std::string(35, 'X') + ">."});
   EXPECT_EQ(frame::read_return_command(install.block.get()), kWayBack);
   EXPECT_EQ(frame::read_next_command(install.block.get()), kWayBack);  // the ordinary hand-back
 }

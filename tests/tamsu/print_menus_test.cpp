@@ -125,8 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, MainMenuKeys,
     ::testing::Values(KeyCase{"digit_prints_that_many", {{'3'}}, {-2, -2, -2}, 0},
                       KeyCase{"return_prints_default_copies", {{key::Enter}}, {-2}, 0},
-                      KeyCase{"caret_is_return", {{'^'}}, {-2}, 0},
-                      KeyCase{"absent_item_beeps", {{'E'}}, {}, 1},
+                      KeyCase{"caret_is_return", {{'^'}}, {-2}, 0}, KeyCase{"absent_item_beeps", {{'E'}}, {}, 1},
                       KeyCase{"unknown_key_beeps", {{key::F7}}, {}, 1},
                       KeyCase{"up_wraps_to_the_last_item", {{key::Up, '2'}}, {}, 1},
                       KeyCase{"down_wraps_to_the_first", {{key::Down, key::Down, '2'}}, {-2, -2}, 0},
@@ -165,7 +164,7 @@ TEST(ConfigMenu, ChoosingAPrinterLocksTheConfiguration) {
   EXPECT_EQ(r.row(2, 13).substr(3, 36), "_ Enter number of printer to select.");
   EXPECT_EQ(r.install.keys->beeps(), 1);  // there is no configuration 2
   EXPECT_EQ(r.row(4, 10).substr(24, 13), "Config LOCKED");
-  EXPECT_EQ(r.row(5, 3).substr(24, 13), "Config LOCKED");     // back in the main menu
+  EXPECT_EQ(r.row(5, 3).substr(24, 13), "Config LOCKED");       // back in the main menu
   EXPECT_EQ(r.row(6, 3).substr(24, 13), std::string(13, ' '));  // Alt-C turns it off
 }
 
@@ -214,7 +213,8 @@ TEST_P(StartedByStateline, SendsTheStartStringOnlyToAJobThatBegins) {
   std::string pcd = print_test::kFourKinds;
   pcd.replace(pcd.find("C 60\nC 62"), 9, "C 'S'\nC 'E'");
   install.write("PAK/vurl.pcd", pcd);
-  install.write("PAK/1025-A.PAK", "V 071387\nT Test\nT One\nN 1 1 0 0 0\nC 'a'\n*\nT Two\nN 2 1 0 0 0\nC 'c'\nC 'd'\nC 'e'\n*\n");
+  install.write("PAK/1025-A.PAK",
+                "V 071387\nT Test\nT One\nN 1 1 0 0 0\nC 'a'\n*\nT Two\nN 2 1 0 0 0\nC 'c'\nC 'd'\nC 'e'\n*\n");
   install.write_report("SMITH");
   print::PrintState st;
   st.menu = c.menu;
@@ -238,8 +238,9 @@ TEST_P(StartedByStateline, SendsTheStartStringOnlyToAJobThatBegins) {
 TEST(StartedByStateline, AJobThatGoesOnTakesBackTheDeviceOfItsDCommand) {
   TamsuInstall install("menus_resume_device");
   install.write("PAK/vurl.pcd", print_test::kFourKinds);
-  install.write("PAK/1025-A.PAK",
-                "V 071387\nT Test\nT One\nN 1 1 0 0 0\nD &DATPATH&D.TXT\nO OUTSIDE.EXE\nE C:\\DATA\\T.TXT &OUTDEV&\n*\n");
+  install.write(
+      "PAK/1025-A.PAK",
+      "V 071387\nT Test\nT One\nN 1 1 0 0 0\nD &DATPATH&D.TXT\nO OUTSIDE.EXE\nE C:\\DATA\\T.TXT &OUTDEV&\n*\n");
   install.write_report("SMITH");
   print::PrintState st;
   st.cur_block = 0;
@@ -265,10 +266,11 @@ TEST(StartedByStateline, AJobThatGoesOnTakesBackTheDeviceOfItsDCommand) {
   EXPECT_EQ(device_shown, "C:\\DATA\\D.TXT");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Jobs, StartedByStateline,
-    ::testing::Values(Resumed{"c_main_menu", 'C', 1, 0, 0, "[SacdeE]"}, Resumed{"j_main_menu", 'J', 1, 1, 0, "[deE]"},
-                      Resumed{"c_page_menu", 'C', 2, 0, 0, "[SacdeE]"}, Resumed{"j_page_menu", 'J', 2, 1, 0, "[deE]"}),
-    [](const ::testing::TestParamInfo<Resumed>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Jobs, StartedByStateline,
+                         ::testing::Values(Resumed{"c_main_menu", 'C', 1, 0, 0, "[SacdeE]"},
+                                           Resumed{"j_main_menu", 'J', 1, 1, 0, "[deE]"},
+                                           Resumed{"c_page_menu", 'C', 2, 0, 0, "[SacdeE]"},
+                                           Resumed{"j_page_menu", 'J', 2, 1, 0, "[deE]"}),
+                         [](const ::testing::TestParamInfo<Resumed>& i) { return std::string(i.param.name); });
 
 }  // namespace

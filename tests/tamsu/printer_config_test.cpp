@@ -42,7 +42,6 @@ TEST(Pcd, ReadsConfigurationsSettingsAndNames) {
   EXPECT_EQ(h.value->papers, (std::vector<std::string>{"Letter", "Legal"}));
 }
 
-
 TEST(Pcd, LockedSettingsAreLowerCase) {
   PcdParts p;
   p.settings = "T LOCK DRAFT\nT LOCKED 3\nT LOCK QUEUE\nT L ALT\nT LOCK NOSPAWN\n";
@@ -93,13 +92,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Refusal{"copies0", with(&PcdParts::settings, "T FINAL\nT 0\nT NOQUEUE\nT NORMAL\nT SPAWN\n"),
                 ParseCode::number_range, 9},
-        Refusal{"stage", with(&PcdParts::settings, "T X\nT 1\nT NOQUEUE\nT NORMAL\nT SPAWN\n"), ParseCode::syntax_bad, 8},
+        Refusal{"stage", with(&PcdParts::settings, "T X\nT 1\nT NOQUEUE\nT NORMAL\nT SPAWN\n"), ParseCode::syntax_bad,
+                8},
         Refusal{"order", with(&PcdParts::settings, "T F\nT 1\nT N\nT Z\nT SPAWN\n"), ParseCode::syntax_bad, 11},
         Refusal{"three numbers", with(&PcdParts::configs, "N 1 0 0\nN 0 0 0 0\nN 0 0 0 0\nN 0 0 0 0\nN 0 0 0 0\n"),
                 ParseCode::wrong_number_count, 2},
         Refusal{"big number", with(&PcdParts::configs, "N 1 0 0 70000\nN 0 0 0 0\nN 0 0 0 0\nN 0 0 0 0\nN 0 0 0 0\n"),
                 ParseCode::number_range, 2},
-        Refusal{"six configs", with(&PcdParts::configs, "N 1 0 0 0\nN 0 0 0 0\nN 0 0 0 0\nN 0 0 0 0\nN 0 0 0 0\nN 0 0 0 0\n"),
+        Refusal{"six configs",
+                with(&PcdParts::configs, "N 1 0 0 0\nN 0 0 0 0\nN 0 0 0 0\nN 0 0 0 0\nN 0 0 0 0\nN 0 0 0 0\n"),
                 ParseCode::expected_end, 7},
         Refusal{"paper", with(&PcdParts::configs, "N 1 0 0 0\nN 2 0 2 0\nN 0 0 0 0\nN 0 0 0 0\nN 0 0 0 0\n"),
                 ParseCode::number_range, 3},
@@ -107,17 +108,21 @@ INSTANTIATE_TEST_SUITE_P(
                 ParseCode::number_range, 2},
         Refusal{"kind", with(&PcdParts::configs, "N 1 0 0 3\nN 0 0 0 0\nN 0 0 0 0\nN 0 0 0 0\nN 0 0 0 0\n"),
                 ParseCode::number_range, 2},
-        Refusal{"15 kinds", with(&PcdParts::kinds, [] {
-                  std::string s;
-                  for (int i = 0; i < 15; ++i) s += "T K\n";
-                  return s;
-                }()),
+        Refusal{"15 kinds",
+                with(&PcdParts::kinds,
+                     [] {
+                       std::string s;
+                       for (int i = 0; i < 15; ++i) s += "T K\n";
+                       return s;
+                     }()),
                 ParseCode::expected_end, 59},
-        Refusal{"11 printers", with(&PcdParts::printers, [] {
-                  std::string s;
-                  for (int i = 0; i < 11; ++i) s += "T P\nT LPT1\n*\n";
-                  return s;
-                }()),
+        Refusal{"11 printers",
+                with(&PcdParts::printers,
+                     [] {
+                       std::string s;
+                       for (int i = 0; i < 11; ++i) s += "T P\nT LPT1\n*\n";
+                       return s;
+                     }()),
                 ParseCode::too_many_printers, 44},
         Refusal{"device not T", with(&PcdParts::printers, "T P\nB LPT1\n*\n"), ParseCode::wrong_line_type, 15}));
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "runtime/launcher_block.h"
 #include "platform/key_codes.h"
+#include "runtime/launcher_block.h"
 #include "tamsu/queue/stateline.h"
 #include "tamsu_install.h"
 
@@ -33,7 +33,7 @@ struct QueueRun {
   std::vector<std::string> printed;  // report name and stateline of every print run
   std::vector<std::string> boxes;
   std::vector<std::string> file_during;  // the queue file at each print run
-  std::vector<int> pushed;                // keys waiting for the menu at each print run
+  std::vector<int> pushed;               // keys waiting for the menu at each print run
   std::string file_after;
   int code = 0;
   int keys_read = 0;

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/key_codes.h"
+#include "report/report_claim.h"
 #include "tamsu/queue/stateline.h"
 #include "tamsu_install.h"
-#include "report/report_claim.h"
 
 namespace {
 

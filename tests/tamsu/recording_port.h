@@ -74,19 +74,22 @@ inline std::string run_blocks(TamsuInstall& install, const std::string& blocks, 
   install.write("PAK/1025-A.PAK", "V 071387\nT Test\n" + blocks);
   install.write_report("SMITH");
   std::string log;
-  install.run_tamsu({"SMITH"}, [&](print::PrintContext& ctx) {
-    ctx.hooks.port = std::make_unique<RecordingPort>(ctx, log);
-    ctx.hooks.print_form_page = [&log](print::PrintContext&, int page, int extra) {
-      log += "P" + std::to_string(page) + (extra ? "+" + std::to_string(extra) : "");
-      return true;
-    };
-    ctx.hooks.menu_loop = [&](print::PrintContext& x) {
-      x.st.copies_key = copies;
-      x.st.cur_config = config;
-      if (setup) setup(x);
-      print::doprint(x, x.items[0].path, -1, false, 0, 0);
-    };
-  }, options);
+  install.run_tamsu(
+      {"SMITH"},
+      [&](print::PrintContext& ctx) {
+        ctx.hooks.port = std::make_unique<RecordingPort>(ctx, log);
+        ctx.hooks.print_form_page = [&log](print::PrintContext&, int page, int extra) {
+          log += "P" + std::to_string(page) + (extra ? "+" + std::to_string(extra) : "");
+          return true;
+        };
+        ctx.hooks.menu_loop = [&](print::PrintContext& x) {
+          x.st.copies_key = copies;
+          x.st.cur_config = config;
+          if (setup) setup(x);
+          print::doprint(x, x.items[0].path, -1, false, 0, 0);
+        };
+      },
+      options);
   return log;
 }
 

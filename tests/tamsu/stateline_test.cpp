@@ -59,15 +59,15 @@ TEST_P(StatelineCheck, PassesOrNamesItsFault) {
 
 const std::string k74 = "F~A^1~0101NF1F01TN0000FFFF~1~130~F000100~FF~01@@@@@@@@@@@@@@@@@@@@@@@@@@~4";
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, StatelineCheck,
-    ::testing::Values(Check{kDefault, ""}, Check{k74, ""}, Check{k74 + "4", "ck_stateline() oversized"},
-                      Check{kDefault + "X", "ck_stateline() bad ver <4X>"},
-                      Check{"F~A1 x~~~~~~~4", "ck_stateline() bad char/s < x~~~~~~~4>"},
-                      Check{"F~A1~\x7f~~~~~~4", "ck_stateline() bad char/s <\x7f~~~~~~4>"},
-                      Check{"F~A1~~~~~4", "ck_stateline # of ~ <F~A1~~~~~4>"}, Check{"K~B^2~", ""},
-                      Check{"k~B^2~", ""}, Check{"K~B^2", "ck_stateline # of ~ <K~B^2>"},
-                      Check{"C~A1~~~~~~~5", "ck_stateline() bad ver <5>"}));
+INSTANTIATE_TEST_SUITE_P(Cases, StatelineCheck,
+                         ::testing::Values(Check{kDefault, ""}, Check{k74, ""},
+                                           Check{k74 + "4", "ck_stateline() oversized"},
+                                           Check{kDefault + "X", "ck_stateline() bad ver <4X>"},
+                                           Check{"F~A1 x~~~~~~~4", "ck_stateline() bad char/s < x~~~~~~~4>"},
+                                           Check{"F~A1~\x7f~~~~~~4", "ck_stateline() bad char/s <\x7f~~~~~~4>"},
+                                           Check{"F~A1~~~~~4", "ck_stateline # of ~ <F~A1~~~~~4>"}, Check{"K~B^2~", ""},
+                                           Check{"k~B^2~", ""}, Check{"K~B^2", "ck_stateline # of ~ <K~B^2>"},
+                                           Check{"C~A1~~~~~~~5", "ck_stateline() bad ver <5>"}));
 
 TEST(Stateline, KKeysAreTheTextBetweenTheFirstTwoSeparators) {
   std::string keys;
@@ -134,12 +134,12 @@ TEST_P(StatelineRange, ABadValueIsRefusedAndChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StatelineRange,
-                         ::testing::Values(Range{1, "G0"}, Range{5, "X"}, Range{6, "Y"}, Range{7, "0"},
-                                           Range{8, "Q"}, Range{9, "02"}, Range{9, "00"}, Range{11, "Y"},
-                                           Range{12, "T"}, Range{13, "69"}, Range{15, "24"}, Range{17, "69"},
-                                           Range{19, "24"}, Range{21, "F~"}, Range{22, "0"}, Range{25, "FE"},
-                                           Range{28, "N"}, Range{33, "69"}, Range{36, "X"}, Range{37, "1"},
-                                           Range{39, "2"}, Range{40, "0"}, Range{41, "!"}, Range{13, "1b"}));
+                         ::testing::Values(Range{1, "G0"}, Range{5, "X"}, Range{6, "Y"}, Range{7, "0"}, Range{8, "Q"},
+                                           Range{9, "02"}, Range{9, "00"}, Range{11, "Y"}, Range{12, "T"},
+                                           Range{13, "69"}, Range{15, "24"}, Range{17, "69"}, Range{19, "24"},
+                                           Range{21, "F~"}, Range{22, "0"}, Range{25, "FE"}, Range{28, "N"},
+                                           Range{33, "69"}, Range{36, "X"}, Range{37, "1"}, Range{39, "2"},
+                                           Range{40, "0"}, Range{41, "!"}, Range{13, "1b"}));
 
 TEST(Stateline, BlocksMayBeTheLastOrNone) {
   for (const std::string v : {"68", "FF"}) {

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "form/editor_position.h"
-#include "runtime/program_install.h"
 #include "platform/dosfs.h"
+#include "report/report_file.h"
+#include "runtime/program_install.h"
 #include "tamsu/print_context.h"
 #include "tamsu/print_main.h"
-#include "report/report_file.h"
 
 namespace print_test {
 

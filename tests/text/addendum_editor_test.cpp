@@ -4,10 +4,10 @@
 
 #include "addendum_fixture.h"
 #include "console/status_rows.h"
-#include "platform/io_faults.h"
-#include "platform/safe_writer.h"
 #include "form/form.h"
+#include "platform/io_faults.h"
 #include "platform/key_codes.h"
+#include "platform/safe_writer.h"
 #include "text/addendum_editor.h"
 #include "text/editor_keys.h"
 
@@ -98,8 +98,8 @@ TEST_F(SectionEditorTest, EnterSplitsAndDelAtTheEndJoinsTheNextParagraph) {
   for (int i = 0; i < 11; ++i) headless.push_key(key::Right);
   headless.push_keys({key::Enter});
   edit(1);
-  EXPECT_EQ(lines(1), (std::vector<std::pair<std::string, int>>{{"First part ", 1 | lf::mark},
-                                                                 {"second part", 1 | lf::mark}}));
+  EXPECT_EQ(lines(1),
+            (std::vector<std::pair<std::string, int>>{{"First part ", 1 | lf::mark}, {"second part", 1 | lf::mark}}));
   // Del at the end of the first line joins the second one to it.
   headless.push_keys({key::End, key::Del});
   edit(1, head(1), 0);
@@ -186,8 +186,7 @@ TEST_F(SectionEditorTest, ABlockWrittenAndReadBackGivesTheSameLines) {
   headless.push_text("GREET");
   headless.push_keys({key::Enter});
   edit(1);
-  EXPECT_EQ(contents("GREET.RPD"), std::string("\xFF\x01\x01\x00", 4) + "Hello world\r\n" +
-                                       std::string("\x00\x1A", 2));
+  EXPECT_EQ(contents("GREET.RPD"), std::string("\xFF\x01\x01\x00", 4) + "Hello world\r\n" + std::string("\x00\x1A", 2));
   // The prompt: its title is the search pattern, the entry a line of underscores.
   bool prompt_seen = false;
   for (size_t k = 0; k < headless.seen.size(); ++k)
@@ -213,7 +212,8 @@ TEST_F(SectionEditorTest, ABlockTheDiskDidNotConfirmIsWrittenAndTold) {
   headless.push_text("GREET");
   headless.push_keys({key::Enter, ' '});
   {
-    platform::ScopedIoFault fault([](platform::IoOp op, const char*) { return op == platform::IoOp::sync_dir ? EIO : 0; });
+    platform::ScopedIoFault fault(
+        [](platform::IoOp op, const char*) { return op == platform::IoOp::sync_dir ? EIO : 0; });
     edit(1);
   }
   EXPECT_EQ(contents("GREET.RPD"), std::string("\xFF\x01\x01\x00", 4) + "Hello\r\n" + std::string("\x00\x1A", 2));
@@ -321,8 +321,8 @@ TEST_F(OpenSectionTest, AFieldTextMovesIntoItsEmptySectionAndThePlaceholderStays
   for (auto& t : texts(1)) joined += t;
   EXPECT_EQ(texts(1).size(), 3u);
   EXPECT_EQ(joined, long_text);
-  EXPECT_EQ(values.get(ref), width < 22 ? std::string(text::kPlaceholder).substr(0, width)
-                                        : std::string(text::kPlaceholder));
+  EXPECT_EQ(values.get(ref),
+            width < 22 ? std::string(text::kPlaceholder).substr(0, width) : std::string(text::kPlaceholder));
 }
 
 TEST_F(OpenSectionTest, ImportIsOfferedWhenTheTextFitsTheField) {

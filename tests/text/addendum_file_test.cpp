@@ -1,5 +1,5 @@
-#include "addendum_fixture.h"
 #include "report/addendum_file.h"
+#include "addendum_fixture.h"
 
 #include <cerrno>
 
@@ -96,11 +96,13 @@ TEST_P(DamagedAddendum, KeepsWhatWasReadAndSaysSo) {
   const std::vector<Damage> cases = {
       {"record shorter than 7", std::string("\x06\xFF\xFF\xFF\xFF\x00\x00", 7), false},
       {"text over 79", record(std::string(80, 'x'), 1), false},
-      {"text without its NUL", [] {
+      {"text without its NUL",
+       [] {
          std::string r = record("abc", 1);
          r[5 + 3] = 'd';
          return r;
-       }(), false},
+       }(),
+       false},
       {"file ends inside a record", record("Broken off", 1).substr(0, 6), false},
       {"file ends before 13 sections", record("Second.", 1) + empty_record(), true},
   };
@@ -137,9 +139,8 @@ TEST_F(AddendumTest, AKeptAsideCopyTheDiskDidNotConfirmIsTold) {
   put_file("ADD/SMITH.RPA", f);
   ASSERT_EQ(text::load_addendum(writer.addendum, fs), text::AddendumLoad::damaged);
   int syncs = 0;
-  platform::ScopedIoFault fault([&syncs](platform::IoOp op, const char*) {
-    return op == platform::IoOp::sync_dir && syncs++ == 0 ? EIO : 0;
-  });
+  platform::ScopedIoFault fault(
+      [&syncs](platform::IoOp op, const char*) { return op == platform::IoOp::sync_dir && syncs++ == 0 ? EIO : 0; });
   ASSERT_TRUE(text::save_addendum(writer.addendum, fs));
   EXPECT_EQ(syncs, 2);
   EXPECT_TRUE(writer.addendum.save_unconfirmed);

@@ -17,7 +17,9 @@ class AddendumTest : public StoreTest {
     for (const char* d : {"ADD", "DEF", "DATA"}) std::filesystem::create_directories(root + "/" + d);
     writer.addendum.files.own = "C:\\ADD\\SMITH.RPA";
     writer.addendum.files.defaults = {"C:\\DEF\\DEFAULTS.RPA", "C:\\ADD\\DEFAULTS.RPA"};
-    stores.services.doc_file = [](std::string_view name) { return std::optional<std::string>("C:\\DOCS\\" + std::string(name)); };
+    stores.services.doc_file = [](std::string_view name) {
+      return std::optional<std::string>("C:\\DOCS\\" + std::string(name));
+    };
   }
 
   // One line record of the file.

@@ -34,7 +34,8 @@ TEST(FieldSplit, BreaksAtBlanksHyphensOrAfter77) {
   const std::vector<Case> cases = {
       {"words", w, {w.substr(0, 74), w.substr(75, 74), w.substr(150)}},
       {"one long word", std::string(90, 'x'), {std::string(77, 'x'), std::string(13, 'x')}},
-      {"hyphen stays", std::string(70, 'a') + "-" + std::string(20, 'b'),
+      {"hyphen stays",
+       std::string(70, 'a') + "-" + std::string(20, 'b'),
        {std::string(70, 'a') + "-", std::string(20, 'b')}},
       {"short", "Level site.", {"Level site."}},
       {"exactly 78", std::string(78, 'y'), {std::string(78, 'y')}},

@@ -11,8 +11,8 @@
 #include "console/keyboard.h"
 #include "console/status_rows.h"
 #include "platform/io_faults.h"
-#include "platform/safe_writer.h"
 #include "platform/key_codes.h"
+#include "platform/safe_writer.h"
 #include "store_fixture.h"
 #include "text/doc_print.h"
 #include "text/store_hooks.h"
@@ -28,8 +28,12 @@ using text::StoreKind;
 class BrowseTest : public StoreTest {
  protected:
   BrowseTest() {
-    s.services.doc_file = [](std::string_view name) { return std::optional<std::string>("C:\\DOCS\\" + std::string(name)); };
-    s.services.print_program_file = [](std::string_view name) { return std::optional<std::string>("C:\\BIN\\" + std::string(name)); };
+    s.services.doc_file = [](std::string_view name) {
+      return std::optional<std::string>("C:\\DOCS\\" + std::string(name));
+    };
+    s.services.print_program_file = [](std::string_view name) {
+      return std::optional<std::string>("C:\\BIN\\" + std::string(name));
+    };
   }
 
   int browse(const BrowseView& view, std::initializer_list<uint16_t> keys, const std::string& store = {}) {
@@ -75,7 +79,8 @@ TEST_F(BrowseTest, AGroupShowsItsStringsUnderItsNumber) {
 TEST_F(BrowseTest, ADamagedStoreIsListedWithTheDamageMessageAsRecallShowsIt) {
   put(image({{"ONE", ""}, {"TWO", ""}}) + text::encode_doc({"stray"}));
   browse(text::field_view(form, "A-1-21"), {' ', key::Esc});  // a key for the message
-  EXPECT_EQ(headless.seen_text(0, 24, 0, 74), "A-1-21.RPD is damaged after its documents; kept as A-1-21.BAD at next save");
+  EXPECT_EQ(headless.seen_text(0, 24, 0, 74),
+            "A-1-21.RPD is damaged after its documents; kept as A-1-21.BAD at next save");
   EXPECT_NE(headless.seen_text(1, 2, 0, 80).find("2 Available"), std::string::npos);
   EXPECT_EQ(headless.keys_left(), 0u);
 }
@@ -86,8 +91,7 @@ TEST_F(BrowseTest, TheCityStoreIsShownInColumns) {
   const int l = left(68);
   EXPECT_EQ(headless.seen_text(0, 4, l + 6, 57), "City                 County            State   Zip       ");
   EXPECT_EQ(headless.seen_text(0, 5, l + 6, 57), "----                 ------            -----   ---       ");
-  EXPECT_EQ(headless.seen_text(0, 6, l + 1, 66),
-            "  1: SPRINGFIELD OF THE O GREENE            MO      65801         ");
+  EXPECT_EQ(headless.seen_text(0, 6, l + 1, 66), "  1: SPRINGFIELD OF THE O GREENE            MO      65801         ");
 }
 
 TEST_F(BrowseTest, PagesStopAtTheEnds) {
@@ -152,7 +156,8 @@ TEST_F(BrowseTest, AFailedRenumberShowsItsErrorAndKeepsTheStore) {
 TEST_F(BrowseTest, ARenumberTheDiskDidNotConfirmIsDoneAndTold) {
   put(image({{"one"}, {""}, {"three"}}));
   claim();
-  platform::ScopedIoFault fault([](platform::IoOp op, const char*) { return op == platform::IoOp::sync_dir ? EIO : 0; });
+  platform::ScopedIoFault fault(
+      [](platform::IoOp op, const char*) { return op == platform::IoOp::sync_dir ? EIO : 0; });
   browse(text::field_view(form, "A-1-7"), {'R', 'Y', ' ', key::Esc});
   EXPECT_EQ(headless.seen_text(2, console::kStatusRow, 0, 51), platform::kUnconfirmedSaveText);
   EXPECT_EQ(contents(), image({{"one"}, {"three"}}));
@@ -221,7 +226,8 @@ TEST_F(BrowseTest, FindHighlightsTheNextMatchWithoutRegardToCase) {
 
 TEST_F(BrowseTest, TheFindStringIsTypedInAOneLineField) {
   put(image({{"Oak"}, {"Elm"}, {"10 Main St"}}));
-  browse(text::field_view(form, "A-1-7"), {'F', 'x', key::Esc, 'F', 'm', 'A', 'i', 'N', key::Tab, key::Enter, key::Esc});
+  browse(text::field_view(form, "A-1-7"),
+         {'F', 'x', key::Esc, 'F', 'm', 'A', 'i', 'N', key::Tab, key::Enter, key::Esc});
   EXPECT_EQ(headless.seen_text(1, 11, 12, 17), "Doc Find String: ");
   EXPECT_EQ(headless.seen_text(9, 11, 29, 5), "mAiN_");  // the typed text, the field's room after it
   const int l = left(40);
@@ -256,11 +262,10 @@ TEST_F(BrowseTest, ViewsFollowTheField) {
     std::vector<int> rows;
     int strings, width;
   } cases[] = {
-      {"A-1-7", BrowseView::Layout::lines, {19}, 1, 40},            // County: one line
-      {"A-1-5", BrowseView::Layout::lines, {35, 48}, 1, 55},        // Property Address: two rows
-      {"A-1-25", BrowseView::Layout::lines, {31, 48, 48}, 1, 55},   // Instructions: three rows
-      {"A-1-21", BrowseView::Layout::group, {}, 2, 50},
-      {"Q-1-2", BrowseView::Layout::group, {}, 6, 69},
+      {"A-1-7", BrowseView::Layout::lines, {19}, 1, 40},           // County: one line
+      {"A-1-5", BrowseView::Layout::lines, {35, 48}, 1, 55},       // Property Address: two rows
+      {"A-1-25", BrowseView::Layout::lines, {31, 48, 48}, 1, 55},  // Instructions: three rows
+      {"A-1-21", BrowseView::Layout::group, {}, 2, 50},           {"Q-1-2", BrowseView::Layout::group, {}, 6, 69},
       {"A-1-6", BrowseView::Layout::columns, {}, 4, 68},
   };
   for (const auto& c : cases) {
@@ -366,13 +371,15 @@ TEST_F(BrowseTest, DocprintAppendsTheStoreToThePrintOutput) {
   const std::string program = std::string(VELDA_BINARY_DIR) + "/docprint";
   ASSERT_TRUE(std::filesystem::exists(program)) << program << " is not built";
   put(image({{"FIRST BANK", "1 MAIN ST"}}));
-  const auto r = platform::run_child({program, file}, {{"KEDGE_DRIVES", "C=" + root}, {"KEDGE_CWD", "C:\\"}, {"KEDGE_PRINTER", ""}});
+  const auto r = platform::run_child({program, file},
+                                     {{"KEDGE_DRIVES", "C=" + root}, {"KEDGE_CWD", "C:\\"}, {"KEDGE_PRINTER", ""}});
   ASSERT_TRUE(r.started);
   EXPECT_EQ(r.exit_code, 0);
   std::ifstream in(root + "/PRINTER.TXT", std::ios::binary);
   const std::string printed((std::istreambuf_iterator<char>(in)), {});
   EXPECT_EQ(printed, text::store_print_text("A-1-21.RPD", {{"FIRST BANK", "1 MAIN ST"}}));
-  const auto bad = platform::run_child({program, "C:\\DOCS\\NONE.RPD"}, {{"KEDGE_DRIVES", "C=" + root}, {"KEDGE_CWD", "C:\\"}});
+  const auto bad =
+      platform::run_child({program, "C:\\DOCS\\NONE.RPD"}, {{"KEDGE_DRIVES", "C=" + root}, {"KEDGE_CWD", "C:\\"}});
   EXPECT_EQ(bad.exit_code, 1);
 }
 

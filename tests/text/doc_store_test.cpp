@@ -23,7 +23,11 @@ using DocStoreTest = StoreTest;
 
 TEST_F(DocStoreTest, SavingIntoAMissingStoreCreatesItWithCountOne) {
   EXPECT_EQ(text::write_doc(con, fs, file, {"FIRST BANK", "1 MAIN ST"}, 0), 0);
-  EXPECT_EQ(contents(), std::string("\xFF\x01\x01\x00" "FIRST BANK\0" "1 MAIN ST\0" "\x1A", 26));
+  EXPECT_EQ(contents(), std::string("\xFF\x01\x01\x00"
+                                    "FIRST BANK\0"
+                                    "1 MAIN ST\0"
+                                    "\x1A",
+                                    26));
   EXPECT_EQ(text::count_docs(fs, file), 1);
   auto doc = text::read_doc(con, fs, file, 1);
   ASSERT_TRUE(doc);
@@ -62,7 +66,10 @@ TEST_F(DocStoreTest, OverwriteMovesTheTailAndCutsTheFile) {
 TEST_F(DocStoreTest, ReadingKeepsTenStringsAndTakesALastStringWithoutItsNul) {
   std::string raw = image(2, {});
   for (int i = 0; i < 12; ++i) raw += "s" + std::to_string(i) + '\0';
-  raw += std::string("\x1A" "one\0two\x1A", 9);
+  raw += std::string(
+      "\x1A"
+      "one\0two\x1A",
+      9);
   put(raw);
   auto first = text::read_doc(con, fs, file, 1);
   ASSERT_TRUE(first);
@@ -127,7 +134,9 @@ TEST_F(DocStoreTest, The513thDocumentIsRefused) {
 
 TEST_F(DocStoreTest, TextsTheFormatCannotHoldAreRefused) {
   put(image({{"A"}}));
-  for (const Doc& d : {Doc{std::string("a\x1A" "b")}, Doc{std::string("a\0b", 3)}, Doc{std::string(999, 'x')}})
+  for (const Doc& d : {Doc{std::string("a\x1A"
+                                       "b")},
+                       Doc{std::string("a\0b", 3)}, Doc{std::string(999, 'x')}})
     EXPECT_EQ(text::store_doc(fs, file, d, 0).status, StoreStatus::bad_text);
   EXPECT_EQ(contents(), image({{"A"}}));
 }
@@ -165,7 +174,8 @@ TEST_F(DocStoreTest, AFullDiskLeavesTheStoreWhole) {
     setrlimit(RLIMIT_FSIZE, &limit);
     const auto r = text::store_doc(fs, file, {std::string(900, 'g')}, 2);
     const auto a = text::store_doc(fs, file, {std::string(900, 'g')}, 0);
-    _exit(r.status == StoreStatus::no_room && r.index == -1 && a.status == StoreStatus::no_room && a.index == -1 ? 0 : 1);
+    _exit(r.status == StoreStatus::no_room && r.index == -1 && a.status == StoreStatus::no_room && a.index == -1 ? 0
+                                                                                                                 : 1);
   }
   int status = 0;
   waitpid(pid, &status, 0);
@@ -204,7 +214,6 @@ TEST_F(DocStoreTest, TwoProcessesAppendingNeverCorruptTheStore) {
   EXPECT_EQ(contents().size(), 4u + 2 * (10 * 305 + 90 * 306));
 }
 
-
 // --- Renumbering and alphabetizing.
 
 TEST_F(DocStoreTest, DeletedDocumentsKeepTheirPlaceUntilRenumbered) {
@@ -224,7 +233,8 @@ TEST_F(DocStoreTest, DeletedDocumentsKeepTheirPlaceUntilRenumbered) {
 TEST_F(DocStoreTest, ARewriteTheDiskDidNotConfirmIsInPlaceAndSaysSo) {
   for (bool sort : {false, true}) {
     put(image({{"two"}, {""}, {"one"}}));
-    platform::ScopedIoFault fault([](platform::IoOp op, const char*) { return op == platform::IoOp::sync_dir ? EIO : 0; });
+    platform::ScopedIoFault fault(
+        [](platform::IoOp op, const char*) { return op == platform::IoOp::sync_dir ? EIO : 0; });
     const auto r = sort ? text::alphabetize_store(fs, file, 10) : text::renumber_store(fs, file);
     EXPECT_EQ(r.error, 0) << sort;
     EXPECT_EQ(r.count, 2) << sort;
@@ -329,8 +339,8 @@ TEST(NumberEntry, DigitsPastFiveHundredTwelveAreRefused) {
     std::string typed, kept;
     int selected;
   } cases[] = {
-      {"600", "60", 60},     {"5,600", "5,60", 5}, {"512", "512", 512}, {"513", "51", 51},
-      {"7a,x8", "7,8", 7},   {",3", ",3", 0},      {"0012", "0012", 12},
+      {"600", "60", 60},   {"5,600", "5,60", 5}, {"512", "512", 512},  {"513", "51", 51},
+      {"7a,x8", "7,8", 7}, {",3", ",3", 0},      {"0012", "0012", 12},
   };
   for (const auto& c : cases) {
     text::NumberEntry e;

@@ -65,9 +65,7 @@ class StoreTest : public ::testing::Test, protected test_support::HeadlessConsol
     for (const auto& d : docs) s += text::encode_doc(d);
     return s;
   }
-  static std::string image(std::initializer_list<text::Doc> docs) {
-    return image(static_cast<int>(docs.size()), docs);
-  }
+  static std::string image(std::initializer_list<text::Doc> docs) { return image(static_cast<int>(docs.size()), docs); }
 
   std::string host(const std::string& name = "A-1-21.RPD") const { return root + "/DOCS/" + name; }
   std::string contents(const std::string& name = "A-1-21.RPD") const {

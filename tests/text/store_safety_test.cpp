@@ -48,7 +48,8 @@ TEST_F(StoreSafetyTest, AKillAtAnyStepLeavesTheOldOrTheNewStore) {
       {"overwrite shrinks a large store", image({big, big, big, big, big, big, big}), small, 3,
        image({big, big, small, big, big, big, big})},
       {"append", image({{"one"}, big}), {"new"}, 0, image({{"one"}, big, {"new"}})},
-      {"append to a large store", image({big, big, big, big, big, big}), big, 0, image({big, big, big, big, big, big, big})},
+      {"append to a large store", image({big, big, big, big, big, big}), big, 0,
+       image({big, big, big, big, big, big, big})},
       {"first document", "", {"first"}, 0, image({{"first"}})},
       {"overwrite in a store of many writes", many(24, big), small, 12, many(24, big, 12, small)},
   };
@@ -94,8 +95,8 @@ TEST_F(StoreSafetyTest, RandomMomentsOfARunOfOverwritesAndAppends) {
         text::store_doc(fs, file, round % 2 ? big : Doc{"small"}, 2);
     });
     std::vector<Doc> docs;
-    const bool sound = text::load_all_docs(fs, file, docs) == StoreStatus::ok && docs.size() >= 3 &&
-                       docs[0] == big && docs[2] == big && (docs[1] == big || docs[1] == Doc{"small"});
+    const bool sound = text::load_all_docs(fs, file, docs) == StoreStatus::ok && docs.size() >= 3 && docs[0] == big &&
+                       docs[2] == big && (docs[1] == big || docs[1] == Doc{"small"});
     if (!sound || !no_leftovers()) ++lost;
   }
   std::printf("store saves: %d trials, %d kills inside a save, %d stores damaged\n", trials, inside, lost);
@@ -158,7 +159,8 @@ TEST_F(StoreSafetyTest, BytesPastTheCountedDocumentsAreDamageNotADocument) {
   EXPECT_EQ(docs.size(), 2u);
   headless.push_key(' ');
   EXPECT_EQ(text::read_doc(con, fs, file, 1), (Doc{"one"}));
-  EXPECT_EQ(headless.seen_text(-1, 24, 0, 74), "A-1-21.RPD is damaged after its documents; kept as A-1-21.BAD at next save");
+  EXPECT_EQ(headless.seen_text(-1, 24, 0, 74),
+            "A-1-21.RPD is damaged after its documents; kept as A-1-21.BAD at next save");
 
   EXPECT_EQ(text::store_doc(fs, file, {"three"}, 0).index, 2);
   EXPECT_EQ(contents(), image({{"one"}, {"two"}, {"three"}})) << "appended after the counted documents";
@@ -178,7 +180,9 @@ TEST_F(StoreSafetyTest, TheNextStartRemovesWhatCutOffSavesLeft) {
   const std::string live = "." + std::string("A-1-21.RPD.") + std::to_string(getpid()) + ".abcdef.saving";
   put("partial", live);
   text::StoreSession session(con, fs);
-  session.services.doc_file = [](std::string_view name) { return std::optional<std::string>("C:\\DOCS\\" + std::string(name)); };
+  session.services.doc_file = [](std::string_view name) {
+    return std::optional<std::string>("C:\\DOCS\\" + std::string(name));
+  };
   text::remove_dead_store_temporaries(session);
   EXPECT_TRUE(platform::stale_temp_files(root + "/DOCS").empty());
   EXPECT_TRUE(std::filesystem::exists(host(live)));
@@ -190,8 +194,8 @@ TEST_F(StoreSafetyTest, SeveralNumbersAreRecalledInTheOrderAsked) {
   std::vector<text::RecalledDoc> got;
   EXPECT_EQ(text::load_docs(fs, file, {3, 1, 3, 9, 0, 4}, got), StoreStatus::ok);
   ASSERT_EQ(got.size(), 6u);
-  const std::pair<StoreStatus, Doc> want[] = {{StoreStatus::ok, {"three"}}, {StoreStatus::ok, {"one"}},
-                                              {StoreStatus::ok, {"three"}}, {StoreStatus::no_such_doc, {}},
+  const std::pair<StoreStatus, Doc> want[] = {{StoreStatus::ok, {"three"}},   {StoreStatus::ok, {"one"}},
+                                              {StoreStatus::ok, {"three"}},   {StoreStatus::no_such_doc, {}},
                                               {StoreStatus::no_such_doc, {}}, {StoreStatus::ok, {"four"}}};
   for (size_t i = 0; i < got.size(); ++i) {
     EXPECT_EQ(got[i].status, want[i].first) << i;

@@ -143,7 +143,7 @@ TEST_P(WrapCaseTest, SecondPartMovesOrSplitsTheCrossingWord) {
         EXPECT_EQ(headless.attr_at(row, col), attr(text::kGapColour));
       } else {
         EXPECT_EQ(at(row, col, 1), std::string(1, want[i])) << c.name << " at " << row << "," << col << "\n"
-                                                             << headless.dump();
+                                                            << headless.dump();
         EXPECT_EQ(headless.attr_at(row, col), attr(want[i] == '_' ? text::kEmptyColour : text::kTextColour));
       }
     }

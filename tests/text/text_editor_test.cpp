@@ -24,7 +24,9 @@ const form::WrapLayout kThreeRows = {60, 5, 10, 20, 20, 6, 10, 96, 20};
 
 class EditorTest : public TextTest {
  protected:
-  EditorTest() { ed.today = [] { return platform::Date{2024, 3, 7}; }; }
+  EditorTest() {
+    ed.today = [] { return platform::Date{2024, 3, 7}; };
+  }
 
   void prepare(const form::WrapLayout& layout, const std::string& value) {
     text::SCREEN_CONVERT(con, ed.area, layout);
@@ -69,10 +71,15 @@ const KeyCase kKeyCases[] = {
     {"ctrl_t_inside_a_word", "foo bar", 1, true, {ctrl::T, key::Enter}, "fbar", 1, key::Enter},
     {"ctrl_y_clears", "some text", 4, true, {ctrl::Y, key::Enter}, "", 0, key::Enter},
     {"home_and_end", "abc", 1, true, {key::End, 'd', key::Home, 'x', key::Enter}, "xabcd", 1, key::Enter},
-    {"word_left", "one two  three", 14, true, {key::CtrlLeft, key::CtrlLeft, key::Enter}, "one two  three", 4,
+    {"word_left",
+     "one two  three",
+     14,
+     true,
+     {key::CtrlLeft, key::CtrlLeft, key::Enter},
+     "one two  three",
+     4,
      key::Enter},
-    {"word_right", "one two  three", 0, true, {ctrl::F, key::CtrlRight, key::Enter}, "one two  three", 9,
-     key::Enter},
+    {"word_right", "one two  three", 0, true, {ctrl::F, key::CtrlRight, key::Enter}, "one two  three", 9, key::Enter},
     {"word_left_at_the_start_stays", "one", 0, true, {ctrl::A, key::Enter}, "one", 0, key::Enter},
     {"enter_clears_a_single_space", " ", 1, true, {key::Enter}, "", 0, key::Enter},
     {"enter_keeps_a_space_before_the_cursor", " ", 0, true, {key::Enter}, " ", 0, key::Enter},
@@ -108,20 +115,20 @@ struct ModeCase {
 };
 
 const ModeCase kModeCases[] = {
-    {key::Tab, 'E', 'E', 'E'},      {key::ShiftTab, 'E', 'E', 'E'}, {key::Esc, 'E', 'E', 'E'},
-    {key::F1, 'E', 'E', 'E'},       {key::F2, 'E', 'E', 'E'},       {key::F3, 'E', 'E', 'E'},
-    {key::F4, 'E', 'E', 'E'},       {key::F10, 'E', 'E', 'E'},      {key::ShiftF1, 'E', 'E', 'E'},
-    {key::PgUp, 'E', 'E', 'E'},     {key::PgDn, 'E', 'E', 'E'},     {ctrl::C, 'E', 'E', 'E'},
-    {ctrl::R, 'E', 'E', 'E'},       {key::AltE, 'E', 'E', 'E'},     {key::AltR, 'E', 'E', 'E'},
-    {key::AltO, 'E', 'E', 'E'},     {key::AltX, 'E', 'E', 'E'},     {key::AltZ, 'E', 'E', 'E'},
-    {key::CtrlF1, 'E', 'E', 'E'},   {key::CtrlF6, 'E', 'E', 'E'},   {key::Alt1, 'E', 'E', 'E'},
-    {key::Alt6, 'E', 'E', 'E'},     {key::AltC, 'E', 'B', 'E'},     {key::AltM, 'E', 'B', 'E'},
-    {key::AltEquals, 'E', 'B', 'B'}, {ctrl::K, '2', '2', 'E'},      {key::AltI, '2', '2', 'E'},
-    {key::CtrlHome, '2', '2', 'E'}, {key::CtrlEnd, '2', '2', 'E'},  {key::CtrlPgUp, '2', '2', 'E'},
-    {key::CtrlPgDn, '2', '2', 'E'}, {ctrl::B, 'B', 'B', 'E'},       {ctrl::N, 'B', 'B', 'E'},
-    {key::F6, 'P', 'B', 'E'},       {key::ShiftF6, 'P', 'B', 'E'},  {key::AltF6, 'P', 'B', 'B'},
-    {key::Up, 'M', 'M', 'E'},       {key::Down, 'M', 'M', 'E'},     {key::Del, 'M', 'M', 'E'},
-    {ctrl::T, 'M', 'M', 'E'},       {ctrl::Y, 'M', 'M', 'E'},
+    {key::Tab, 'E', 'E', 'E'},       {key::ShiftTab, 'E', 'E', 'E'}, {key::Esc, 'E', 'E', 'E'},
+    {key::F1, 'E', 'E', 'E'},        {key::F2, 'E', 'E', 'E'},       {key::F3, 'E', 'E', 'E'},
+    {key::F4, 'E', 'E', 'E'},        {key::F10, 'E', 'E', 'E'},      {key::ShiftF1, 'E', 'E', 'E'},
+    {key::PgUp, 'E', 'E', 'E'},      {key::PgDn, 'E', 'E', 'E'},     {ctrl::C, 'E', 'E', 'E'},
+    {ctrl::R, 'E', 'E', 'E'},        {key::AltE, 'E', 'E', 'E'},     {key::AltR, 'E', 'E', 'E'},
+    {key::AltO, 'E', 'E', 'E'},      {key::AltX, 'E', 'E', 'E'},     {key::AltZ, 'E', 'E', 'E'},
+    {key::CtrlF1, 'E', 'E', 'E'},    {key::CtrlF6, 'E', 'E', 'E'},   {key::Alt1, 'E', 'E', 'E'},
+    {key::Alt6, 'E', 'E', 'E'},      {key::AltC, 'E', 'B', 'E'},     {key::AltM, 'E', 'B', 'E'},
+    {key::AltEquals, 'E', 'B', 'B'}, {ctrl::K, '2', '2', 'E'},       {key::AltI, '2', '2', 'E'},
+    {key::CtrlHome, '2', '2', 'E'},  {key::CtrlEnd, '2', '2', 'E'},  {key::CtrlPgUp, '2', '2', 'E'},
+    {key::CtrlPgDn, '2', '2', 'E'},  {ctrl::B, 'B', 'B', 'E'},       {ctrl::N, 'B', 'B', 'E'},
+    {key::F6, 'P', 'B', 'E'},        {key::ShiftF6, 'P', 'B', 'E'},  {key::AltF6, 'P', 'B', 'B'},
+    {key::Up, 'M', 'M', 'E'},        {key::Down, 'M', 'M', 'E'},     {key::Del, 'M', 'M', 'E'},
+    {ctrl::T, 'M', 'M', 'E'},        {ctrl::Y, 'M', 'M', 'E'},
 };
 
 class EditorModeTest : public EditorTest, public ::testing::WithParamInterface<ModeCase> {};

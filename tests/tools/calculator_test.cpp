@@ -65,15 +65,15 @@ TEST_P(CalculatorTotalTest, EnterShowsTheTotalAndF3TakesIt) {
   EXPECT_EQ(cursor, static_cast<int>(text.size()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Totals, CalculatorTotalTest,
-    ::testing::Values(TotalCase{"((120+150)/2)X200", "     27000"}, TotalCase{"1.5K+2", "    1502.0"},
-                      TotalCase{"0.125*8", "     1.000"}, TotalCase{"1,000+1", "      1001"},
-                      TotalCase{"5k", "         5"}, TotalCase{"10/0+5", "         0"},
-                      TotalCase{"(1+2", "         0"}, TotalCase{"((120+150)/2)x200", "         0"},
-                      TotalCase{"123456789012", "123456789K"},
-                      // Nine decimals would be a rounding code: capped at eight.
-                      TotalCase{"1.123456789+0", "1.12345679"}));
+INSTANTIATE_TEST_SUITE_P(Totals, CalculatorTotalTest,
+                         ::testing::Values(TotalCase{"((120+150)/2)X200", "     27000"},
+                                           TotalCase{"1.5K+2", "    1502.0"}, TotalCase{"0.125*8", "     1.000"},
+                                           TotalCase{"1,000+1", "      1001"}, TotalCase{"5k", "         5"},
+                                           TotalCase{"10/0+5", "         0"}, TotalCase{"(1+2", "         0"},
+                                           TotalCase{"((120+150)/2)x200", "         0"},
+                                           TotalCase{"123456789012", "123456789K"},
+                                           // Nine decimals would be a rounding code: capped at eight.
+                                           TotalCase{"1.123456789+0", "1.12345679"}));
 
 TEST_F(CalculatorTest, DrawsItsWindowAndHelpLinesAndPutsTheScreenBack) {
   const platform::Video before = video;

@@ -12,13 +12,14 @@ namespace sketch_test {
 
 struct Dimension {
   int kind = 3;
-  int32_t length = 0, width = 0;  // in hundredths
+  int32_t length = 0, width = 0;      // in hundredths
   std::array<int32_t, 10> weights{};  // layers 1-10, in hundredths
   bool triangle = false;
 };
 
 inline void put32(std::string& b, size_t at, int32_t v) {
-  for (int i = 0; i < 4; ++i) b[at + static_cast<size_t>(i)] = static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF);
+  for (int i = 0; i < 4; ++i)
+    b[at + static_cast<size_t>(i)] = static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF);
 }
 
 inline std::string record_bytes(const Dimension& d) {

@@ -50,11 +50,13 @@ TEST_F(SketchTest, RecordsGiveLabelsAndTooLongOnesARowPerLayer) {
       {"half on a triangle", {3, 1000, 800, w({50}), true}, {{10, 8, "F0.50/T"}}},
       {"marked kind", {0xFFFE, 100, 100, w({0, 100})}, {{1, 1, "S"}}},
       {"two layers fit", {3, 100, 100, w({100, 100, 100})}, {{1, 1, "FSB"}}},
-      {"too long: a row per layer", {3, 500, 400, w({50, 50, 50}), true},
+      {"too long: a row per layer",
+       {3, 500, 400, w({50, 50, 50}), true},
        {{5, 4, "F0.50/T"}, {5, 4, "S0.50/T"}, {5, 4, "B0.50/T"}}},
       {"other kinds are skipped", {1, 100, 100, w({100})}, {}},
   };
-  for (const Case& c : cases) EXPECT_EQ(tools::record_rows(con, layers, sketch_test::record_bytes(c.d)), c.rows) << c.what;
+  for (const Case& c : cases)
+    EXPECT_EQ(tools::record_rows(con, layers, sketch_test::record_bytes(c.d)), c.rows) << c.what;
 }
 
 TEST_F(SketchTest, LaserDrawImportFillsRowsAndPrintControls) {
@@ -67,10 +69,10 @@ TEST_F(SketchTest, LaserDrawImportFillsRowsAndPrintControls) {
   EXPECT_EQ(n1(3), "F");
   EXPECT_EQ(n1(6), "F0.50/T");
   EXPECT_EQ(n1(21), "");
-  EXPECT_EQ(n1(91), "I");    // F: print control 1
-  EXPECT_EQ(n1(92), "L");    // S: 3
-  EXPECT_EQ(n1(101), "D");   // L: any other
-  EXPECT_EQ(n1(93), "D");    // the "X" entries are other area
+  EXPECT_EQ(n1(91), "I");   // F: print control 1
+  EXPECT_EQ(n1(92), "L");   // S: 3
+  EXPECT_EQ(n1(101), "D");  // L: any other
+  EXPECT_EQ(n1(93), "D");   // the "X" entries are other area
   ASSERT_TRUE(backend.first_read);
   std::string question;
   for (int c = 9; c < 9 + 63; ++c) question += static_cast<char>(backend.first_read->ch(12, c));
@@ -79,7 +81,8 @@ TEST_F(SketchTest, LaserDrawImportFillsRowsAndPrintControls) {
 
 TEST_F(SketchTest, MoreThanThirtyDimensionsFillThirtyRows) {
   std::vector<Dimension> dims(40, Dimension{3, 100, 200, {100}});
-  ASSERT_TRUE(sketch_test::write_picture(dir.file("SMITH.RPP"), sketch_test::picture_layout({{'X', 0}, {'G', 1}}, dims)));
+  ASSERT_TRUE(
+      sketch_test::write_picture(dir.file("SMITH.RPP"), sketch_test::picture_layout({{'X', 0}, {'G', 1}}, dims)));
   headless.push_key('d');
   tools::load_laser_draw_areas(ctx, fs, "C:\\SMITH.RPP");
   EXPECT_EQ(n1(90), "G");
@@ -105,7 +108,7 @@ TEST_F(SketchTest, APictureThatEndsEarlyImportsTheRowsReadAndNothingElse) {
   struct Case {
     const char* what;
     uint16_t key;
-    size_t layout_bytes;  // the picture cut after this many bytes; 0: three whole records
+    size_t layout_bytes;            // the picture cut after this many bytes; 0: three whole records
     std::vector<std::string> rows;  // N-1-1 .. N-1-6, then the labels of rows 3-6
   };
   const Dimension garage{3, 900, 900, {0, 100}};
@@ -115,28 +118,35 @@ TEST_F(SketchTest, APictureThatEndsEarlyImportsTheRowsReadAndNothingElse) {
   const std::vector<Case> cases = {
       {"dimensions", 'd', 0, {"  10.00", "  10.00", "F", "  20.00", "  10.00", "F", "G", "G", "G", "G"}},
       {"print controls", 'p', 0, {"  10.00", "  10.00", "F", "  20.00", "  10.00", "F", "G", "G", "G", "G"}},
-      {"cut inside the third record", 'd', records_at + 2 * tools::kDimensionRecord + 40,
+      {"cut inside the third record",
+       'd',
+       records_at + 2 * tools::kDimensionRecord + 40,
        {"  10.00", "  10.00", "F", "   9.00", "   9.00", "G", "G", "G", "G", "G"}},
-      {"cut inside the layer table", 'd', 200, {"   9.00", "   9.00", "G", "   9.00", "   9.00", "G", "G", "G", "G", "G"}},
+      {"cut inside the layer table",
+       'd',
+       200,
+       {"   9.00", "   9.00", "G", "   9.00", "   9.00", "G", "G", "G", "G", "G"}},
   };
   for (const Case& c : cases) {
-    ASSERT_TRUE(sketch_test::write_picture(dir.file("SMITH.RPP"),
-                                           sketch_test::picture_layout({{'X', 0}, {'F', 1}, {'G', 2}},
-                                                                       std::vector<Dimension>(6, garage))));
+    ASSERT_TRUE(sketch_test::write_picture(
+        dir.file("SMITH.RPP"),
+        sketch_test::picture_layout({{'X', 0}, {'F', 1}, {'G', 2}}, std::vector<Dimension>(6, garage))));
     headless.push_key('p');
     tools::load_laser_draw_areas(ctx, fs, "C:\\SMITH.RPP");
     std::vector<std::string> before;
     for (int f = 1; f <= kN1Fields; ++f) before.push_back(n1(f));
     ASSERT_EQ(before[17], "G") << "six garage rows";
     std::string layout = sketch_test::picture_layout({{'X', 0}, {'F', 1}, {'G', 2}}, dims, 3);
-    if (c.layout_bytes) layout = sketch_test::picture_layout({{'X', 0}, {'F', 1}, {'G', 2}}, dims).substr(0, c.layout_bytes);
+    if (c.layout_bytes)
+      layout = sketch_test::picture_layout({{'X', 0}, {'F', 1}, {'G', 2}}, dims).substr(0, c.layout_bytes);
     ASSERT_TRUE(sketch_test::write_picture(dir.file("SMITH.RPP"), layout));
     headless.push_keys({c.key, ' '});
     tools::load_laser_draw_areas(ctx, fs, "C:\\SMITH.RPP");
     std::vector<std::string> want = before;
     for (size_t i = 0; i < 6; ++i) want[i] = c.rows[i];
     for (size_t r = 0; r < 4; ++r) want[8 + 3 * r] = c.rows[6 + r];
-    for (size_t f = 0; f < want.size(); ++f) EXPECT_EQ(n1(static_cast<int>(f) + 1), want[f]) << c.what << ": N-1-" << f + 1;
+    for (size_t f = 0; f < want.size(); ++f)
+      EXPECT_EQ(n1(static_cast<int>(f) + 1), want[f]) << c.what << ": N-1-" << f + 1;
     EXPECT_EQ(headless.keys_left(), 0u) << c.what << ": the message waited for its key";
   }
 }
@@ -172,8 +182,8 @@ TEST(SketchExchange, ApexPathsFromApex3) {
 }
 
 TEST(SketchExchange, TheDataFileHasNineLines) {
-  std::array<std::string, 9> t{"F-1", "JONES", "1 Main St", "Town", "County", "ST", "12345", "Bank",
-                               "Lot 5\r\nBlock 2"};
+  std::array<std::string, 9> t{"F-1",   "JONES", "1 Main St",       "Town", "County", "ST",
+                               "12345", "Bank",  "Lot 5\r\nBlock 2"};
   const std::string text = tools::apex_data_text(t);
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 9);
   EXPECT_NE(text.find("Lot 5  Block 2\r\n"), std::string::npos);

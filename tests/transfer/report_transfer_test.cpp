@@ -11,20 +11,20 @@
 #include <fstream>
 #include <sstream>
 
+#include "crash_trial.h"
 #include "form/editor_position.h"
 #include "form/field_values.h"
 #include "form/form.h"
 #include "kedge/kedge_init.h"
-#include "transfer/report_json.h"
 #include "platform/io_faults.h"
 #include "platform/safe_writer.h"
 #include "report/abandoned_saves.h"
+#include "report/addendum_file.h"
+#include "report/addendum_pool.h"
 #include "report/report_claim.h"
 #include "report/report_fixture.h"
 #include "support/temp_dir.h"
-#include "crash_trial.h"
-#include "report/addendum_file.h"
-#include "report/addendum_pool.h"
+#include "transfer/report_json.h"
 
 namespace {
 
@@ -166,7 +166,8 @@ TEST_F(ReportTransfer, TheAddendumTravelsWithTheReport) {
   EXPECT_EQ(read(file), original);
   Json j = Json::parse(first);
   EXPECT_EQ(j["addendum"]["A-1-10"].size(), 3u);
-  EXPECT_EQ(j["addendum"]["A-1-10"][2], Json::parse(R"({"text": "Lot 7 \u00a3\u00df block \u0001", "flags": 1, "further": 9})"));
+  EXPECT_EQ(j["addendum"]["A-1-10"][2],
+            Json::parse(R"({"text": "Lot 7 \u00a3\u00df block \u0001", "flags": 1, "further": 9})"));
   EXPECT_EQ(j["addendum"]["1"], Json::array());
   EXPECT_EQ(j["addendum"]["2"][0]["text"], std::string(79, 'z'));
 
@@ -219,9 +220,10 @@ TEST_F(ReportTransfer, AKillAtAnyStepOfAnImportNeverPairsTheNewReportWithTheOldA
     report::remove_abandoned_saves_beside(fs, "C:\\ADDENDA\\SMITH.RPA", "RPT", "SMITH");
     left += static_cast<int>(temporaries_in(inst.path() / "DATA") + temporaries_in(inst.path() / "ADDENDA"));
   }
-  std::printf("imports: %d kill points, %d with a file replaced, %d files corrupt, %d new reports with the old "
-              "addendum, %d temporaries left after the next start\n",
-              points, inside, broken, mismatched, left);
+  std::printf(
+      "imports: %d kill points, %d with a file replaced, %d files corrupt, %d new reports with the old "
+      "addendum, %d temporaries left after the next start\n",
+      points, inside, broken, mismatched, left);
   EXPECT_GT(points, 10);
   EXPECT_EQ(broken, 0);
   EXPECT_EQ(mismatched, 0);
@@ -251,12 +253,9 @@ TEST(ReportJsonText, CodePage437EdgeBytes) {
     std::string cp437;
     std::string json;  // as the file holds it
   } cases[] = {
-      {"plain", R"("plain")"},
-      {"\x01\x1F", R"("\u0001\u001f")"},  // control bytes: their code
-      {"\x7F", R"("\u007f")"},
-      {"\x80\x9B\xB0\xE1\xFE", "\"\u00c7\u00a2\u2591\u00df\u25a0\""},
-      {"\xFF", "\"\u00a0\""},
-      {"\"\\", R"("\"\\")"},
+      {"plain", R"("plain")"}, {"\x01\x1F", R"("\u0001\u001f")"},  // control bytes: their code
+      {"\x7F", R"("\u007f")"}, {"\x80\x9B\xB0\xE1\xFE", "\"\u00c7\u00a2\u2591\u00df\u25a0\""},
+      {"\xFF", "\"\u00a0\""},  {"\"\\", R"("\"\\")"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.json);
@@ -318,10 +317,10 @@ TEST_F(ReportTransfer, RefusalsNameTheKeyAndTheReason) {
          j["addendum"]["1"] = Json::array({{{"text", std::string(80, 'x')}, {"flags", 0}, {"further", 0}}});
        },
        "addendum.1[0].text: longer than 79 characters"},
-      {"addendum line without flags",
-       [](Json& j) { j["addendum"] = Json::parse(R"({"2": [{"text": "x"}]})"); },
+      {"addendum line without flags", [](Json& j) { j["addendum"] = Json::parse(R"({"2": [{"text": "x"}]})"); },
        "addendum.2[0]: must hold text, flags and further"},
-      {"addendum flags", [](Json& j) { j["addendum"] = Json::parse(R"({"2": [{"text": "x", "flags": 256, "further": 0}]})"); },
+      {"addendum flags",
+       [](Json& j) { j["addendum"] = Json::parse(R"({"2": [{"text": "x", "flags": 256, "further": 0}]})"); },
        "addendum.2[0].flags: must be 0 to 255"},
       {"addendum section missing", [](Json& j) { j["addendum"] = Json::parse(R"({"2": []})"); }, "addendum.1: missing"},
   };
@@ -362,8 +361,7 @@ TEST_F(ReportTransfer, MalformedJsonShapesAreRefusalsNamingTheKey) {
        "addendum.1[0][0][0][0][0][0][0][0][0][0][0][0][0][0]: nested deeper than 16 levels"},
       {"key twice", "{\"version\":5," + good.substr(1), "version: given twice"},
       {"field twice", R"({"fields":{"A-1-2":"a","A-1-2":"b"}})", "fields.A-1-2: given twice"},
-      {"too many values", "{\"x\":[0" + many_zeros + "]}",
-       "x[65536]: more than 65536 values"},
+      {"too many values", "{\"x\":[0" + many_zeros + "]}", "x[65536]: more than 65536 values"},
       {"too large", std::string(launcher::kMaxImportBytes + 1, ' '),
        "(file): larger than 16 MiB, more than any report's export"},
   };

@@ -8,10 +8,10 @@
 #include "form/field_values.h"
 #include "form/form.h"
 #include "platform/key_codes.h"
+#include "report/addendum_file.h"
 #include "report/report_file.h"
 #include "support/file_bytes.h"
 #include "support/report_bytes.h"
-#include "report/addendum_file.h"
 #include "velda_install.h"
 
 namespace {

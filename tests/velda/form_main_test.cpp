@@ -13,7 +13,6 @@
 #include "form/editor_position.h"
 #include "form/field_values.h"
 #include "form/form.h"
-#include "runtime/launcher_block.h"
 #include "platform/headless.h"
 #include "platform/io_faults.h"
 #include "platform/key_codes.h"
@@ -21,6 +20,7 @@
 #include "platform/safe_writer.h"
 #include "report/report_claim.h"
 #include "report/report_file.h"
+#include "runtime/launcher_block.h"
 #include "support/dead_pid.h"
 #include "velda_install.h"
 
@@ -79,8 +79,8 @@ TEST_F(VeldaRun, EscYLeavesWithoutSavingAndF3InTheWarningSaves) {
 }
 
 TEST_F(VeldaRun, MenuF4ReturnsToTheFieldAndAltPHandsOverToPrinting) {
-  keys->push_text("F-1\r");                   // A-1-1, now on A-1-2
-  keys->push_keys({key::F1, key::F4});         // the menu, and back
+  keys->push_text("F-1\r");             // A-1-1, now on A-1-2
+  keys->push_keys({key::F1, key::F4});  // the menu, and back
   keys->push_keys({key::F1, key::AltP});
   EXPECT_EQ(run({"SMITH"}), 0);
   EXPECT_TRUE(saved());

@@ -56,7 +56,8 @@ TEST(Handover, ScanAndReviewOnlyForTheirHeaders) {
   auto scan = frame::compose_handover(block->settings(), {key::AltI, "X", "C:\\DATA\\X.RPT", "", "URA:", 'A'});
   ASSERT_TRUE(scan);
   EXPECT_EQ(scan->next_command, "C:\\BIN\\SKENDA.EXE /i:URAR.SCF /o:C:\\DATA\\X.RPT");
-  auto review = frame::compose_handover(block->settings(), {key::AltR, "X", "C:\\DATA\\X.RPT", "C:\\DATA\\X.$R$", "URA:", 'A'});
+  auto review =
+      frame::compose_handover(block->settings(), {key::AltR, "X", "C:\\DATA\\X.RPT", "C:\\DATA\\X.$R$", "URA:", 'A'});
   ASSERT_TRUE(review);
   EXPECT_EQ(review->next_command, "PELO.EXE C:\\DATA\\X.$R$ /S:3 /B /A1:21 /A2:6 /A3:15");
   EXPECT_TRUE(review->keep_review_file);

@@ -56,8 +56,11 @@ TEST_F(Menu, CommandKeys) {
     uint16_t key;
     uint16_t result;
     bool save_flag;
-  } cases[] = {{key::AltP, key::AltP, true}, {key::F4, key::F4, false}, {key::F3, key::F3, false},
-               {'t', 'T', false},           {'R', 'R', false}};
+  } cases[] = {{key::AltP, key::AltP, true},
+               {key::F4, key::F4, false},
+               {key::F3, key::F3, false},
+               {'t', 'T', false},
+               {'R', 'R', false}};
   for (auto& c : cases) {
     save_flag = false;
     keys.push_key(c.key);

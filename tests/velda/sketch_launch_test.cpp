@@ -6,15 +6,15 @@
 #include <fstream>
 #include <string_view>
 
+#include "form/field_values.h"
+#include "form/form.h"
 #include "platform/io_faults.h"
+#include "platform/key_codes.h"
+#include "report/report_file.h"
+#include "runtime/launcher_block.h"
 #include "support/dead_pid.h"
 #include "support/file_bytes.h"
 #include "tools/sketch_fixture.h"
-#include "form/field_values.h"
-#include "form/form.h"
-#include "runtime/launcher_block.h"
-#include "platform/key_codes.h"
-#include "report/report_file.h"
 #include "velda/sketch_launch.h"
 #include "velda_install.h"
 
@@ -41,7 +41,8 @@ struct SketchRun : ::testing::Test {
     inst.keys->push_key(key::Enter);
   }
   bool screen_showed(const std::string& text) {
-    return std::any_of(seen.begin(), seen.end(), [&](const std::string& s) { return s.find(text) != std::string::npos; });
+    return std::any_of(seen.begin(), seen.end(),
+                       [&](const std::string& s) { return s.find(text) != std::string::npos; });
   }
   void watch() {
     inst.keys->on_read = [this](long) { seen.push_back(inst.keys->dump()); };

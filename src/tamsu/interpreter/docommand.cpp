@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "runtime/program.h"
 #include "platform/drive_environment.h"
 #include "platform/end_signal.h"
 #include "platform/file_handle.h"
@@ -12,11 +11,12 @@
 #include "platform/key_codes.h"
 #include "platform/process.h"
 #include "platform/safe_writer.h"
+#include "runtime/program.h"
 #include "tamsu/interpreter/chain_out.h"
+#include "tamsu/interpreter/replace.h"
 #include "tamsu/menus/messages.h"
 #include "tamsu/output/output_devices.h"
 #include "tamsu/pak/pak_setup.h"
-#include "tamsu/interpreter/replace.h"
 #include "tamsu/pak/text_case.h"
 
 namespace print {
@@ -164,7 +164,9 @@ void delete_file(PrintContext& ctx, std::string_view text) {
 }
 
 [[noreturn]] void leave(PrintContext& ctx, std::string_view bytes) {
-  const int code = bytes.empty() ? 0 : static_cast<unsigned char>(bytes[0]) == 255 ? 0 : static_cast<unsigned char>(bytes[0]);
+  const int code = bytes.empty()                                 ? 0
+                   : static_cast<unsigned char>(bytes[0]) == 255 ? 0
+                                                                 : static_cast<unsigned char>(bytes[0]);
   const std::string message(bytes.empty() ? "" : bytes.substr(1));
   ctx.pak = {};
   frame::exit_program(ctx.program, code, message);
@@ -202,8 +204,10 @@ uint16_t docommand(PrintContext& ctx, const PakCommand& command, std::string_vie
       return 0;
     case 'W':
     case 'Z':
-      if (upper(ctx.st.spawn_f) == 'N') spawn(ctx, command.type(), text);
-      else if (!chain_out(ctx, text)) ctx.stop_printing = true;
+      if (upper(ctx.st.spawn_f) == 'N')
+        spawn(ctx, command.type(), text);
+      else if (!chain_out(ctx, text))
+        ctx.stop_printing = true;
       return 0;
     case 'S': shell_command(ctx, text); return 0;
     case 'X': leave(ctx, text);
@@ -276,9 +280,11 @@ uint16_t alignment(PrintContext& ctx, std::string_view bytes) {
     d.show(row, 3, "_ Press RETURN to print or SPACE to align paper.", 6);
     d.place_cursor(row, 3);
     k = wait_return_space_esc(ctx);
-    if (k == key::Esc) ctx.stop_printing = true;
-    else if (k == ' ') k = position_form(ctx, at(0) + offset, at(1), at(2), static_cast<char>(at(3)), at(4) + offset,
-                                         static_cast<char>(at(5)), line_feeds);
+    if (k == key::Esc)
+      ctx.stop_printing = true;
+    else if (k == ' ')
+      k = position_form(ctx, at(0) + offset, at(1), at(2), static_cast<char>(at(3)), at(4) + offset,
+                        static_cast<char>(at(5)), line_feeds);
     else {
       run_slot(ctx, cr_cmd);
       run_slot(ctx, lf_cmd, line_feeds);
@@ -293,8 +299,8 @@ uint16_t alignment(PrintContext& ctx, std::string_view bytes) {
   return k;
 }
 
-uint16_t position_form(PrintContext& ctx, int first_col, int count, int step, char mark1, int second_col,
-                       char mark2, int line_feeds) {
+uint16_t position_form(PrintContext& ctx, int first_col, int count, int step, char mark1, int second_col, char mark2,
+                       int line_feeds) {
   if (first_col <= 0 || second_col > 102 || count <= 0 || step <= 0)
     error(ctx, "position_form() Bad values in align command of current PAK");
   const auto& cmds = ctx.printer.commands;
@@ -341,8 +347,10 @@ bool stop_printing_key(PrintContext& ctx) {
 std::string single_quoted(std::string_view text) {
   std::string out = "'";
   for (char c : text) {
-    if (c == '\'') out += "'\\''";
-    else out += c;
+    if (c == '\'')
+      out += "'\\''";
+    else
+      out += c;
   }
   return out + "'";
 }

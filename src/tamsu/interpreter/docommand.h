@@ -31,8 +31,8 @@ void pbcopy(PrintContext& ctx, std::string_view text);
 // A: the eight argument bytes.
 uint16_t alignment(PrintContext& ctx, std::string_view bytes);
 // The printed or command-driven marks; a bad column, count or step is fatal.
-uint16_t position_form(PrintContext& ctx, int first_col, int count, int step, char mark1, int second_col,
-                       char mark2, int line_feeds);
+uint16_t position_form(PrintContext& ctx, int first_col, int count, int step, char mark1, int second_col, char mark2,
+                       int line_feeds);
 // True when printing is to stop (the stop flag, or P typed and confirmed).
 bool stop_printing_key(PrintContext& ctx);
 

@@ -5,13 +5,13 @@
 
 #include "platform/key_codes.h"
 #include "tamsu/interpreter/docommand.h"
-#include "tamsu/menus/messages.h"
-#include "tamsu/pak/pak_setup.h"
-#include "tamsu/queue/queue_save.h"
 #include "tamsu/interpreter/print_run.h"
 #include "tamsu/interpreter/replace.h"
-#include "tamsu/queue/stateline.h"
+#include "tamsu/menus/messages.h"
+#include "tamsu/pak/pak_setup.h"
 #include "tamsu/pak/text_case.h"
+#include "tamsu/queue/queue_save.h"
+#include "tamsu/queue/stateline.h"
 
 namespace print {
 
@@ -38,8 +38,10 @@ class Run {
  public:
   Run(PrintContext& ctx, const std::string& path, int mode, bool titles, int row, int col)
       : ctx_(ctx), st_(ctx.st), path_(path), single_(mode > 0), titles_(titles), row_(row), col_(col) {
-    if (single_) st_.cur_block = mode - 2;
-    else st_.cur_block = -1;
+    if (single_)
+      st_.cur_block = mode - 2;
+    else
+      st_.cur_block = -1;
   }
 
   void start() {
@@ -62,9 +64,7 @@ class Run {
                : nullptr;
   }
 
-  [[noreturn]] void fail(std::string_view message) {
-    pak_error(ctx_, message, st_.cur_block, st_.cur_command, path_);
-  }
+  [[noreturn]] void fail(std::string_view message) { pak_error(ctx_, message, st_.cur_block, st_.cur_command, path_); }
 
   void show_title(const PakBlock& b) {
     if (!titles_ || ctx_.options.headless) return;
@@ -236,8 +236,8 @@ class Run {
       if (c.mask1 && !(c.mask1 & (1u << config.kind))) continue;
       if (c.mask2 && !(c.mask2 & (1u << config.feed))) continue;
       if (st_.trace)
-        warning(ctx_, "PAK TRACE " + std::to_string(st_.cur_block) + " " + std::to_string(st_.cur_command) + " >" +
-                          c.text);
+        warning(ctx_,
+                "PAK TRACE " + std::to_string(st_.cur_block) + " " + std::to_string(st_.cur_command) + " >" + c.text);
       std::string text;
       if (!replaced_text(c, text)) return;
       const int started_in = st_.cur_block;

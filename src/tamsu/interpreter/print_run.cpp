@@ -2,13 +2,13 @@
 
 #include <cctype>
 
-#include "runtime/launcher_block.h"
 #include "platform/key_codes.h"
+#include "runtime/launcher_block.h"
 #include "tamsu/menus/diagnostics.h"
 #include "tamsu/menus/messages.h"
 #include "tamsu/pak/pak_setup.h"
-#include "tamsu/queue/stateline.h"
 #include "tamsu/pak/text_case.h"
+#include "tamsu/queue/stateline.h"
 
 namespace print {
 

@@ -15,8 +15,7 @@ namespace {
 
 std::string warning_text(const char* routine, int block, int command, std::string_view source) {
   char buf[120];
-  std::snprintf(buf, sizeof buf, "%s block %d, com %d <%.35s>", routine, block, command,
-                std::string(source).c_str());
+  std::snprintf(buf, sizeof buf, "%s block %d, com %d <%.35s>", routine, block, command, std::string(source).c_str());
   return buf;
 }
 
@@ -29,26 +28,43 @@ bool token_value(std::string_view name, std::string_view after, const ReplaceVal
     auto it = v.paths.find(key);
     out = it == v.paths.end() ? std::string() : it->second;
   };
-  if (name == "OUTDEV") out = v.outdev;
-  else if (name == "FILE") out = v.file;
-  else if (name == "APPR") out = number_text(v.appr);
-  else if (name == "RAPPR") out = number_text(v.rappr);
-  else if (name == "CLIENT") out = number_text(v.client);
-  else if (name == "DATPATH") before_file ? void(out = v.def_path) : path("DATPATH");
-  else if (name == "PIMPATH") before_file && v.defaults_picture ? void(out = v.def_path) : path("PIMPATH");
-  else if (name == "ADDPATH") before_file && v.defaults_addendum ? void(out = v.def_path) : path("ADDPATH");
-  else if (name == "MASPATH" || name == "DEFPATH" || name == "DOCPATH" || name == "TEXTPATH" ||
-           name == "PAKPATH" || name == "COMPATH" || name == "COPYPATH" || name == "ARCPATH")
+  if (name == "OUTDEV")
+    out = v.outdev;
+  else if (name == "FILE")
+    out = v.file;
+  else if (name == "APPR")
+    out = number_text(v.appr);
+  else if (name == "RAPPR")
+    out = number_text(v.rappr);
+  else if (name == "CLIENT")
+    out = number_text(v.client);
+  else if (name == "DATPATH")
+    before_file ? void(out = v.def_path) : path("DATPATH");
+  else if (name == "PIMPATH")
+    before_file&& v.defaults_picture ? void(out = v.def_path) : path("PIMPATH");
+  else if (name == "ADDPATH")
+    before_file&& v.defaults_addendum ? void(out = v.def_path) : path("ADDPATH");
+  else if (name == "MASPATH" || name == "DEFPATH" || name == "DOCPATH" || name == "TEXTPATH" || name == "PAKPATH" ||
+           name == "COMPATH" || name == "COPYPATH" || name == "ARCPATH")
     path(std::string(name).c_str());
-  else if (name == "ORDER") out = std::string(1, upper(v.order_f));
-  else if (name == "TEMP") out = v.temp;
-  else if (name == "LTYPE") out = v.ltype;
-  else if (name == "INA") out = v.ina;
-  else if (name == "PRTLINE") out = std::to_string(v.prt_line);
-  else if (name == "PIC") out = "N";
-  else if (name == "APIC") out = "1";
-  else if (name == "PP3") out = "FALSE";
-  else return false;
+  else if (name == "ORDER")
+    out = std::string(1, upper(v.order_f));
+  else if (name == "TEMP")
+    out = v.temp;
+  else if (name == "LTYPE")
+    out = v.ltype;
+  else if (name == "INA")
+    out = v.ina;
+  else if (name == "PRTLINE")
+    out = std::to_string(v.prt_line);
+  else if (name == "PIC")
+    out = "N";
+  else if (name == "APIC")
+    out = "1";
+  else if (name == "PP3")
+    out = "FALSE";
+  else
+    return false;
   return true;
 }
 

@@ -17,8 +17,8 @@ struct ReplaceValues {
   int appr = 0, rappr = 0, client = 0;
   std::map<std::string, std::string> paths;  // "DATPATH" -> "C:\DATA\" ...
   std::string def_path;
-  bool defaults_report = false;   // the report name begins with DEFAULTS
-  bool defaults_picture = false;  // DEFAULTS' picture file exists in def_path
+  bool defaults_report = false;    // the report name begins with DEFAULTS
+  bool defaults_picture = false;   // DEFAULTS' picture file exists in def_path
   bool defaults_addendum = false;  // DEFAULTS' addendum file exists in def_path
   char order_f = 'N';
   std::string temp, ltype, ina;
@@ -38,8 +38,7 @@ struct Replaced {
 };
 
 // block and command name the command in the warning texts.
-Replaced replace(std::string_view source, const ReplaceValues& v, int block, int command,
-                 size_t size = kReplaceSize);
+Replaced replace(std::string_view source, const ReplaceValues& v, int block, int command, size_t size = kReplaceSize);
 
 // The photo token names the hard replace knows.
 extern const std::array<std::string_view, 9> kPhotoTokens;

@@ -41,9 +41,12 @@ std::string compact_byte_list(std::string_view bytes) {
       out += quoted ? "\" " : "\"";
       quoted = printable;
     }
-    if (!printable) out += std::to_string(b) + ' ';
-    else if (b == '"') out += "\"\"";
-    else out += static_cast<char>(b);
+    if (!printable)
+      out += std::to_string(b) + ' ';
+    else if (b == '"')
+      out += "\"\"";
+    else
+      out += static_cast<char>(b);
   }
   if (quoted) out += "\" ";
   return out;
@@ -119,8 +122,10 @@ void update_items(PrintContext& ctx, char target, const std::string& path, const
   item.path = path;
   item.enabled = true;
   item.printer_match = ctx.items[source].printer_match;
-  if (target == 'A' && !ctx.items[1].enabled) ctx.items[1] = {"Single page menu for above item A.", "", true, kPageMenuItem};
-  if (target == 'C' && !ctx.items[3].enabled) ctx.items[3] = {"Single page menu for above item C.", "", true, kPageMenuItem};
+  if (target == 'A' && !ctx.items[1].enabled)
+    ctx.items[1] = {"Single page menu for above item A.", "", true, kPageMenuItem};
+  if (target == 'C' && !ctx.items[3].enabled)
+    ctx.items[3] = {"Single page menu for above item C.", "", true, kPageMenuItem};
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include "console/windows.h"
 #include "platform/key_codes.h"
 #include "tamsu/menus/messages.h"
-#include "tamsu/pak/pak_setup.h"
 #include "tamsu/menus/print_menus.h"
+#include "tamsu/pak/pak_setup.h"
 #include "tamsu/pak/text_case.h"
 
 namespace print {
@@ -72,7 +72,8 @@ uint16_t config_menu(PrintContext& ctx, uint16_t first_key, bool from_main) {
         st.default_copies = static_cast<char>(d);
     } else if (k == 'P') {
       const char last = static_cast<char>('0' + std::max(0, ctx.pcd.configs_in_use));
-      if (uint16_t d = ask_digit(ctx, "CHANGE CURRENT PRINTER SELECTED", "_ Enter number of printer to select.", last)) {
+      if (uint16_t d =
+              ask_digit(ctx, "CHANGE CURRENT PRINTER SELECTED", "_ Enter number of printer to select.", last)) {
         st.cur_config = d - '0';
         load_printer(ctx, ctx.pcd.config(st.cur_config).printer);
         st.config_check = 'F';

@@ -45,10 +45,11 @@ int critical_error_code(int err) {
 }
 
 std::string_view critical_error_name(int code) {
-  static const char* const names[] = {"WRITE-PROTECTED", "UNKNOWN UNIT", "DEVICE NOT READY", "UNKNOWN COMMAND",
-                                      "(CRC) ERROR IN DATA", "BAD REQUEST STRUCTURE LENGTH", "SEEK ERROR",
-                                      "UNKNOWN MEDIA TYPE", "SECTOR NOT FOUND", "PRINTER OUT OF PAPER",
-                                      "WRITE FAULT", "READ FAULT", "GENERAL FAILURE", "INVALID DISK CHANGE"};
+  static const char* const names[] = {"WRITE-PROTECTED",      "UNKNOWN UNIT",        "DEVICE NOT READY",
+                                      "UNKNOWN COMMAND",      "(CRC) ERROR IN DATA", "BAD REQUEST STRUCTURE LENGTH",
+                                      "SEEK ERROR",           "UNKNOWN MEDIA TYPE",  "SECTOR NOT FOUND",
+                                      "PRINTER OUT OF PAPER", "WRITE FAULT",         "READ FAULT",
+                                      "GENERAL FAILURE",      "INVALID DISK CHANGE"};
   return code >= 0 && code < 14 ? names[code] : "DOS ERROR";
 }
 
@@ -62,8 +63,9 @@ char critical_error_box(PrintContext& ctx, int err, std::string_view device, boo
   console::draw_box(con, kBox);
   for (int i = 0; i < 17; ++i) console::put_text(con, kBox.top + 1 + i, kBox.left + 1, kBoxLines[i], 9);
   console::put_text(con, 5, 23, critical_error_name(code), 8);
-  const std::string name = character_device ? std::string(device.substr(0, 8))
-                                            : "Drive " + std::string(1, device.size() > 1 && device[1] == ':' ? device[0] : 'C') + ":";
+  const std::string name =
+      character_device ? std::string(device.substr(0, 8))
+                       : "Drive " + std::string(1, device.size() > 1 && device[1] == ':' ? device[0] : 'C') + ":";
   console::put_text(con, 7, 44, name, 8);
   const unsigned attribute = character_device ? 0x8000u : 0u;
   const unsigned extended = 19u + static_cast<unsigned>(code), error_class = 11, action = 4,

@@ -173,7 +173,8 @@ void report_filesize(PrintContext& ctx) {
   s += format("Code version: %s  Pageing: %s  Expando: %s  Hard_replace: %s\n", "1.6U", "NOT ACTIVE", "NOT ACTIVE",
               "ACTIVE");
   s += format("Compile version: %s\n", "021992");
-  s += format("Print version: %s\nPAK/PCD files. Version numbers that will work:\n", std::string(kPrintVersion).c_str());
+  s +=
+      format("Print version: %s\nPAK/PCD files. Version numbers that will work:\n", std::string(kPrintVersion).c_str());
   for (std::string_view v : kAcceptedVersions) s += "\t" + std::string(v);
   const struct mallinfo2 m = mallinfo2();
   s += format("\nHeap: _memavl()=%u stackavail()=%u _memmax()=%u", static_cast<unsigned>(m.fordblks), 0u,
@@ -241,7 +242,8 @@ void dump_screens(PrintContext& ctx) {
   if (!ctx.options.headless) {
     console::put_text(con, 1, 3, p.name, 4);
     console::put_text(con, 2, 3, p.device, 4);
-    for (int i = 0; i < kPrinterSlots; ++i) console::put_text(con, 3 + i, 3, p.commands[static_cast<size_t>(i)].text, 4);
+    for (int i = 0; i < kPrinterSlots; ++i)
+      console::put_text(con, 3 + i, 3, p.commands[static_cast<size_t>(i)].text, 4);
   }
   print_text(ctx, format("\n14 %d   %d   %d %d", p.check_char, p.left_offset, p.print_mode, p.spare_number));
   hit_return(ctx);
@@ -257,7 +259,8 @@ void dump_screens(PrintContext& ctx) {
     list_pak(ctx, true);
   }
   console::clear_screen(con, console::colour::background);
-  if (!path.empty() && skip_or_go(ctx, format("List PAK labels for current pak [%s], or hit ESC to skip.\n", path.c_str()))) {
+  if (!path.empty() &&
+      skip_or_go(ctx, format("List PAK labels for current pak [%s], or hit ESC to skip.\n", path.c_str()))) {
     console::clear_screen(con, console::colour::background);
     int n = 0;
     for (const PakBlock& b : ctx.pak.blocks)

@@ -25,8 +25,8 @@ class DiagnosticSwitch {
 };
 
 void report_filesize(PrintContext& ctx);  // Alt-T, the information screen
-void heapdump(PrintContext& ctx);          // Alt-U
-void dump_screens(PrintContext& ctx);      // Ctrl-D
+void heapdump(PrintContext& ctx);         // Alt-U
+void dump_screens(PrintContext& ctx);     // Ctrl-D
 // Registered for the end of the program: in diagnostic mode it shows the heap
 // figures and waits for a key.
 void exit_check(PrintContext& ctx);

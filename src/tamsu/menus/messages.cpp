@@ -113,8 +113,8 @@ void error(PrintContext& ctx, std::string_view message) {
 void parse_error(PrintContext& ctx, const ParseError& e, std::string_view file) {
   if (e.show_versions) {
     ctx.dialogue.clear_screen();
-    std::string list = "Print version: " + std::string(kPrintVersion) +
-                       "\n\nPAK/PCD files. Version numbers that will work:\n";
+    std::string list =
+        "Print version: " + std::string(kPrintVersion) + "\n\nPAK/PCD files. Version numbers that will work:\n";
     for (std::string_view v : kAcceptedVersions) list += "    " + std::string(v) + "\n";
     print_text(ctx, list);
   }

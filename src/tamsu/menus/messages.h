@@ -31,8 +31,7 @@ void info(PrintContext& ctx, std::string_view message);
 // A parse error as "%s. {L%d [%s]}", with the version list first when asked.
 [[noreturn]] void parse_error(PrintContext& ctx, const ParseError& e, std::string_view file);
 // "%s. {B%d C%d [%s]}".
-[[noreturn]] void pak_error(PrintContext& ctx, std::string_view message, int block, int command,
-                            std::string_view file);
+[[noreturn]] void pak_error(PrintContext& ctx, std::string_view message, int block, int command, std::string_view file);
 
 // "Do you want to stop. Y/N <Y> _": true for yes.
 bool ask_stop(PrintContext& ctx);

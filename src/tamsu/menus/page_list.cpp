@@ -38,9 +38,8 @@ PageMenu build_page_list(const Pak& pak) {
 
 void go_to_screen(PageMenu& m, int screen) {
   m.page = std::clamp(screen, 1, m.maxpage);
-  m.menuend = m.page < m.maxpage || m.num_shown == 0
-                  ? 'Z'
-                  : static_cast<char>('A' + (m.num_shown - 1) % kLettersPerScreen);
+  m.menuend =
+      m.page < m.maxpage || m.num_shown == 0 ? 'Z' : static_cast<char>('A' + (m.num_shown - 1) % kLettersPerScreen);
   m.ablock = 0;
   for (size_t i = 0; i < m.blocks.size(); ++i) {
     if (m.blocks[i].letter && m.blocks[i].screen == m.page) {

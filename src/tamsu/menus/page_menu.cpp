@@ -7,12 +7,12 @@
 #include "console/screen_output.h"
 #include "console/windows.h"
 #include "platform/key_codes.h"
+#include "report/help_viewer.h"
 #include "tamsu/menus/build_a_pak.h"
 #include "tamsu/menus/messages.h"
-#include "tamsu/pak/pak_setup.h"
 #include "tamsu/menus/print_menus.h"
+#include "tamsu/pak/pak_setup.h"
 #include "tamsu/pak/text_case.h"
-#include "report/help_viewer.h"
 
 namespace print {
 
@@ -110,7 +110,8 @@ void print_pages(PrintContext& ctx, const PageMenu& m, char copies) {
   bool resumed = st.resume;
   for (int c = 1; c <= copies - '0'; ++c) {
     const char shown = resumed ? st.page_copy : static_cast<char>('0' + c);
-    const size_t start = resumed && st.page_index >= 0 && st.page_index < kMaxBlocks ? static_cast<size_t>(st.page_index) : 0;
+    const size_t start =
+        resumed && st.page_index >= 0 && st.page_index < kMaxBlocks ? static_cast<size_t>(st.page_index) : 0;
     if (resumed) c = st.page_copy - '0';
     for (size_t j = start; j < marks.size(); ++j) {
       if (!resumed) {
@@ -183,8 +184,10 @@ uint16_t dopmenu2(PrintContext& ctx) {
     if (k < 128 && std::isalpha(static_cast<int>(k))) k = static_cast<uint16_t>(upper(static_cast<char>(k)));
     if (k >= 'A' && k <= 'Z') {
       const int block = block_of_letter(m, static_cast<char>(k));
-      if (block < 0) console::beep(con);
-      else toggle_page(m, static_cast<size_t>(block));
+      if (block < 0)
+        console::beep(con);
+      else
+        toggle_page(m, static_cast<size_t>(block));
     } else if ((k == key::PgDn || k == key::PgUp) && m.maxpage > 1) {
       const int step = k == key::PgDn ? 1 : -1;
       go_to_screen(m, (m.page - 1 + step + m.maxpage) % m.maxpage + 1);

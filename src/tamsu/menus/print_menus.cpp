@@ -7,13 +7,13 @@
 #include "console/screen_output.h"
 #include "console/windows.h"
 #include "platform/key_codes.h"
+#include "report/help_viewer.h"
 #include "tamsu/interpreter/docommand.h"
 #include "tamsu/menus/diagnostics.h"
 #include "tamsu/menus/messages.h"
 #include "tamsu/menus/page_menu.h"
 #include "tamsu/pak/pak_setup.h"
 #include "tamsu/pak/text_case.h"
-#include "report/help_viewer.h"
 
 namespace print {
 
@@ -94,8 +94,8 @@ void show_top_line(PrintContext& ctx) {
   const std::string device = n >= 1 && n <= ctx.pcd.configs_in_use ? ctx.pcd.config(n).device : ctx.printer.device;
   console::put_text_n(con, 1, 5, device, 5, 40);
   if (!ctx.options.out_file.empty())
-    console::put_text_n(con, 1, 5 + static_cast<int>(std::min<size_t>(device.size(), 40)) + 2, ctx.options.out_file,
-                        8, 30);
+    console::put_text_n(con, 1, 5 + static_cast<int>(std::min<size_t>(device.size(), 40)) + 2, ctx.options.out_file, 8,
+                        30);
   const std::string name = ctx.report_name.substr(0, std::min<size_t>(ctx.report_name.find('.'), 20));
   console::put_text(con, 1, 75 - static_cast<int>(name.size()), name, 5);
   if (ctx.st.trace) console::put_text(con, 0, 0, "PAK TRACE", 10);
@@ -151,10 +151,10 @@ void restore_copy_status(PrintContext& ctx) {
 }
 
 std::string kind_prompt(int kind) {
-  static const char* const kPrompts[] = {
-      "Press RETURN to process selected PAK.", "When file media ready, press RETURN to process selected PAK.",
-      "When printer ready, press RETURN to process selected PAK.",
-      "When LASER printer ready, press RETURN to process selected PAK."};
+  static const char* const kPrompts[] = {"Press RETURN to process selected PAK.",
+                                         "When file media ready, press RETURN to process selected PAK.",
+                                         "When printer ready, press RETURN to process selected PAK.",
+                                         "When LASER printer ready, press RETURN to process selected PAK."};
   return kPrompts[kind >= 0 && kind <= 3 ? kind : 0];  // a kind above 3 takes kind 0's prompt
 }
 
@@ -170,7 +170,8 @@ std::string return_prompt(PrintContext& ctx, int& colour) {
     return "!!! No match up printer to this PAKs' first page !!!";
   }
   ctx.st.cur_config = item.printer_match;
-  if (page_menu) return std::string("Press RETURN for list of pages from above PAK ") + static_cast<char>('A' + i) + ".";
+  if (page_menu)
+    return std::string("Press RETURN for list of pages from above PAK ") + static_cast<char>('A' + i) + ".";
   return kind_prompt(ctx.pcd.config(item.printer_match).kind);
 }
 
@@ -253,8 +254,10 @@ void main_menu(PrintContext& ctx) {
     if (k == '^') k = key::Enter;
     if (k < 128 && std::isalpha(static_cast<int>(k))) k = static_cast<uint16_t>(upper(static_cast<char>(k)));
     if (k >= 'A' && k <= last_item(ctx) && k != 'S') {
-      if (ctx.items[static_cast<size_t>(k - 'A')].enabled) st.menu_item = static_cast<char>(k);
-      else console::beep(con);
+      if (ctx.items[static_cast<size_t>(k - 'A')].enabled)
+        st.menu_item = static_cast<char>(k);
+      else
+        console::beep(con);
     } else if (k == key::Up || k == key::F5 || k == kCtrlE) {
       step_item(ctx, -1);
     } else if (k == key::Down || k == key::F9 || k == kCtrlX) {
@@ -262,8 +265,10 @@ void main_menu(PrintContext& ctx) {
     } else if (k >= '1' && k <= '9') {
       print_item(ctx, static_cast<char>(k));
     } else if (k == key::Enter) {
-      if (!wants_page_menu(ctx)) print_item(ctx, st.default_copies);
-      else if (dopmenu2(ctx) == key::F3) return;
+      if (!wants_page_menu(ctx))
+        print_item(ctx, st.default_copies);
+      else if (dopmenu2(ctx) == key::F3)
+        return;
     } else if (k == key::Alt0) {
       st.infinite_copies = 'N';
       print_item(ctx, '9');

@@ -4,18 +4,18 @@
 #include <cerrno>
 
 #include "console/screen_output.h"
+#include "form/screen_directory.h"
 #include "platform/drive_environment.h"
 #include "platform/process.h"
 #include "platform/safe_writer.h"
 #include "report/abandoned_saves.h"
-#include "tamsu/menus/critical_error.h"
 #include "tamsu/interpreter/docommand.h"
-#include "tamsu/menus/messages.h"
-#include "tamsu/output/postscript_document.h"
-#include "form/screen_directory.h"
-#include "tamsu/pages/report_heading.h"
-#include "tamsu/menus/print_menus.h"
 #include "tamsu/interpreter/replace.h"
+#include "tamsu/menus/critical_error.h"
+#include "tamsu/menus/messages.h"
+#include "tamsu/menus/print_menus.h"
+#include "tamsu/output/postscript_document.h"
+#include "tamsu/pages/report_heading.h"
 #include "tamsu/pak/text_case.h"
 
 namespace print {
@@ -145,7 +145,8 @@ std::unique_ptr<platform::PrintSink> DevicePrinter::mapped_sink(const std::strin
   return nullptr;
 }
 
-std::unique_ptr<platform::PrintSink> DevicePrinter::open_sink(const std::string& device, std::string& why, bool& handle) {
+std::unique_ptr<platform::PrintSink> DevicePrinter::open_sink(const std::string& device, std::string& why,
+                                                              bool& handle) {
   std::string canonical;
   handle = is_device_name(device, &canonical);
   if (handle) return mapped_sink(canonical, why);
@@ -171,8 +172,10 @@ Fault DevicePrinter::open() {
   if (ctx_.device_override.empty() && !ctx_.options.out_file.empty()) {
     handle_ = false;
     // A device or a pipe named by --out is written as it goes; a file is replaced at the end.
-    if (ctx_.out_file) sink_ = std::make_unique<OutFileSink>(*ctx_.out_file);
-    else sink_ = platform::open_append_sink(ctx_.options.out_file, why);
+    if (ctx_.out_file)
+      sink_ = std::make_unique<OutFileSink>(*ctx_.out_file);
+    else
+      sink_ = platform::open_append_sink(ctx_.options.out_file, why);
     if (!sink_) return "prtopen() fopen error: " + why;
   } else {
     const std::string device = ctx_.device_override.empty() ? ctx_.printer.device : ctx_.device_override;
@@ -187,9 +190,12 @@ Fault DevicePrinter::open() {
 Fault DevicePrinter::close() {
   if (queuing(ctx_) || !open_) return std::nullopt;
   ctx_.con().before_key_wait = nullptr;
-  if (job_kind_ == Job::postscript) send(frame_postscript(job_, document_info(ctx_), copy_starts_));
-  else if (pdf_ && !job_.empty()) send(text_pages_postscript(job_, document_info(ctx_), copy_starts_));
-  else send(job_);
+  if (job_kind_ == Job::postscript)
+    send(frame_postscript(job_, document_info(ctx_), copy_starts_));
+  else if (pdf_ && !job_.empty())
+    send(text_pages_postscript(job_, document_info(ctx_), copy_starts_));
+  else
+    send(job_);
   job_.clear();
   copy_starts_.clear();
   job_kind_ = Job::undecided;
@@ -255,8 +261,8 @@ bool DevicePrinter::settle(bool ok, int err) {
     open_ = false;
     sink_.reset();
     ctx_.con().before_key_wait = nullptr;
-    error(ctx_, std::string(handle_ ? "prtstr() write error: " : "prtstr() fputs write error: ") +
-                    platform::error_text(err));
+    error(ctx_,
+          std::string(handle_ ? "prtstr() write error: " : "prtstr() fputs write error: ") + platform::error_text(err));
     return false;
   }
   settling_ = false;

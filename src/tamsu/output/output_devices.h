@@ -58,11 +58,11 @@ class DevicePrinter : public PrinterPort {
   PrintContext& ctx_;
   std::unique_ptr<platform::PrintSink> sink_;
   bool open_ = false;
-  bool handle_ = false;  // mode H (a device) rather than S (a file)
+  bool handle_ = false;    // mode H (a device) rather than S (a file)
   bool settling_ = false;  // the box waits for a key: no flush from inside it
-  bool pdf_ = false;     // the sink makes a PDF of PostScript
+  bool pdf_ = false;       // the sink makes a PDF of PostScript
   Job job_kind_ = Job::undecided;
-  std::string job_;  // what is kept until close
+  std::string job_;                  // what is kept until close
   std::vector<size_t> copy_starts_;  // where in job_ each copy of the report begins
 };
 

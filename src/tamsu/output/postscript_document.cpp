@@ -137,18 +137,18 @@ std::string document(const std::vector<std::string>& prologs, const std::string&
                      const std::vector<size_t>& copy_starts, const DocumentInfo& info) {
   const std::string count = std::to_string(pages.size());
   const Numbering numbering = number_pages(page_at, copy_starts);
-  std::string out = "%!PS-Adobe-3.0\n%%Title: " + comment_text(info.title) +
-                    "\n%%Creator: TAMSU\n%%Pages: " + count +
+  std::string out = "%!PS-Adobe-3.0\n%%Title: " + comment_text(info.title) + "\n%%Creator: TAMSU\n%%Pages: " + count +
                     "\n%%DocumentMedia: Letter 612 792 0 () ()\n%%BoundingBox: 0 0 612 792\n%%EndComments\n"
                     "%%BeginProlog\n";
   for (const std::string& p : prologs) out += p;
-  out += "%%EndProlog\n%%BeginSetup\n%%BeginFeature: *PageSize Letter\n<< /PageSize [612 792] >> setpagedevice\n"
-         "%%EndFeature\n";
+  out +=
+      "%%EndProlog\n%%BeginSetup\n%%BeginFeature: *PageSize Letter\n<< /PageSize [612 792] >> setpagedevice\n"
+      "%%EndFeature\n";
   out += "/FileNo " + ps_string(info.file_number) + " def /PageCount " + count + " def /PageNo 0 def\n";
   // A printer without pdfmark passes the document information over.
   out += "/pdfmark where { pop } { userdict /pdfmark /cleartomark load put } ifelse\n";
-  out += "[ /Title " + ps_string(latin1(info.title)) + " /Author " + ps_string(latin1(info.author)) +
-         " /Subject " + ps_string(latin1(info.subject)) + " /Creator (TAMSU) /DOCINFO pdfmark\n";
+  out += "[ /Title " + ps_string(latin1(info.title)) + " /Author " + ps_string(latin1(info.author)) + " /Subject " +
+         ps_string(latin1(info.subject)) + " /Creator (TAMSU) /DOCINFO pdfmark\n";
   out += setup;
   out += "%%EndSetup\n";
   for (size_t p = 0; p < pages.size(); ++p) {
@@ -205,8 +205,10 @@ std::string text_pages_postscript(std::string_view text, const DocumentInfo& inf
     for (; next_copy < copy_starts.size() && copy_starts[next_copy] <= at; ++next_copy) copy_starts_here = true;
     if (lines == kTextLinesPerPage || (copy_starts_here && lines > 0)) end_page();
     if (lines == 0) page_from = at;
-    if (!line.empty()) page += ps_string(line) + " T\n";
-    else page += "/y y 10.8 sub def\n";
+    if (!line.empty())
+      page += ps_string(line) + " T\n";
+    else
+      page += "/y y 10.8 sub def\n";
     ++lines;
     if (end < text.size() && text[end] == '\f') {
       end_page();

@@ -16,8 +16,8 @@ namespace {
 constexpr std::string_view kRowsStart = "readrows\n";
 
 PageOutput port_output(PrintContext& ctx) {
-  return printer_output(ctx, [&ctx](std::string_view bytes) { prtstr(ctx, bytes); },
-                        [&ctx] { return stop_printing_key(ctx); });
+  return printer_output(
+      ctx, [&ctx](std::string_view bytes) { prtstr(ctx, bytes); }, [&ctx] { return stop_printing_key(ctx); });
 }
 
 }  // namespace

@@ -16,8 +16,8 @@ inline constexpr int kPhotoHeadMap = 4;
 inline constexpr const char* kAttachedDrawing = "ATTACH.PS";
 
 struct AttachedPage {
-  PageImage image;     // the head, mapped; the page's text rows below it
-  std::string drawn;   // PostScript drawn before the rows (PostScript jobs only)
+  PageImage image;    // the head, mapped; the page's text rows below it
+  std::string drawn;  // PostScript drawn before the rows (PostScript jobs only)
 };
 
 // A page with the head of map `head_map` laid into its image.

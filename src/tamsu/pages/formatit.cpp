@@ -21,9 +21,8 @@ std::string_view trim_right(std::string_view s) {
 std::string_view trim(std::string_view s) { return trim_right(trim_left(s)); }
 
 bool same_text(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return upper(x) == upper(y);
-         });
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return upper(x) == upper(y); });
 }
 
 std::string right_aligned(std::string_view text, int width) {
@@ -80,8 +79,7 @@ std::optional<std::string> with_thousands(const MapContext& ctx, std::string_vie
   }
   const size_t point = work.find('.');
   std::string integer = work.substr(0, point), fraction = point == std::string::npos ? "" : work.substr(point);
-  if (std::any_of(integer.begin(), integer.end(), [](char c) { return c < '0' || c > '9'; }))
-    return std::nullopt;
+  if (std::any_of(integer.begin(), integer.end(), [](char c) { return c < '0' || c > '9'; })) return std::nullopt;
   std::string grouped;
   for (size_t i = 0; i < integer.size(); ++i) {
     if (i > 0 && (integer.size() - i) % 3 == 0) grouped += ',';
@@ -108,10 +106,8 @@ std::string formatit(const MapContext& ctx, std::string_view value, int format, 
   }
   if (value.empty() && format != 13) return "";
   switch (format) {
-    case 10:
-      return centred(value, width);
-    case 11:
-      return value == "X" ? std::string(1, static_cast<char>(ctx.check_char)) : std::string(value);
+    case 10: return centred(value, width);
+    case 11: return value == "X" ? std::string(1, static_cast<char>(ctx.check_char)) : std::string(value);
     case 12:
     case 19: {
       std::string out(value);
@@ -137,21 +133,20 @@ std::string formatit(const MapContext& ctx, std::string_view value, int format, 
       std::string out(value);
       if (is_number(value, field.width)) {
         const size_t first = out.find_first_not_of(' ');
-        if (first > 0) out[first - 1] = '$';
-        else out.insert(0, 1, '$');
+        if (first > 0)
+          out[first - 1] = '$';
+        else
+          out.insert(0, 1, '$');
       }
       return out;
     }
-    case 16:
-      return std::string(trim_left(value));
-    case 17:
-      return right_aligned(trim_right(value), width);
+    case 16: return std::string(trim_left(value));
+    case 17: return right_aligned(trim_right(value), width);
     case 18: {
       if (same_text(trim(value), "a")) return centred(ctx.con.settings.upper_case() ? "AREA" : "Area", width);
       return centred(value, width);
     }
-    default:
-      return "";
+    default: return "";
   }
 }
 

@@ -24,7 +24,8 @@ void PageImage::put_line_ends() {
 void PageImage::clear_line_ends() {
   for (int r = 1; r < kImageRows; ++r)
     for (int c = 1; c < kImageColumns; ++c)
-      if (cells[static_cast<size_t>(r)][static_cast<size_t>(c)] == '\n') cells[static_cast<size_t>(r)][static_cast<size_t>(c)] = ' ';
+      if (cells[static_cast<size_t>(r)][static_cast<size_t>(c)] == '\n')
+        cells[static_cast<size_t>(r)][static_cast<size_t>(c)] = ' ';
 }
 
 int PageImage::line_end(int row) const {

@@ -8,7 +8,7 @@
 
 namespace print {
 
-inline constexpr int kImageRows = 85;      // rows 0-84
+inline constexpr int kImageRows = 85;  // rows 0-84
 inline constexpr int kImageRowBytes = 105;
 inline constexpr int kImageColumns = 104;  // columns 0-103 hold characters
 inline constexpr int kLastMapColumn = 102;

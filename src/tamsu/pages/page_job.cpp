@@ -15,10 +15,8 @@ PagePrinter page_printer(const PrintContext& ctx, int page, int extra_left) {
   return p;
 }
 
-PageOutput printer_output(PrintContext& ctx, std::function<void(std::string_view)> write,
-                          std::function<bool()> stop) {
-  return {std::move(stop), std::move(write),
-          [&ctx] { ctx.hooks.port->run_command(ctx.printer.commands[lf_cmd]); }};
+PageOutput printer_output(PrintContext& ctx, std::function<void(std::string_view)> write, std::function<bool()> stop) {
+  return {std::move(stop), std::move(write), [&ctx] { ctx.hooks.port->run_command(ctx.printer.commands[lf_cmd]); }};
 }
 
 bool print_form_page(PrintContext& ctx, PageImage& image, int page, int extra_left, const PageOutput& out) {

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "tamsu/pages/page_image.h"
-#include "tamsu/print_context.h"
 #include "tamsu/pages/print_page.h"
+#include "tamsu/print_context.h"
 
 namespace print {
 
@@ -15,8 +15,7 @@ PagePrinter page_printer(const PrintContext& ctx, int page, int extra_left);
 
 // An output whose line feed is the current printer's lf_cmd, run through the
 // printer port; `write` takes the row bytes, `stop` is the stop-printing test.
-PageOutput printer_output(PrintContext& ctx, std::function<void(std::string_view)> write,
-                          std::function<bool()> stop);
+PageOutput printer_output(PrintContext& ctx, std::function<void(std::string_view)> write, std::function<bool()> stop);
 
 // Maps page p and prints it: a page without a map is a warning and prints
 // blank; a record outside the image ends TAMSU. False when the stop key ended the page.

@@ -13,8 +13,7 @@ bool continues(std::span<const FField> map, size_t i) {
 
 }  // namespace
 
-std::optional<std::string> map_record(PageImage& image, const MapContext& ctx, std::span<const FField> map,
-                                      size_t i) {
+std::optional<std::string> map_record(PageImage& image, const MapContext& ctx, std::span<const FField> map, size_t i) {
   const FField& rec = map[i];
   const form::FieldRecord* field = nullptr;
   if (auto ref = form::field_at(rec.field)) field = ctx.values.form().field(*ref);

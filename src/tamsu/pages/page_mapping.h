@@ -23,7 +23,6 @@ MapResult mappage(PageImage& image, const MapContext& ctx, int page, std::span<c
 
 // Formats record i of the map and places it, flowing it over the continuation
 // records after it. The fatal message when a record lies outside the image.
-std::optional<std::string> map_record(PageImage& image, const MapContext& ctx, std::span<const FField> map,
-                                      size_t i);
+std::optional<std::string> map_record(PageImage& image, const MapContext& ctx, std::span<const FField> map, size_t i);
 
 }  // namespace print

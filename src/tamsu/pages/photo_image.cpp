@@ -31,9 +31,11 @@ std::string hex_lines(std::string_view data) {
 std::string paint(int width, int height, std::string_view colours, std::string_view decode, std::string_view filter,
                   std::string_view data) {
   const std::string w = std::to_string(width), h = std::to_string(height);
-  return "/" + std::string(colours) + " setcolorspace /PhotoData currentfile /ASCIIHexDecode filter def\n"
-         "<< /ImageType 1 /Width " + w + " /Height " + h + " /BitsPerComponent 8 /Decode [" + std::string(decode) +
-         "] /ImageMatrix [" + w + " 0 0 -" + h + " 0 " + h + "] /DataSource PhotoData /" + std::string(filter) +
+  return "/" + std::string(colours) +
+         " setcolorspace /PhotoData currentfile /ASCIIHexDecode filter def\n"
+         "<< /ImageType 1 /Width " +
+         w + " /Height " + h + " /BitsPerComponent 8 /Decode [" + std::string(decode) + "] /ImageMatrix [" + w +
+         " 0 0 -" + h + " 0 " + h + "] /DataSource PhotoData /" + std::string(filter) +
          " filter >> { image PhotoData flushfile } exec\n" + hex_lines(data);
 }
 

@@ -9,7 +9,7 @@
 namespace print {
 
 struct PhotoImage {
-  int width = 0;   // pixels
+  int width = 0;  // pixels
   int height = 0;
   std::string paint;  // paints the unit square; its data follows in the job
 };

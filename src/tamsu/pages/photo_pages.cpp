@@ -23,8 +23,8 @@ constexpr int kPointsPerInch = 72;
 constexpr int kFrameColumn = 2, kFirstPhotoRow = 8, kGapRows = 2;
 
 std::string field(const PrintContext& ctx, int page, int number) {
-  std::string text(console::skip_blanks(
-      ctx.values.get_by_id("R-" + std::to_string(page) + "-" + std::to_string(number))));
+  std::string text(
+      console::skip_blanks(ctx.values.get_by_id("R-" + std::to_string(page) + "-" + std::to_string(number))));
   console::trim_right(text);
   return text;
 }
@@ -87,7 +87,8 @@ std::string drawn(const PrintContext& ctx, const PhotoPage& page) {
 void print_as_text(PrintContext& ctx, const PhotoPage& page) {
   print_text_line(ctx, "Photo page " + std::to_string(page.number) + (page.title.empty() ? "" : ": " + page.title));
   for (int k = 0; k < (page.stationery ? kPhotosPerPage : page.photos); ++k) {
-    print_text_line(ctx, "Photo " + std::to_string(k + 1) + (page.stationery ? "" : ": " + page.names[static_cast<size_t>(k)]));
+    print_text_line(
+        ctx, "Photo " + std::to_string(k + 1) + (page.stationery ? "" : ": " + page.names[static_cast<size_t>(k)]));
     for (const std::string& line : page.captions[static_cast<size_t>(k)])
       if (!line.empty()) print_text_line(ctx, "  " + line);
   }

@@ -26,19 +26,15 @@ void read_block_numbers(LineReader& r, PakBlock& b) {
 
 bool set_pakorder(Pak& pak, char order_f) {
   switch (upper(order_f)) {
-    case 'N':
-      return true;
-    case 'I':
-      std::reverse(pak.blocks.begin(), pak.blocks.end());
-      return true;
+    case 'N': return true;
+    case 'I': std::reverse(pak.blocks.begin(), pak.blocks.end()); return true;
     case 'A':
       // Every block with an ord keeps its place among equals; ord 0 is not printed.
       std::erase_if(pak.blocks, [](const PakBlock& b) { return b.ord == 0; });
       std::stable_sort(pak.blocks.begin(), pak.blocks.end(),
                        [](const PakBlock& a, const PakBlock& b) { return a.ord < b.ord; });
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 

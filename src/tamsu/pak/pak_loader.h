@@ -12,7 +12,7 @@ namespace print {
 
 inline constexpr int kMaxBlocks = 105;
 inline constexpr int kMaxCommands = 34;
-inline constexpr int kNoMatch = -902;     // no configuration has the PAK's paper
+inline constexpr int kNoMatch = -902;       // no configuration has the PAK's paper
 inline constexpr int kPageMenuItem = -901;  // items B and D open a single page menu
 
 struct PakCommand {

@@ -10,10 +10,27 @@
 namespace print {
 
 enum class ParseCode {
-  premature_eof = 1, wrong_line_type, line_too_long, syntax_bad, token_conflict, premature_eol,
-  expected_end, copies_range, too_many_blocks, too_many_commands, a_line_args, number_range,
-  too_many_numbers, wrong_number_count, need_version, wrong_version, no_find_a, too_many_printers,
-  modifier_invalid, modifier_range, r_line,
+  premature_eof = 1,
+  wrong_line_type,
+  line_too_long,
+  syntax_bad,
+  token_conflict,
+  premature_eol,
+  expected_end,
+  copies_range,
+  too_many_blocks,
+  too_many_commands,
+  a_line_args,
+  number_range,
+  too_many_numbers,
+  wrong_number_count,
+  need_version,
+  wrong_version,
+  no_find_a,
+  too_many_printers,
+  modifier_invalid,
+  modifier_range,
+  r_line,
 };
 
 // The text of a parse error ("Syntax bad").

@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <memory>
 
-#include "runtime/paths.h"
 #include "platform/dosfs.h"
 #include "platform/drive_environment.h"
+#include "report/report_file.h"
+#include "runtime/paths.h"
 #include "tamsu/menus/messages.h"
 #include "tamsu/pages/field_export.h"
 #include "tamsu/pages/photo_tokens.h"
-#include "report/report_file.h"
 
 namespace print {
 
@@ -36,8 +36,8 @@ bool look_up_item(PrintContext& ctx, PakItem& item, const std::string& path) {
   if (path.empty()) return false;
   std::optional<std::string> bytes = platform::read_whole_file(ctx.program.fs, path);
   if (!bytes) return false;
-  Parsed<PakTitle> t = read_pak_title(*bytes, static_cast<int>(ctx.pcd.kinds.size()),
-                                      static_cast<int>(ctx.pcd.feeds.size()));
+  Parsed<PakTitle> t =
+      read_pak_title(*bytes, static_cast<int>(ctx.pcd.kinds.size()), static_cast<int>(ctx.pcd.feeds.size()));
   if (t.error) parse_error(ctx, *t.error, path);
   item.title = t.value->title;
   item.path = path;
@@ -54,9 +54,7 @@ bool look_up_item(PrintContext& ctx, PakItem& item, const std::string& path) {
   return true;
 }
 
-void page_menu_item(PakItem& item, const char* title) {
-  item = {title, "", true, kPageMenuItem};
-}
+void page_menu_item(PakItem& item, const char* title) { item = {title, "", true, kPageMenuItem}; }
 
 void find_items(PrintContext& ctx) {
   const std::string base(kFormBase);
@@ -71,7 +69,8 @@ void find_items(PrintContext& ctx) {
     look_up_item(ctx, items[2], named('X'));
   if (!look_up_item(ctx, items[3], named('D')) && items[2].enabled)
     page_menu_item(items[3], "Single page menu for above item C.");
-  for (char letter = 'E'; letter <= 'I'; ++letter) look_up_item(ctx, items[static_cast<size_t>(letter - 'A')], named(letter));
+  for (char letter = 'E'; letter <= 'I'; ++letter)
+    look_up_item(ctx, items[static_cast<size_t>(letter - 'A')], named(letter));
 }
 
 }  // namespace
@@ -88,8 +87,8 @@ ReplaceValues replace_values(const PrintContext& ctx) {
   v.rappr = ctx.review_appraiser;
   v.client = ctx.client;
   const std::pair<const char*, PathSlot> slots[] = {
-      {"MASPATH", PathSlot::mas}, {"DATPATH", PathSlot::dat},   {"DEFPATH", PathSlot::def},
-      {"DOCPATH", PathSlot::doc}, {"PIMPATH", PathSlot::pim},   {"ADDPATH", PathSlot::add},
+      {"MASPATH", PathSlot::mas},   {"DATPATH", PathSlot::dat}, {"DEFPATH", PathSlot::def},
+      {"DOCPATH", PathSlot::doc},   {"PIMPATH", PathSlot::pim}, {"ADDPATH", PathSlot::add},
       {"TEXTPATH", PathSlot::text}, {"PAKPATH", PathSlot::pak}, {"COMPATH", PathSlot::com},
       {"COPYPATH", PathSlot::copy}, {"ARCPATH", PathSlot::arc},
   };
@@ -136,8 +135,9 @@ void p_init(PrintContext& ctx) {
   ctx.report_size = fs.file_size(ctx.report_path).value_or(0);
   // The addendum lives in add_path (def_path for DEFAULTS), not beside the report.
   const PathSlot add_slot = frame::is_defaults_report(ctx.report_name) ? PathSlot::def : PathSlot::add;
-  const auto addendum = frame::make_path(ctx.program.settings(), fs, add_slot,
-                                         report::companion_path(frame::report_file_name(ctx.report_name, ext), ext, 'A'));
+  const auto addendum =
+      frame::make_path(ctx.program.settings(), fs, add_slot,
+                       report::companion_path(frame::report_file_name(ctx.report_name, ext), ext, 'A'));
   ctx.addendum_size = addendum ? fs.file_size(*addendum).value_or(0) : 0;
 
   PrintState& st = ctx.st;
@@ -168,8 +168,8 @@ void load_pak_file(PrintContext& ctx, std::string path) {
   ctx.pak_path.clear();
   std::optional<std::string> bytes = platform::read_whole_file(ctx.program.fs, path);
   if (!bytes) error(ctx, "loadpak() PAK file [" + path + "] not found");
-  Parsed<Pak> pak = loadpak(*bytes, ctx.st.order_f, static_cast<int>(ctx.pcd.kinds.size()),
-                            static_cast<int>(ctx.pcd.feeds.size()));
+  Parsed<Pak> pak =
+      loadpak(*bytes, ctx.st.order_f, static_cast<int>(ctx.pcd.kinds.size()), static_cast<int>(ctx.pcd.feeds.size()));
   if (pak.error) parse_error(ctx, *pak.error, path);
   if (!pak.ok()) error(ctx, pak.fault);
   ctx.pak = std::move(*pak.value);
@@ -181,7 +181,8 @@ void load_printer(PrintContext& ctx, int n) {
   std::optional<std::string> pcd = platform::read_whole_file(ctx.program.fs, pcd_path);
   if (!pcd) error(ctx, "loadpaper() Paper file [" + pcd_path + "] not found");
   ctx.printer = {};
-  Parsed<PrinterDef> p = loadpt(*pcd, n, static_cast<int>(ctx.pcd.kinds.size()), static_cast<int>(ctx.pcd.feeds.size()));
+  Parsed<PrinterDef> p =
+      loadpt(*pcd, n, static_cast<int>(ctx.pcd.kinds.size()), static_cast<int>(ctx.pcd.feeds.size()));
   if (p.error) parse_error(ctx, *p.error, pcd_path);
   if (!p.ok()) error(ctx, p.fault);
   ctx.printer = std::move(*p.value);

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "tamsu/print_context.h"
 #include "tamsu/interpreter/replace.h"
+#include "tamsu/print_context.h"
 
 namespace print {
 

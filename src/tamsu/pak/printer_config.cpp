@@ -191,8 +191,8 @@ Fault config_ok(PrintState& st, const PcdHeader& pcd, const PakBlock& block, Con
   const char stage = upper(st.stage_f);
   if (stage != 'D' && stage != 'F') return "config_ok()";
   const int paper = stage == 'D' ? block.draft_ptype : block.final_ptype;
-  const bool current_fits = st.cur_config >= 1 && st.cur_config <= pcd.configs_in_use &&
-                            pcd.config(st.cur_config).paper == paper;
+  const bool current_fits =
+      st.cur_config >= 1 && st.cur_config <= pcd.configs_in_use && pcd.config(st.cur_config).paper == paper;
   if (!current_fits) {
     for (int n = 1; n <= pcd.configs_in_use; ++n) {
       if (pcd.config(n).paper != paper) continue;

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "tamsu/output/printer_port.h"
 #include "tamsu/pak/pak_loader.h"
 #include "tamsu/print_state.h"
-#include "tamsu/output/printer_port.h"
 #include "tamsu/queue/stateline.h"
 
 namespace print {
@@ -39,8 +39,18 @@ struct PcdHeader {
 };
 
 enum PrinterSlot {
-  start_cmd, end_cmd, spare_cmd1, spare_cmd2, cr_cmd, lf_cmd, stop_cmd, pos_start_cmd, pos_mark_cmd,
-  pos_end_cmd, pos_step_cmd, kPrinterSlots
+  start_cmd,
+  end_cmd,
+  spare_cmd1,
+  spare_cmd2,
+  cr_cmd,
+  lf_cmd,
+  stop_cmd,
+  pos_start_cmd,
+  pos_mark_cmd,
+  pos_end_cmd,
+  pos_step_cmd,
+  kPrinterSlots
 };
 
 struct PrinterDef {
