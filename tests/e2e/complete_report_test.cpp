@@ -3,6 +3,7 @@
 // text proof of package E made a PDF on the same printer.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -149,6 +150,29 @@ TEST(CompleteReport, PackageAOnThePdfPrinterPrintsTheFormTheAddendumAndThePhotos
          }
        }},
       {"a missing photo leaves its frame with a note", [&] { EXPECT_EQ(page_with(p, "No photo: SMITH-3-1.JPG"), 7); }},
+      {"no word inside a page's frame touches its left or right line",
+       [&] {
+         // The frame runs at the 0.4 in margins (28.8 pt) down to the footer's line;
+         // its line is 0.8 pt wide.
+         constexpr double kLeft = 28.8 + 1.4, kRight = 612 - 28.8 - 1.4, kBottom = 792 - 28.8 - 10.8;
+         std::istringstream in(command_output("pdftotext -bbox " + shell_quoted(p.pdf) + " -"));
+         int page = 0, words = 0;
+         for (std::string line; std::getline(in, line);) {
+           if (line.find("<page ") != std::string::npos) ++page;
+           double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+           char text[256] = "";
+           const size_t at = line.find("<word ");
+           if (at == std::string::npos ||
+               std::sscanf(line.c_str() + at, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\">%255[^<]", &x0,
+                           &y0, &x1, &y1, text) != 5 ||
+               y0 > kBottom)
+             continue;
+           ++words;
+           EXPECT_GE(x0, kLeft) << "page " << page << ": " << text;
+           EXPECT_LE(x1, kRight) << "page " << page << ": " << text;
+         }
+         EXPECT_GT(words, 1000);
+       }},
       {"a zip code with a hyphen is found as typed", [&] { EXPECT_TRUE(has_word(p.page_text[1], "08852-1407")); }},
       {"the document says what it is",
        [&] {

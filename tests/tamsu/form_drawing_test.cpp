@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "form/form.h"
 #include "support/file_bytes.h"
@@ -50,11 +52,50 @@ TEST(FormDrawing, GhostscriptRendersBothPagesWithTheirRows) {
   EXPECT_EQ(std::system(command.c_str()), 0) << test_support::file_bytes(temp.file("gs.err"));
   EXPECT_EQ(test_support::file_bytes(temp.file("gs.err")), "");
   ASSERT_TRUE(on_path("pdftotext")) << "pdftotext is a test dependency and missing";
+  // In the order drawn: each row is one string, which layout analysis may part.
   const std::string text_command =
-      "pdftotext '" + temp.file("job.pdf") + "' '" + temp.file("job.txt") + "' 2>/dev/null";
+      "pdftotext -raw '" + temp.file("job.pdf") + "' '" + temp.file("job.txt") + "' 2>/dev/null";
   ASSERT_EQ(std::system(text_command.c_str()), 0);
   const std::string text = test_support::file_bytes(temp.file("job.txt"));
   for (const char* expected : {"JOHN SMITH (\xC3\xBC)", "150,000", "Borrower", "NEIGHBORHOOD", "COST APPROACH",
                                "12 ELM ROAD", "RECONCILIATION", "REVIEWER", "\f"})
-    EXPECT_NE(text.find(expected), std::string::npos) << expected;
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+}
+
+// The photo frames of a page, 1 to 3 of either size, under one another from
+// the title down: each inside the page's frame, clear of its bottom line and
+// of the footer below it, and clear of the next frame.
+TEST(FormDrawing, PhotoFramesStayInsideThePageFrame) {
+  ASSERT_TRUE(on_path("gs")) << "gs is a declared dependency and missing";
+  std::string probe = test_support::file_bytes(std::string(VELDA_BINARY_DIR) + "/data/ATTACH.PS");
+  probe = probe.substr(0, probe.find("%%Page: 1 1"));
+  struct Slot {
+    int photos, width, height, k;
+  };
+  std::vector<Slot> slots;
+  for (int photos = 1; photos <= 3; ++photos)
+    for (const auto& [w, h] : {std::pair{360, 252}, std::pair{432, 288}})
+      for (int k = 1; k <= photos; ++k) slots.push_back({photos, w, h, k});
+  for (const Slot& s : slots)
+    probe += std::to_string(s.photos) + " " + std::to_string(s.width) + " " + std::to_string(s.height) + " " +
+             std::to_string(s.k) + " Slot fx = fy = fw = fh =\n";
+  test_support::TempDir temp{"photo_frames"};
+  std::ofstream(temp.file("probe.ps"), std::ios::binary) << probe;
+  std::istringstream said(test_support::command_output("gs -q -dSAFER -dNODISPLAY -dBATCH -dNOPAUSE " +
+                                                       test_support::shell_quoted(temp.file("probe.ps"))));
+  constexpr double kFrameLeft = 28.8, kFrameRight = 612 - 28.8, kFrameBottom = 28.8 + 10.8, kClear = 4;
+  double below = 0;  // the bottom of the frame above, on the same page
+  for (const Slot& s : slots) {
+    double fx = 0, fy = 0, fw = 0, fh = 0;
+    ASSERT_TRUE(said >> fx >> fy >> fw >> fh) << probe;
+    SCOPED_TRACE(std::to_string(s.k) + " of " + std::to_string(s.photos) + ", " + std::to_string(s.width));
+    EXPECT_GE(fx, kFrameLeft + kClear);
+    EXPECT_LE(fx + fw, kFrameRight - kClear);
+    EXPECT_GE(fy, kFrameBottom + kClear);
+    EXPECT_NEAR(fw / fh, static_cast<double>(s.width) / s.height, 0.01);
+    if (s.k > 1) {
+      EXPECT_LE(fy + fh, below - kClear);
+    }
+    below = fy;
+  }
 }

@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "support/file_bytes.h"
 #include "support/host_tools.h"
@@ -129,4 +130,29 @@ TEST(PostscriptDocument, EachCopyOfTheReportNumbersItsOwnPages) {
     EXPECT_EQ(count(said, " of 6"), 0u) << c.name;
     EXPECT_EQ(count(c.document, "%%Pages: 6\n"), 1u) << c.name;
   }
+}
+
+// A reversed page order prints the report's last block first; each page still
+// says its place in the report, in every copy.
+TEST(PostscriptDocument, PagesAreNumberedInTheReportsOwnOrderWhateverOrderTheyPrintIn) {
+  if (!test_support::on_path("gs")) FAIL() << "gs is not installed; the test command installs it";
+  const std::string second = drawing(2) + "  PAGE-TWO\n\f\n", first = drawing(1) + "  PAGE-ONE\n\f\n";
+  const std::string copy = second + first;
+  const std::vector<BlockStart> blocks = {
+      {0, 1}, {second.size(), 0}, {copy.size(), 1}, {copy.size() + second.size(), 0}};
+  test_support::TempDir temp{"ps_reversed"};
+  std::ofstream(temp.file("job.ps"), std::ios::binary)
+      << frame_postscript(copy + copy, kInfo, {0, copy.size()}, blocks);
+  const std::string said =
+      test_support::command_output("gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=txtwrite -sOutputFile=- " +
+                                   test_support::shell_quoted(temp.file("job.ps")));
+  std::vector<std::string> pages;
+  for (size_t at = 0; (at = said.find("PAGE-", at)) != std::string::npos; at += 5) {
+    const size_t page = said.find("Page ", at);
+    ASSERT_NE(page, std::string::npos) << said;
+    pages.push_back(said.substr(at, 8) + " " + said.substr(page, 11));
+  }
+  EXPECT_EQ(pages, (std::vector<std::string>{"PAGE-TWO Page 2 of 2", "PAGE-ONE Page 1 of 2", "PAGE-TWO Page 2 of 2",
+                                             "PAGE-ONE Page 1 of 2"}))
+      << said;
 }

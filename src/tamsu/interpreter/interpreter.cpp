@@ -75,6 +75,7 @@ class Run {
 
   void enter_block(const PakBlock& b) {
     fit_config(ctx_, b);
+    ctx_.hooks.port->start_block(b.place);
     show_title(b);
   }
 

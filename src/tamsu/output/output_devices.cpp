@@ -169,6 +169,7 @@ Fault DevicePrinter::open() {
   job_kind_ = Job::undecided;
   job_.clear();
   copy_starts_.clear();
+  block_starts_.clear();
   if (ctx_.device_override.empty() && !ctx_.options.out_file.empty()) {
     handle_ = false;
     // A device or a pipe named by --out is written as it goes; a file is replaced at the end.
@@ -191,13 +192,14 @@ Fault DevicePrinter::close() {
   if (queuing(ctx_) || !open_) return std::nullopt;
   ctx_.con().before_key_wait = nullptr;
   if (job_kind_ == Job::postscript)
-    send(frame_postscript(job_, document_info(ctx_), copy_starts_));
+    send(frame_postscript(job_, document_info(ctx_), copy_starts_, block_starts_));
   else if (pdf_ && !job_.empty())
-    send(text_pages_postscript(job_, document_info(ctx_), copy_starts_));
+    send(text_pages_postscript(job_, document_info(ctx_), copy_starts_, block_starts_));
   else
     send(job_);
   job_.clear();
   copy_starts_.clear();
+  block_starts_.clear();
   job_kind_ = Job::undecided;
   flush();
   if (!open_) return std::nullopt;  // a write failed and was reported
@@ -232,6 +234,10 @@ void DevicePrinter::write(std::string_view bytes) {
 
 void DevicePrinter::start_copy() {
   if (open_) copy_starts_.push_back(job_.size());
+}
+
+void DevicePrinter::start_block(int place) {
+  if (open_) block_starts_.push_back({job_.size(), place});
 }
 
 bool DevicePrinter::postscript_job() const {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/print_sink.h"
+#include "tamsu/output/postscript_document.h"
 #include "tamsu/print_context.h"
 
 namespace print {
@@ -42,6 +43,7 @@ class DevicePrinter : public PrinterPort {
   // for PostScript, so that a job that starts with a page of ours draws it.
   bool postscript_job() const override;
   void start_copy() override;
+  void start_block(int place) override;
 
  private:
   std::unique_ptr<platform::PrintSink> open_sink(const std::string& device, std::string& why, bool& handle);
@@ -62,8 +64,9 @@ class DevicePrinter : public PrinterPort {
   bool settling_ = false;  // the box waits for a key: no flush from inside it
   bool pdf_ = false;       // the sink makes a PDF of PostScript
   Job job_kind_ = Job::undecided;
-  std::string job_;                  // what is kept until close
-  std::vector<size_t> copy_starts_;  // where in job_ each copy of the report begins
+  std::string job_;                       // what is kept until close
+  std::vector<size_t> copy_starts_;       // where in job_ each copy of the report begins
+  std::vector<BlockStart> block_starts_;  // where in job_ each PAK block's pages begin
 };
 
 }  // namespace print

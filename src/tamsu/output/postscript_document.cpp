@@ -1,5 +1,6 @@
 #include "tamsu/output/postscript_document.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/cp437.h"
@@ -107,36 +108,48 @@ Split split_job(std::string_view job) {
 }
 
 // Each page's number and count within its copy of the report: three copies
-// of a two-page report are pages 1 and 2 of 2, three times.
+// of a two-page report are pages 1 and 2 of 2, three times. Within a copy the
+// pages count in the order of their blocks' places, then in the order printed.
 struct Numbering {
   std::vector<size_t> number, count;
 };
 
-Numbering number_pages(const std::vector<size_t>& page_at, const std::vector<size_t>& copy_starts) {
-  Numbering n;
-  std::vector<size_t> copy_of;
-  size_t copy = 0;
+Numbering number_pages(const std::vector<size_t>& page_at, const std::vector<size_t>& copy_starts,
+                       const std::vector<BlockStart>& blocks) {
+  const size_t n = page_at.size();
+  std::vector<size_t> copy_of, place_of;
+  size_t copy = 0, block = 0;
+  int place = 0;
   for (size_t at : page_at) {
     while (copy < copy_starts.size() && copy_starts[copy] <= at) ++copy;
+    for (; block < blocks.size() && blocks[block].at <= at; ++block) place = blocks[block].place;
     copy_of.push_back(copy);
+    place_of.push_back(static_cast<size_t>(std::max(0, place)));
   }
-  for (size_t p = 0; p < copy_of.size(); ++p) {
-    const bool first = p == 0 || copy_of[p] != copy_of[p - 1];
-    n.number.push_back(first ? 1 : n.number.back() + 1);
+  Numbering out;
+  out.number.assign(n, 0);
+  out.count.assign(n, 0);
+  for (size_t first = 0; first < n;) {
+    size_t end = first;
+    while (end < n && copy_of[end] == copy_of[first]) ++end;
+    std::vector<size_t> order;
+    for (size_t p = first; p < end; ++p) order.push_back(p);
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return place_of[a] < place_of[b]; });
+    for (size_t k = 0; k < order.size(); ++k) {
+      out.number[order[k]] = k + 1;
+      out.count[order[k]] = order.size();
+    }
+    first = end;
   }
-  n.count.assign(copy_of.size(), 0);
-  for (size_t p = copy_of.size(); p-- > 0;) {
-    const bool last = p + 1 == copy_of.size() || copy_of[p] != copy_of[p + 1];
-    n.count[p] = last ? n.number[p] : n.count[p + 1];
-  }
-  return n;
+  return out;
 }
 
 std::string document(const std::vector<std::string>& prologs, const std::string& setup,
                      const std::vector<std::string>& pages, const std::vector<size_t>& page_at,
-                     const std::vector<size_t>& copy_starts, const DocumentInfo& info) {
+                     const std::vector<size_t>& copy_starts, const std::vector<BlockStart>& blocks,
+                     const DocumentInfo& info) {
   const std::string count = std::to_string(pages.size());
-  const Numbering numbering = number_pages(page_at, copy_starts);
+  const Numbering numbering = number_pages(page_at, copy_starts, blocks);
   std::string out = "%!PS-Adobe-3.0\n%%Title: " + comment_text(info.title) + "\n%%Creator: TAMSU\n%%Pages: " + count +
                     "\n%%DocumentMedia: Letter 612 792 0 () ()\n%%BoundingBox: 0 0 612 792\n%%EndComments\n"
                     "%%BeginProlog\n";
@@ -169,13 +182,14 @@ std::string document(const std::vector<std::string>& prologs, const std::string&
 
 bool is_postscript(std::string_view job) { return starts(job, "%!"); }
 
-std::string frame_postscript(std::string_view job, const DocumentInfo& info, const std::vector<size_t>& copy_starts) {
+std::string frame_postscript(std::string_view job, const DocumentInfo& info, const std::vector<size_t>& copy_starts,
+                             const std::vector<BlockStart>& blocks) {
   Split s = split_job(job);
-  return document(s.prologs, s.setup, s.pages, s.page_at, copy_starts, info);
+  return document(s.prologs, s.setup, s.pages, s.page_at, copy_starts, blocks, info);
 }
 
 std::string text_pages_postscript(std::string_view text, const DocumentInfo& info,
-                                  const std::vector<size_t>& copy_starts) {
+                                  const std::vector<size_t>& copy_starts, const std::vector<BlockStart>& blocks) {
   // 66 lines of 10.8 points fill the page inside margins of 0.4 inch and
   // above the footer's line; 9 point Courier holds 103 characters across.
   std::string prolog = std::string(shared_prolog()) +
@@ -218,7 +232,7 @@ std::string text_pages_postscript(std::string_view text, const DocumentInfo& inf
     at = end + 1;
   }
   if (lines > 0 || pages.empty()) end_page();
-  return document({prolog}, "", pages, page_at, copy_starts, info);
+  return document({prolog}, "", pages, page_at, copy_starts, blocks, info);
 }
 
 }  // namespace print

@@ -18,6 +18,13 @@ struct DocumentInfo {
   std::string file_number;
 };
 
+// Where in a job the pages of a PAK block begin, and the block's place in
+// the PAK's file order.
+struct BlockStart {
+  size_t at = 0;
+  int place = 0;
+};
+
 // True for the bytes of a PostScript job.
 bool is_postscript(std::string_view job);
 
@@ -26,13 +33,16 @@ bool is_postscript(std::string_view job);
 // passed with a "|" in front (the drawing drops it), so no text typed into a
 // report can read as a document comment.
 // Pages are numbered within each copy of the report; `copy_starts` are the
-// offsets in the job where copies begin (none: one copy).
+// offsets in the job where copies begin (none: one copy). Within a copy they
+// are numbered in the order of the blocks' places (`blocks`), so a reversed
+// order still says "Page 1" on the report's first page.
 std::string frame_postscript(std::string_view job, const DocumentInfo& info,
-                             const std::vector<size_t>& copy_starts = {});
+                             const std::vector<size_t>& copy_starts = {}, const std::vector<BlockStart>& blocks = {});
 
 // A text job as PostScript pages of our own: Courier, 66 lines a page, a form
 // feed starting a new page, CP437 letters kept where Latin-1 has them.
 std::string text_pages_postscript(std::string_view text, const DocumentInfo& info,
-                                  const std::vector<size_t>& copy_starts = {});
+                                  const std::vector<size_t>& copy_starts = {},
+                                  const std::vector<BlockStart>& blocks = {});
 
 }  // namespace print

@@ -29,6 +29,9 @@ class PrinterPort {
   virtual bool postscript_job() const { return false; }
   // Another copy of the report begins in the open job: its pages count from 1.
   virtual void start_copy() {}
+  // The pages that follow come from the block at `place` of the PAK as its
+  // file gives them: the report's own order, whatever order they print in.
+  virtual void start_block(int /*place*/) {}
 };
 
 // Until the output devices exist: nothing is opened and nothing is printed.

@@ -31,6 +31,13 @@ std::string field(const PrintContext& ctx, int page, int number) {
 
 bool marked(const PrintContext& ctx, int page, int number) { return !field(ctx, page, number).empty(); }
 
+// The messages name a photo as the disk holds it ("smith-1-2.png"), which the
+// case-blind lookup would otherwise spell as asked for.
+std::string name_on_disk(const platform::DosFs& fs, const std::string& dos_path) {
+  const std::string host = fs.host_path(dos_path).value_or(dos_path);
+  return host.substr(host.find_last_of("/\\:") + 1);
+}
+
 std::string report_base(const PrintContext& ctx) { return ctx.report_name.substr(0, ctx.report_name.find('.')); }
 
 // Caption lines of a photo, beside its frame.
@@ -57,8 +64,7 @@ std::string photo_in(const PrintContext& ctx, const PhotoPage& page, int k) {
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     read = upper == ".PNG" ? read_png(*bytes) : read_jpeg(*bytes);
   }
-  const std::string name = path.substr(path.find_last_of("\\:") + 1);
-  if (!read.image) return out + ps_string("Cannot read " + name + ": " + read.why) + " Note\n";
+  if (!read.image) return out + ps_string("Cannot read " + page.names[slot] + ": " + read.why) + " Note\n";
   return out + "gsave " + std::to_string(read.image->width) + " " + std::to_string(read.image->height) + " Fit\n" +
          read.image->paint + "grestore\n";
 }
@@ -114,6 +120,7 @@ PhotoPage photo_page(const PrintContext& ctx, int n) {
       const auto path = frame::make_path(ctx.program.settings(), ctx.program.fs, platform::PathSlot::pim, stem + ext);
       if (path && ctx.program.fs.exists(*path)) {
         page.files[static_cast<size_t>(k)] = *path;
+        page.names[static_cast<size_t>(k)] = name_on_disk(ctx.program.fs, *path);
         ++found;
         break;
       }

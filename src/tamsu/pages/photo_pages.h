@@ -23,7 +23,7 @@ struct PhotoPage {
   bool large = false;  // 4.0 x 6.0 rather than 3.5 x 5.0
   std::array<std::array<std::string, kCaptionLines>, kPhotosPerPage> captions;
   std::array<std::string, kPhotosPerPage> files;  // DOS paths of the photos found, empty when none
-  std::array<std::string, kPhotosPerPage> names;  // NAME-n-k.JPG, as the messages say it
+  std::array<std::string, kPhotosPerPage> names;  // as the messages say it: the name on disk, or NAME-n-k.JPG
 };
 
 // What screen R-n and pim_path say of photo page n.

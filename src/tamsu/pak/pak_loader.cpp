@@ -53,6 +53,7 @@ Parsed<Pak> loadpak(std::string_view bytes, char order_f, int kinds, int feeds) 
       if (static_cast<int>(pak.blocks.size()) >= kMaxBlocks) r.fail(ParseCode::too_many_blocks);
       if (head.type != 'T' && head.type != 'H') r.fail(ParseCode::wrong_line_type);
       PakBlock& b = pak.blocks.emplace_back();
+      b.place = static_cast<int>(pak.blocks.size()) - 1;
       b.title = head.text;
       b.hidden = head.type == 'H';
       read_block_numbers(r, b);

@@ -26,6 +26,7 @@ struct PakBlock {
   std::string title;
   bool hidden = false;
   int ord = 0, rep = 1, pagetype = 0, draft_ptype = 0, final_ptype = 0;
+  int place = 0;  // its place in the file, before the page order moves it
   std::vector<PakCommand> commands;
 };
 
