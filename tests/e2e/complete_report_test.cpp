@@ -39,9 +39,10 @@ bool have_tools() {
   return true;
 }
 
-Printed print(const E2eInstallation& inst, const std::string& pak, const std::string& config) {
+Printed print(const E2eInstallation& inst, const std::string& pak, const std::string& config,
+              const std::string& more = "") {
   command_output(shell_quoted(inst.program("tamsu")) + " --install " + shell_quoted(inst.dir.string()) +
-                 " --print SMITH --pak " + pak + " --config " + config);
+                 " --print SMITH --pak " + pak + " --config " + config + more);
   Printed p;
   p.pdf = (inst.dir / "PRINT" / "SMITH.PDF").string();
   p.info = command_output("pdfinfo " + shell_quoted(p.pdf));
@@ -235,4 +236,31 @@ TEST(CompleteReport, TheTextProofOnThePdfPrinterIsAPdfOfTheProofsText) {
   EXPECT_NE(proof.find("Legal Description\n=================\n"), std::string::npos);
   EXPECT_NE(proof.find("P1PHOTO2LINE12"), std::string::npos);
   for (const std::string& w : words(lines)) EXPECT_TRUE(has_word(text, w)) << w;
+}
+
+// The reversed page order prints the photo pages first and form page 1 last;
+// each page still says its place in the report.
+TEST(CompleteReport, TheReversedPageOrderKeepsTheReportsPageNumbers) {
+  if (!have_tools()) FAIL() << "gs and poppler-utils are needed; the test command installs them";
+  E2eInstallation inst;
+  ASSERT_TRUE(inst.ok);
+  ASSERT_TRUE(complete_report::write_report(inst, "SMITH"));
+  // Package A, one copy, on configuration 4, in the order INV (the fifth letter after the second "~").
+  const std::string stateline = "C~A1~0101IF1F04TN0000FFFF~1~130~F000100~FF~01" + std::string(26, '@') + "~4";
+  const Printed p = print(inst, "A", "4", " --stateline " + shell_quoted(stateline));
+  ASSERT_EQ(p.pages, 7) << p.info;
+  struct Case {
+    int printed;
+    const char* holds;
+    const char* says;
+  } cases[] = {
+      {1, "PHOTO PAGE 1 TITLE", "Page 5 of 7"}, {3, "PHOTO PAGE 3 TITLE", "Page 7 of 7"},
+      {4, "Legal Description", "Page 3 of 7"},  {6, "RECONCILIATION", "Page 2 of 7"},
+      {7, "08852-1407", "Page 1 of 7"},
+  };
+  for (const Case& c : cases) {
+    const std::string& text = p.page_text[static_cast<size_t>(c.printed)];
+    EXPECT_NE(text.find(c.holds), std::string::npos) << c.printed << ": " << c.holds;
+    EXPECT_NE(text.find(c.says), std::string::npos) << c.printed << ": " << c.says;
+  }
 }
