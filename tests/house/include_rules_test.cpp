@@ -47,13 +47,10 @@ const std::regex kOsHeader(
 const std::regex kEnvironmentCall(R"(\b(getenv|secure_getenv|setenv|unsetenv|putenv|clearenv)\s*\()");
 const std::regex kProjectInclude(R"re(^\s*#\s*include\s*"([a-z_]+)/)re");
 
-// Files that break a rule today and are being moved behind the platform.
-const std::set<std::string> kNotYetClean = {};
-
 std::string src_dir() { return std::string(VELDA_SOURCE_DIR) + "/src"; }
 
 // Every break of the rules in the files under root, as "file:line: what".
-std::vector<std::string> rule_breaks(const fs::path& root, const std::set<std::string>& exempt) {
+std::vector<std::string> rule_breaks(const fs::path& root) {
   std::vector<std::string> found;
   for (const auto& entry : fs::recursive_directory_iterator(root)) {
     const std::string ext = entry.path().extension().string();
@@ -76,7 +73,7 @@ std::vector<std::string> rule_breaks(const fs::path& root, const std::set<std::s
         if (target != folder && !allowed->second.count(target))
           found.push_back(where + folder + " may not include " + target + "/");
       }
-      if (folder == "platform" || exempt.count(rel)) continue;
+      if (folder == "platform") continue;
       if (include && std::regex_search(line, kOsHeader)) found.push_back(where + "system header outside platform/");
       if (line.find("env") != std::string::npos && std::regex_search(line, kEnvironmentCall))
         found.push_back(where + "environment read outside platform/");
@@ -92,7 +89,7 @@ std::string joined(const std::vector<std::string>& lines) {
 }
 
 TEST(IncludeRules, EveryIncludeUnderSrcKeepsTheLayers) {
-  const auto breaks = rule_breaks(src_dir(), kNotYetClean);
+  const auto breaks = rule_breaks(src_dir());
   EXPECT_TRUE(breaks.empty()) << joined(breaks);
 }
 
@@ -133,7 +130,7 @@ TEST(IncludeRules, ABrokenRuleIsNamedWithItsFileAndLine) {
     fs::create_directories((root / file).parent_path());
     std::ofstream(root / file) << text;
   }
-  auto breaks = rule_breaks(root, {});
+  auto breaks = rule_breaks(root);
   std::sort(breaks.begin(), breaks.end());
   EXPECT_EQ(joined(breaks),
             "calc/d.cpp:1: system header outside platform/\n"
