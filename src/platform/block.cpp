@@ -10,8 +10,6 @@
 
 namespace platform {
 
-BlockNames block_names_from_environment() { return {std::getenv(kBlockEnv), std::getenv(kBlockOffsetEnv)}; }
-
 std::string read_text(const uint8_t* p, size_t max) {
   size_t n = 0;
   while (n < max && p[n] != 0) ++n;

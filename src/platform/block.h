@@ -19,13 +19,6 @@ inline constexpr uint8_t kProgramId = 171;
 inline constexpr const char* kBlockEnv = "KEDGE_BLOCK";               // where the block is (see Block::create_shared)
 inline constexpr const char* kBlockOffsetEnv = "KEDGE_BLOCK_OFFSET";  // must be 0
 
-// What this program's environment says of its block; null where it says nothing.
-struct BlockNames {
-  const char* where = nullptr;
-  const char* offset = nullptr;
-};
-BlockNames block_names_from_environment();
-
 namespace block_at {
 inline constexpr size_t next_command = 0;
 inline constexpr size_t return_command = 126;

@@ -81,9 +81,11 @@ std::map<std::string, std::string> drive_environment(const std::map<char, std::s
 }
 
 bool take_drive_environment(DosFs& fs) {
-  const char* map = std::getenv(kDrivesEnv);
+  return take_drive_environment(fs, std::getenv(kDrivesEnv), std::getenv(kCurrentDirEnv));
+}
+
+bool take_drive_environment(DosFs& fs, const char* map, const char* cwd) {
   if (!map || !apply_drive_map(fs, map)) return false;
-  const char* cwd = std::getenv(kCurrentDirEnv);
   if (cwd && cwd[0] && cwd[1] == ':' && fs.set_current_drive(cwd[0])) fs.set_current_dir(cwd[0], cwd + 2);
   return true;
 }
@@ -104,11 +106,6 @@ std::map<std::string, std::string> table_from_text(std::string_view text) {
     if (eq != std::string_view::npos && eq > 0) out[unescaped(item.substr(0, eq))] = unescaped(item.substr(eq + 1));
   });
   return out;
-}
-
-std::map<std::string, std::string> environment_table(const char* name) {
-  const char* text = std::getenv(name);
-  return text ? table_from_text(text) : std::map<std::string, std::string>{};
 }
 
 }  // namespace platform

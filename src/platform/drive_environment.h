@@ -35,11 +35,11 @@ bool apply_drive_map(DosFs& fs, std::string_view text);
 std::map<std::string, std::string> drive_environment(const std::map<char, std::string>& drives, const DosFs& fs);
 // Takes both from this program's environment; false when there is no drive map.
 bool take_drive_environment(DosFs& fs);
+// The same from the two texts (null or empty: unset).
+bool take_drive_environment(DosFs& fs, const char* drive_map, const char* current_dir);
 
 // A table of names and texts in one variable, and back.
 std::string table_text(const std::map<std::string, std::string>& table);
 std::map<std::string, std::string> table_from_text(std::string_view text);
-// The table in this program's environment variable `name`; empty when unset.
-std::map<std::string, std::string> environment_table(const char* name);
 
 }  // namespace platform

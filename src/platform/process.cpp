@@ -93,12 +93,6 @@ std::vector<std::string> environment_with(const std::map<std::string, std::strin
   return env;
 }
 
-int exec_self(const std::vector<std::string>& argv, const std::map<std::string, std::string>& extra_env) {
-  ExecLists lists(argv, extra_env);
-  execve("/proc/self/exe", lists.args.data(), lists.envp.data());
-  return errno;
-}
-
 std::vector<std::string> split_command_line(const std::string& line) { return split_words(line, " \t"); }
 
 bool is_executable(const std::string& path) { return access(path.c_str(), X_OK) == 0; }

@@ -27,11 +27,6 @@ ChildResult run_shell(const std::string& command_line, const std::map<std::strin
 // (or beside) the variables of the same names.
 std::vector<std::string> environment_with(const std::map<std::string, std::string>& changes);
 
-// Starts this program's own executable afresh in place of the running one (the
-// same process, its descriptors kept), with argv and the environment changed by
-// extra_env. Returns the errno only when that cannot be done.
-int exec_self(const std::vector<std::string>& argv, const std::map<std::string, std::string>& extra_env);
-
 // Splits a DOS command line at blanks (no quoting in DOS command tails).
 std::vector<std::string> split_command_line(const std::string& line);
 // True when the file exists and may be run.

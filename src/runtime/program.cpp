@@ -35,9 +35,21 @@ Program::Program(std::unique_ptr<platform::Backend> b) : backend(std::move(b)) {
   install_exit_hook(*this);
 }
 
+std::optional<std::string> Program::variable(const char* name) const {
+  const auto it = launch_env.find(name);
+  if (it == launch_env.end()) return platform::environment_text(name);
+  if (it->second.empty()) return std::nullopt;
+  return it->second;
+}
+
+std::map<std::string, std::string> Program::table(const char* name) const {
+  return platform::table_from_text(variable(name).value_or(""));
+}
+
 namespace {
 
-int run_body(const BackendFactory& make_backend, const std::function<void(Program&)>& body) {
+int run_body(const BackendFactory& make_backend, const std::function<void(Program&)>& body,
+             const LaunchEnvironment& launch_env) {
   auto video = std::make_unique<platform::Video>();
   std::string error;
   auto backend = make_backend(*video, error);
@@ -46,6 +58,7 @@ int run_body(const BackendFactory& make_backend, const std::function<void(Progra
     return 1;
   }
   Program program(std::move(backend));  // the video outlives it
+  program.launch_env = launch_env;
   try {
     body(program);
   } catch (const platform::ProgramExit& e) {
@@ -59,8 +72,9 @@ int run_body(const BackendFactory& make_backend, const std::function<void(Progra
 
 }  // namespace
 
-int run_program(const BackendFactory& make_backend, const std::function<void(Program&)>& body) {
-  const int code = run_body(make_backend, body);
+int run_program(const BackendFactory& make_backend, const std::function<void(Program&)>& body,
+                const LaunchEnvironment& launch_env) {
+  const int code = run_body(make_backend, body, launch_env);
   // The work is kept and the terminal given back: a hang-up or termination
   // now ends the program as the signal does.
   platform::end_by_pending_signal();
@@ -69,15 +83,18 @@ int run_program(const BackendFactory& make_backend, const std::function<void(Pro
 
 void find_block(Program& p, uint8_t id) {
   std::unique_ptr<platform::Block> block;
-  const platform::BlockNames names = platform::block_names_from_environment();
-  switch (locate_block(names.where, names.offset, id, block)) {
+  const auto where = p.variable(platform::kBlockEnv);
+  const auto offset = p.variable(platform::kBlockOffsetEnv);
+  switch (locate_block(where ? where->c_str() : nullptr, offset ? offset->c_str() : nullptr, id, block)) {
     case BlockLookup::missing: exit_program(p, 1, "MUST RUN WITH KEDGE");
     case BlockLookup::improper_logon: exit_program(p, 1, "Improper Logon");
     case BlockLookup::found: break;
   }
   p.block = std::move(block);
   p.con->settings = p.block->settings();
-  platform::take_drive_environment(p.fs);
+  const auto drives = p.variable(platform::kDrivesEnv);
+  const auto cwd = p.variable(platform::kCurrentDirEnv);
+  platform::take_drive_environment(p.fs, drives ? drives->c_str() : nullptr, cwd ? cwd->c_str() : nullptr);
 }
 
 void exit_program(Program& p, int code, const std::string& message) {

@@ -2,12 +2,9 @@
 
 #include <cctype>
 #include <cstdio>
-#include <cstring>
 
 #include "platform/end_signal.h"
 #include "platform/headless.h"
-#include "platform/host_environment.h"
-#include "platform/process.h"
 #include "runtime/installation.h"
 #include "runtime/launch_block.h"
 #include "runtime/program.h"
@@ -30,18 +27,6 @@ namespace {
 bool is_queue_name(const std::string& name) {
   return name.find('.') != std::string::npos && !name.empty() &&
          std::toupper(static_cast<unsigned char>(name.back())) == 'Q';
-}
-
-// Set only for the run that the set-up below starts in this same process: a
-// block inherited from elsewhere (a shell under KEDGE, a program that TAMSU
-// started) is not this run's.
-constexpr const char* kOwnBlockEnv = "TAMSU_HEADLESS_BLOCK";
-
-std::string own_block_mark(const std::string& where) { return std::to_string(platform::process_id()) + ":" + where; }
-
-bool started_on_own_block() {
-  const auto where = platform::environment_text(platform::kBlockEnv);
-  return where && platform::environment_text(kOwnBlockEnv) == own_block_mark(*where);
 }
 
 }  // namespace
@@ -114,24 +99,18 @@ int headless_print_main(const std::vector<std::string>& args) {
     std::fprintf(stderr, "tamsu: %s\n%s", error.c_str(), kHeadlessPrintUsage);
     return 2;
   }
-  if (!started_on_own_block()) {
-    // The block as KEDGE makes it, then this program afresh on it: the block
-    // lives in memory only, and this process's environment stays as it is.
-    std::optional<Installation> inst = open_installation(run->install_dir, error);
-    if (!inst) {
-      std::fprintf(stderr, "tamsu: %s\n", error.c_str());
-      return 1;
-    }
-    std::optional<LaunchBlock> made = make_launch_block(*inst, error);
-    if (!made) {
-      std::fprintf(stderr, "tamsu: %s\n", error.c_str());
-      return 1;
-    }
-    made->env[kOwnBlockEnv] = own_block_mark(made->env[platform::kBlockEnv]);
-    std::vector<std::string> argv{"tamsu"};
-    argv.insert(argv.end(), args.begin(), args.end());
-    const int e = platform::exec_self(argv, made->env);
-    std::fprintf(stderr, "tamsu: cannot start the print run: %s\n", std::strerror(e));
+  // The block as KEDGE makes it, and the run on it in this process: the block
+  // lives in memory only, and its variables go to the program start and the
+  // programs it starts, this process's environment left as it is. A block
+  // inherited from elsewhere (a shell under KEDGE) is not this run's.
+  std::optional<Installation> inst = open_installation(run->install_dir, error);
+  if (!inst) {
+    std::fprintf(stderr, "tamsu: %s\n", error.c_str());
+    return 1;
+  }
+  std::optional<LaunchBlock> made = make_launch_block(*inst, error);
+  if (!made) {
+    std::fprintf(stderr, "tamsu: %s\n", error.c_str());
     return 1;
   }
   // Nobody is there to answer: a hang-up or termination ends the job, and
@@ -144,7 +123,8 @@ int headless_print_main(const std::vector<std::string>& args) {
     backend->close_after_script = true;
     return backend;
   };
-  return frame::run_program(no_keyboard, [&](frame::Program& p) { print::run_tamsu(p, tamsu_args, run->options); });
+  return frame::run_program(
+      no_keyboard, [&](frame::Program& p) { print::run_tamsu(p, tamsu_args, run->options); }, made->env);
 }
 
 }  // namespace launcher

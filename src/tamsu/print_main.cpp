@@ -192,7 +192,7 @@ void tamsu_main(PrintContext& ctx, std::vector<std::string> args) {
   ctx.values.allocate_values();
   ctx.way_back = frame::read_return_command(program.block_ptr());
   program.before_exit = [&ctx] {
-    ctx.program.fs.remove(ctx.export_path);
+    remove_export_file(ctx);
     // An X command or a chain out ends the run here: what it printed is kept.
     if (ctx.out_file && ctx.out_file->written() > 0) place_out_file(ctx);
     if (ctx.chained) return;  // the chain out wrote both slots

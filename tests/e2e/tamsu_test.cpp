@@ -376,6 +376,26 @@ TEST(Tamsu, HeadlessTamsuUnderAnotherProgramsBlockMakesItsOwn) {
   }
 }
 
+// The block of a headless run lives in that run's process only: a program
+// that its PAK starts still finds it, and the drives, through its environment.
+TEST(Tamsu, AProgramThatAHeadlessRunStartsGetsItsBlock) {
+  E2eInstallation inst;
+  ASSERT_TRUE(inst.ok);
+  write_smith(inst);
+  const std::filesystem::path script = inst.dir / "child.sh";
+  const std::filesystem::path seen = inst.dir / "seen.txt";
+  write_file(script, "#!/bin/sh\nod -An -tx1 -j252 -N1 \"$KEDGE_BLOCK\" > '" + seen.string() +
+                         "'\necho \"$KEDGE_DRIVES\" >> '" + seen.string() + "'\n");
+  std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+  write_file(inst.dir / "PAK" / "1025-A.PAK",
+             "V 071387\nT Test\nT Page\nN 1 1 0 0 0\nS " + script.string() + "\nC 65\n*\n");
+  Headless h = run_headless(inst, "--print SMITH --pak A --out '" + (inst.dir / "out.prn").string() + "'");
+  EXPECT_EQ(h.code, 0) << h.err;
+  const std::string child = read_file(seen);
+  EXPECT_EQ(child.substr(0, child.find('\n')), " aa") << child;
+  EXPECT_NE(child.find("C=" + inst.dir.string()), std::string::npos) << child;
+}
+
 TEST(TamsuPrinting, AHeadlessQueueOfTwoReportsPrintsBoth) {
   E2eInstallation inst;
   ASSERT_TRUE(inst.ok);

@@ -49,12 +49,12 @@ std::string host_cwd(const PrintContext& ctx) {
 }
 
 // The host program of a DOS program name, through KEDGE.INI's [commands].
-std::string mapped_program(std::string_view dos_name) {
+std::string mapped_program(const frame::Program& program, std::string_view dos_name) {
   std::string base(dos_name);
   const size_t cut = base.find_last_of("\\:");
   if (cut != std::string::npos) base = base.substr(cut + 1);
   const std::string name = upper(base);
-  for (auto& [dos, host] : platform::environment_table(platform::kCommandsEnv))
+  for (auto& [dos, host] : program.table(platform::kCommandsEnv))
     if (upper(dos) == name || upper(dos) == name + ".EXE" || upper(dos) == name + ".COM") return host;
   return "";
 }
@@ -63,12 +63,12 @@ void spawn(PrintContext& ctx, char type, std::string_view text) {
   port_close(ctx);
   std::vector<std::string> words = platform::split_command_line(std::string(text));
   const std::string program = words.empty() ? "" : words[0];
-  const std::string host = mapped_program(program);
+  const std::string host = mapped_program(ctx.program, program);
   platform::ChildResult r;
   if (!host.empty()) {
     words[0] = host;
     ctx.dialogue.leave_terminal();
-    r = platform::run_child(words, {}, host_cwd(ctx));
+    r = platform::run_child(words, ctx.program.launch_env, host_cwd(ctx));
     ctx.dialogue.take_terminal();
   }
   const bool signalled = r.started && r.exit_code >= 128;
@@ -95,7 +95,7 @@ void spawn(PrintContext& ctx, char type, std::string_view text) {
 void shell_command(PrintContext& ctx, std::string_view text) {
   port_close(ctx);
   ctx.dialogue.leave_terminal();
-  const platform::ChildResult r = platform::run_shell(std::string(text), {}, host_cwd(ctx));
+  const platform::ChildResult r = platform::run_shell(std::string(text), ctx.program.launch_env, host_cwd(ctx));
   ctx.dialogue.take_terminal();
   if (!r.started)
     warning(ctx, "system() could not start sh [b " + std::to_string(ctx.st.cur_block) + " c " +

@@ -75,7 +75,7 @@ void run_shell(PrintContext& ctx) {
   // The shell has the terminal, not the screen TAMSU draws: the banner goes there.
   ctx.con().backend.suspend();
   ctx.con().backend.show_to_child(kBanner);
-  platform::run_child({ctx.program.host.shell.value_or("/bin/sh")});
+  platform::run_child({ctx.program.host.shell.value_or("/bin/sh")}, ctx.program.launch_env);
   ctx.con().backend.resume();
 }
 

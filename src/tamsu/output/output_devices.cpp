@@ -87,7 +87,7 @@ void remove_cut_off_outputs(const PrintContext& ctx) {
     const size_t slash = host.rfind('/');
     report::remove_abandoned_saves(slash == std::string::npos ? "." : host.substr(0, slash + 1), ext, {});
   };
-  for (const auto& [device, value] : platform::environment_table(platform::kDevicesEnv)) {
+  for (const auto& [device, value] : ctx.program.table(platform::kDevicesEnv)) {
     const size_t blank = value.find(' ');
     const std::string kind = value.substr(0, blank);
     if (blank == std::string::npos || (kind != "file" && kind != "pdf")) continue;
@@ -112,7 +112,7 @@ std::string DevicePrinter::host_target(std::string_view path) const {
 }
 
 std::unique_ptr<platform::PrintSink> DevicePrinter::mapped_sink(const std::string& device, std::string& why) {
-  const auto devices = platform::environment_table(platform::kDevicesEnv);
+  const auto devices = ctx_.program.table(platform::kDevicesEnv);
   auto it = devices.find(device);
   if (it == devices.end()) {
     why = device + " is not mapped in [devices] of KEDGE.INI";

@@ -18,8 +18,8 @@ namespace {
 
 // Each report starts on configuration 1, or on the one the installation
 // names (kedge init names the PDF printer where there is no spooler).
-int starting_configuration(int configs_in_use) {
-  const auto table = platform::environment_table(platform::kPrintEnv);
+int starting_configuration(const frame::Program& program, int configs_in_use) {
+  const auto table = program.table(platform::kPrintEnv);
   const auto it = table.find("configuration");
   const int n = it == table.end() || it->second.size() != 1 ? 1 : it->second[0] - '0';
   return n >= 1 && n <= configs_in_use ? n : 1;
@@ -157,7 +157,7 @@ void p_init(PrintContext& ctx) {
   ctx.pcd = std::move(*header.value);
   apply_pcd_settings(ctx.pcd.settings, st);
   ctx.remembered_order = st.order_f;
-  st.cur_config = starting_configuration(ctx.pcd.configs_in_use);
+  st.cur_config = starting_configuration(ctx.program, ctx.pcd.configs_in_use);
   st.menu_item = 'A';
   find_items(ctx);
 }
