@@ -42,7 +42,7 @@ int main() {
   form::FieldValues values(form);
   values.allocate_values();
   bench_support::fill_every_field(form, values);
-  print::MapContext ctx{values, con, 'X'};
+  tamsu::MapContext ctx{values, con, 'X'};
   std::string drawings[3] = {"", read_file(std::string(VELDA_BINARY_DIR) + "/data/1025P1.PS"),
                              read_file(std::string(VELDA_BINARY_DIR) + "/data/1025P2.PS")};
   struct Kind {
@@ -59,10 +59,10 @@ int main() {
       for (int page = 1; page <= 2; ++page) {
         out.clear();
         if (kind.drawing) out += drawings[page];
-        print::PageImage image;
-        print::mappage(image, ctx, page);
-        print::PageOutput o{nullptr, [&](std::string_view s) { out += s; }, [&] { out += '\n'; }};
-        print::print_page(image, {0, kind.print_mode, 0, 0, print::last_map_row(print::builtin_page_map(page))}, o);
+        tamsu::PageImage image;
+        tamsu::mappage(image, ctx, page);
+        tamsu::PageOutput o{nullptr, [&](std::string_view s) { out += s; }, [&] { out += '\n'; }};
+        tamsu::print_page(image, {0, kind.print_mode, 0, 0, tamsu::last_map_row(tamsu::builtin_page_map(page))}, o);
         out += kind.drawing ? "\f\n" : "\n\f\n";
         bytes += out.size();
       }

@@ -39,9 +39,9 @@ bool is_pcd(const std::string& name) {
 void parse_data_file(benchmark::State& state, const DataFile& f) {
   for (auto _ : state) {
     if (is_pcd(f.name))
-      benchmark::DoNotOptimize(print::read_pcd_header(f.bytes));
+      benchmark::DoNotOptimize(tamsu::read_pcd_header(f.bytes));
     else
-      benchmark::DoNotOptimize(print::loadpak(f.bytes, 'N', 4, 4));
+      benchmark::DoNotOptimize(tamsu::loadpak(f.bytes, 'N', 4, 4));
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.bytes.size()));
 }
@@ -52,9 +52,9 @@ void BM_ParseDataFiles(benchmark::State& state) {
   for (auto _ : state)
     for (const DataFile& f : files) {
       if (is_pcd(f.name))
-        benchmark::DoNotOptimize(print::read_pcd_header(f.bytes));
+        benchmark::DoNotOptimize(tamsu::read_pcd_header(f.bytes));
       else
-        benchmark::DoNotOptimize(print::loadpak(f.bytes, 'N', 4, 4));
+        benchmark::DoNotOptimize(tamsu::loadpak(f.bytes, 'N', 4, 4));
     }
   state.counters["files"] = static_cast<double>(files.size());
   state.counters["us_per_file"] = benchmark::Counter(
@@ -74,9 +74,9 @@ std::string full_pak() {
                                    "E &DATPATH&PRINT.Q &FILE&",
                                    "X 0"};
   std::string s = "V 071387\nT A full print package\n";
-  for (int b = 0; b < print::kMaxBlocks; ++b) {
+  for (int b = 0; b < tamsu::kMaxBlocks; ++b) {
     s += "T Block " + std::to_string(b) + "\nN " + std::to_string(b + 1) + " 1 0 0 0\n";
-    for (int c = 0; c < print::kMaxCommands; ++c) s += std::string(commands[c % 9]) + "\n";
+    for (int c = 0; c < tamsu::kMaxCommands; ++c) s += std::string(commands[c % 9]) + "\n";
     s += "*\n";
   }
   return s;
@@ -86,7 +86,7 @@ void BM_ParseFullPak(benchmark::State& state) {
   const std::string pak = full_pak();
   const char order = static_cast<char>(state.range(0));
   for (auto _ : state) {
-    auto p = print::loadpak(pak, order, 4, 4);
+    auto p = tamsu::loadpak(pak, order, 4, 4);
     if (!p.ok()) state.SkipWithError("the full PAK did not load");
     benchmark::DoNotOptimize(p);
   }

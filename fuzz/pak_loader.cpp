@@ -14,29 +14,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const char order = size > 0 ? "NIAX"[data[0] & 3] : 'N';
   const int kinds = size > 1 ? data[1] % 15 : 0, feeds = size > 2 ? data[2] % 15 : 0;
 
-  print::Parsed<print::Pak> pak = print::loadpak(input, order, kinds, feeds);
+  tamsu::Parsed<tamsu::Pak> pak = tamsu::loadpak(input, order, kinds, feeds);
   if (pak.ok()) {
-    if (pak.value->blocks.size() > static_cast<size_t>(print::kMaxBlocks)) std::abort();
-    print::ReplaceValues values;
+    if (pak.value->blocks.size() > static_cast<size_t>(tamsu::kMaxBlocks)) std::abort();
+    tamsu::ReplaceValues values;
     values.file = "SMITH";
     values.paths["DATPATH"] = "C:\\DATA\\";
-    for (const print::PakBlock& b : pak.value->blocks) {
-      if (b.commands.size() > static_cast<size_t>(print::kMaxCommands) || b.rep < 1) std::abort();
+    for (const tamsu::PakBlock& b : pak.value->blocks) {
+      if (b.commands.size() > static_cast<size_t>(tamsu::kMaxCommands) || b.rep < 1) std::abort();
       if (order == 'A' && b.ord == 0) std::abort();
-      for (const print::PakCommand& c : b.commands) {
-        if (c.text.size() > print::kLineMax) std::abort();
-        print::Replaced r = print::replace(c.body(), values, 0, 0);
-        if (r.text.size() > print::kReplaceSize - 2) std::abort();
+      for (const tamsu::PakCommand& c : b.commands) {
+        if (c.text.size() > tamsu::kLineMax) std::abort();
+        tamsu::Replaced r = tamsu::replace(c.body(), values, 0, 0);
+        if (r.text.size() > tamsu::kReplaceSize - 2) std::abort();
       }
     }
   } else if (!pak.error && pak.fault != "set_pakorder()") {
     std::abort();
   }
-  print::read_pak_title(input, kinds, feeds);
-  print::Parsed<print::PcdHeader> pcd = print::read_pcd_header(input);
+  tamsu::read_pak_title(input, kinds, feeds);
+  tamsu::Parsed<tamsu::PcdHeader> pcd = tamsu::read_pcd_header(input);
   if (pcd.ok()) {
-    const print::PcdHeader& h = *pcd.value;
-    if (h.configs_in_use > print::kConfigs || h.printers > print::kMaxPrinters) std::abort();
+    const tamsu::PcdHeader& h = *pcd.value;
+    if (h.configs_in_use > tamsu::kConfigs || h.printers > tamsu::kMaxPrinters) std::abort();
     for (int n = 1; n <= h.configs_in_use; ++n) {
       const auto& c = h.config(n);
       if (c.kind >= static_cast<int>(h.kinds.size()) || c.feed >= static_cast<int>(h.feeds.size()) ||
@@ -44,6 +44,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::abort();
     }
   }
-  print::loadpt(input, size > 3 ? data[3] % 12 : 1, kinds, feeds);
+  tamsu::loadpt(input, size > 3 ? data[3] % 12 : 1, kinds, feeds);
   return 0;
 }

@@ -10,15 +10,15 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string input(reinterpret_cast<const char*>(data), size);
   std::string keys;
-  if (!print::stateline_menu_keys(input, keys) && keys.size() >= input.size()) std::abort();
+  if (!tamsu::stateline_menu_keys(input, keys) && keys.size() >= input.size()) std::abort();
   const int configs = 1 + static_cast<int>(size % 5);
-  print::PrintState st;
-  if (print::get_stateline_data(input, configs, st)) return 0;
+  tamsu::PrintState st;
+  if (tamsu::get_stateline_data(input, configs, st)) return 0;
   if (st.stateline != input) std::abort();
-  if (print::build_stateline(st, 'J')) std::abort();
+  if (tamsu::build_stateline(st, 'J')) std::abort();
   const std::string built = st.stateline;
-  print::PrintState again;
-  if (print::get_stateline_data(built, configs, again)) std::abort();
-  if (print::build_stateline(again, 'J') || again.stateline != built) std::abort();
+  tamsu::PrintState again;
+  if (tamsu::get_stateline_data(built, configs, again)) std::abort();
+  if (tamsu::build_stateline(again, 'J') || again.stateline != built) std::abort();
   return 0;
 }

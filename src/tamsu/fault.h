@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-namespace print {
+namespace tamsu {
 
 using Fault = std::optional<std::string>;
 
-}  // namespace print
+}  // namespace tamsu

@@ -84,7 +84,7 @@ std::optional<HeadlessPrint> parse_headless_print(const std::vector<std::string>
     error = "--install and --print are needed";
     return std::nullopt;
   }
-  if (!h.stateline && !is_queue_name(h.name)) h.options.default_job = print::RunOptions::DefaultJob{item, copies};
+  if (!h.stateline && !is_queue_name(h.name)) h.options.default_job = tamsu::RunOptions::DefaultJob{item, copies};
   return h;
 }
 
@@ -124,7 +124,7 @@ int headless_print_main(const std::vector<std::string>& args) {
     return backend;
   };
   return frame::run_program(
-      no_keyboard, [&](frame::Program& p) { print::run_tamsu(p, tamsu_args, run->options); }, made->env);
+      no_keyboard, [&](frame::Program& p) { tamsu::run_tamsu(p, tamsu_args, run->options); }, made->env);
 }
 
 }  // namespace launcher

@@ -15,7 +15,7 @@ struct HeadlessPrint {
   std::string install_dir;
   std::string name;
   std::optional<std::string> stateline;  // argv[2]; none for a queue file
-  print::RunOptions options;
+  tamsu::RunOptions options;
 };
 
 // The run a command line asks for; nullopt with a message for a usage error.

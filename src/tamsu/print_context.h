@@ -21,7 +21,7 @@
 #include "tamsu/pak/printer_config.h"
 #include "tamsu/print_state.h"
 
-namespace print {
+namespace tamsu {
 
 struct PrintContext;
 
@@ -114,4 +114,4 @@ struct PrintContext {
   bool queue_pak_running = false;  // the queue PAK runs although queuing is on
 };
 
-}  // namespace print
+}  // namespace tamsu

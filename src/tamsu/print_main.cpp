@@ -31,7 +31,7 @@
 #include "tamsu/pak/text_case.h"
 #include "tamsu/queue/queue_run.h"
 
-namespace print {
+namespace tamsu {
 
 namespace {
 
@@ -259,4 +259,4 @@ void run_tamsu(frame::Program& program, const std::vector<std::string>& args, co
   tamsu_main(ctx, args);
 }
 
-}  // namespace print
+}  // namespace tamsu

@@ -6,7 +6,7 @@
 #include "runtime/program.h"
 #include "tamsu/print_context.h"
 
-namespace print {
+namespace tamsu {
 
 // Ends the program through exit_program (or a chain out); never returns.
 [[noreturn]] void print_main(frame::Program& program, const std::vector<std::string>& args);
@@ -27,4 +27,4 @@ void not_a_report_name(PrintContext& ctx, const std::string& name);
 // The header check: true when the report can be printed.
 bool check_report(PrintContext& ctx);
 
-}  // namespace print
+}  // namespace tamsu

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace print {
+namespace tamsu {
 
 inline constexpr int kNoBlock = 255;  // dev_block / dev_command when no D command set the device
 
@@ -45,4 +45,4 @@ struct PrintState {
   bool resume = false;    // the next doprint continues the stateline's job
 };
 
-}  // namespace print
+}  // namespace tamsu

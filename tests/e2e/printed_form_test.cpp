@@ -66,7 +66,7 @@ std::string words_for(int sequence, int width, Fixture& fx) {
 
 void fill_printed_fields(const form::Form& form, form::FieldValues& values, Fixture& fx) {
   for (int page = 1; page <= 2; ++page)
-    for (const print::FField& r : print::builtin_page_map(page)) {
+    for (const tamsu::FField& r : tamsu::builtin_page_map(page)) {
       if (r.field < 0) continue;
       const form::FieldRecord* f = form.field_by_sequence(r.field);
       const int t = f->type();

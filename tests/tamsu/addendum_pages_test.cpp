@@ -15,7 +15,7 @@
 #include "tamsu/pak/pak_setup.h"
 #include "tamsu_install.h"
 
-using namespace print;
+using namespace tamsu;
 
 namespace {
 
@@ -26,7 +26,7 @@ struct Line {
 };
 
 // A port whose job began as PostScript, or as text.
-class JobPort : public print_test::RecordingPort {
+class JobPort : public tamsu_test::RecordingPort {
  public:
   JobPort(PrintContext& ctx, std::string& log, bool postscript) : RecordingPort(ctx, log), postscript_(postscript) {}
   bool postscript_job() const override { return postscript_; }
@@ -35,7 +35,7 @@ class JobPort : public print_test::RecordingPort {
   bool postscript_;
 };
 
-struct AddendumInstall : print_test::TamsuInstall {
+struct AddendumInstall : tamsu_test::TamsuInstall {
   AddendumInstall() : TamsuInstall("addendum_pages") {
     std::filesystem::create_directories(root / "ADDENDA");
     settings().set_path(platform::PathSlot::add, "C:", "\\ADDENDA\\");

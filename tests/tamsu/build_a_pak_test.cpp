@@ -15,11 +15,11 @@
 
 namespace {
 
-using print::Pak;
+using tamsu::Pak;
 
 // Modifiers need kinds and feeds to exist: four of each.
 Pak load(const std::string& bytes, char order = 'N') {
-  print::Parsed<Pak> p = print::loadpak(bytes, order, 4, 4);
+  tamsu::Parsed<Pak> p = tamsu::loadpak(bytes, order, 4, 4);
   EXPECT_TRUE(p.ok()) << (p.error ? p.error->line : -1);
   return p.value.value_or(Pak{});
 }
@@ -32,9 +32,9 @@ const char* kSource =
 
 TEST(BuildAPak, WritesTheMarkedBlocksWithTheirModifiers) {
   const Pak pak = load(kSource);
-  const std::string title = print::custom_title_line({2025, 3, 3}, "My pages");
+  const std::string title = tamsu::custom_title_line({2025, 3, 3}, "My pages");
   EXPECT_EQ(title, "T [CUSTOM 3-3-25] My pages");
-  EXPECT_EQ(print::custom_pak_bytes(pak, {true, true, false}, false, title),
+  EXPECT_EQ(tamsu::custom_pak_bytes(pak, {true, true, false}, false, title),
             "V 071387\n\n  THIS CUSTOM PAK MADE BY BUILD-PAK FROM PRINT.\n\n"
             "T [CUSTOM 3-3-25] My pages\n\n"
             "T Page one\nN 1 2 3 4 5\nB12,3 C:\\PAK\\1025P1.PS\nC 27 69 65 98 \nP 1 0\n*\n\n"
@@ -53,14 +53,14 @@ TEST(BuildAPak, AnACommandIsWrittenAsItsEightAlignmentValues) {
     const Pak pak = load(std::string("V 071387\nT x\nT b\nN 1 1 0 0 0\n") + c.line + "\n*\n");
     ASSERT_EQ(pak.blocks.size(), 1u) << c.line;
     ASSERT_EQ(pak.blocks[0].commands.size(), 1u) << c.line;
-    EXPECT_EQ(print::pak_command_line(pak.blocks[0].commands[0]), c.written) << c.line;
+    EXPECT_EQ(tamsu::pak_command_line(pak.blocks[0].commands[0]), c.written) << c.line;
   }
 }
 
 TEST(BuildAPak, TheWrittenPakReadsBackAsItsSource) {
   const Pak pak = load(kSource);
-  const std::string bytes = print::custom_pak_bytes(pak, {true, true, true}, false, "T [CUSTOM 1-2-03] x");
-  EXPECT_EQ(print::read_pak_title(bytes, 4, 4).value.value_or(print::PakTitle{}).title, "[CUSTOM 1-2-03] x");
+  const std::string bytes = tamsu::custom_pak_bytes(pak, {true, true, true}, false, "T [CUSTOM 1-2-03] x");
+  EXPECT_EQ(tamsu::read_pak_title(bytes, 4, 4).value.value_or(tamsu::PakTitle{}).title, "[CUSTOM 1-2-03] x");
   const Pak back = load(bytes);
   ASSERT_EQ(back.blocks.size(), pak.blocks.size());
   for (size_t b = 0; b < pak.blocks.size(); ++b) {
@@ -68,8 +68,8 @@ TEST(BuildAPak, TheWrittenPakReadsBackAsItsSource) {
     EXPECT_EQ(back.blocks[b].hidden, pak.blocks[b].hidden);
     ASSERT_EQ(back.blocks[b].commands.size(), pak.blocks[b].commands.size());
     for (size_t c = 0; c < pak.blocks[b].commands.size(); ++c) {
-      const print::PakCommand& want = pak.blocks[b].commands[c];
-      const print::PakCommand& got = back.blocks[b].commands[c];
+      const tamsu::PakCommand& want = pak.blocks[b].commands[c];
+      const tamsu::PakCommand& got = back.blocks[b].commands[c];
       EXPECT_EQ(got.text, want.text) << b << "/" << c;
       EXPECT_EQ(got.mask1, want.mask1) << b << "/" << c;
       EXPECT_EQ(got.mask2, want.mask2) << b << "/" << c;
@@ -79,7 +79,7 @@ TEST(BuildAPak, TheWrittenPakReadsBackAsItsSource) {
 
 TEST(BuildAPak, AnInverseOrderGivesBackTheFileOrder) {
   const Pak inv = load(kSource, 'I');  // Page two, Set up, Page one
-  const Pak back = load(print::custom_pak_bytes(inv, {true, false, true}, true, "T x"));
+  const Pak back = load(tamsu::custom_pak_bytes(inv, {true, false, true}, true, "T x"));
   ASSERT_EQ(back.blocks.size(), 2u);
   EXPECT_EQ(back.blocks[0].title, "Page one");
   EXPECT_EQ(back.blocks[1].title, "Page two");
@@ -88,17 +88,17 @@ TEST(BuildAPak, AnInverseOrderGivesBackTheFileOrder) {
 TEST(BuildAPak, ALongTextLineStaysWithinTheLineLimitAndReadsBack) {
   const std::string text = "Appraiser's \"\"certification\"\" and the limiting conditions, page 3 of 3";
   const Pak pak = load("V 071387\nT t\nT Page\nN 1 1 0 0 0\nC 27 \"" + text + "\" 13 10\n*\n");
-  const std::string bytes = print::custom_pak_bytes(pak, {true}, false, "T x");
+  const std::string bytes = tamsu::custom_pak_bytes(pak, {true}, false, "T x");
   for (size_t at = 0, end; (end = bytes.find('\n', at)) != std::string::npos; at = end + 1)
-    EXPECT_LT(end - at + 1, print::kLineMax + 1) << bytes.substr(at, end - at);
+    EXPECT_LT(end - at + 1, tamsu::kLineMax + 1) << bytes.substr(at, end - at);
   const Pak back = load(bytes);
   ASSERT_EQ(back.blocks.size(), 1u);
   EXPECT_EQ(back.blocks[0].commands.at(0).text, pak.blocks[0].commands.at(0).text);
 }
 
 TEST(BuildAPak, TheYearHasTwoDigits) {
-  EXPECT_EQ(print::custom_title_line({1999, 12, 31}, "t"), "T [CUSTOM 12-31-99] t");
-  EXPECT_EQ(print::custom_title_line({2005, 1, 9}, "t"), "T [CUSTOM 1-9-05] t");
+  EXPECT_EQ(tamsu::custom_title_line({1999, 12, 31}, "t"), "T [CUSTOM 12-31-99] t");
+  EXPECT_EQ(tamsu::custom_title_line({2005, 1, 9}, "t"), "T [CUSTOM 1-9-05] t");
 }
 
 std::string read_file(const std::filesystem::path& p) {
@@ -114,13 +114,13 @@ TEST(BuildAPak, AFailedWriteLeavesTheOldFileWhole) {
   { std::ofstream(dir / "1025-C.PAK") << "old pak"; }
   platform::DosFs fs;
   fs.map_drive('C', dir.string());
-  const std::string bytes = print::custom_pak_bytes(load(kSource), {true, true, true}, false, "T x");
+  const std::string bytes = tamsu::custom_pak_bytes(load(kSource), {true, true, true}, false, "T x");
   fs.fail_write_after = 10;
-  EXPECT_EQ(print::write_custom_pak(fs, "C:\\1025-C.PAK", bytes), "build_a_pak() file write error");
+  EXPECT_EQ(tamsu::write_custom_pak(fs, "C:\\1025-C.PAK", bytes), "build_a_pak() file write error");
   EXPECT_EQ(read_file(dir / "1025-C.PAK"), "old pak");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);  // no temporary left
   fs.fail_write_after = -1;
-  EXPECT_EQ(print::write_custom_pak(fs, "C:\\1025-C.PAK", bytes), std::nullopt);
+  EXPECT_EQ(tamsu::write_custom_pak(fs, "C:\\1025-C.PAK", bytes), std::nullopt);
   EXPECT_EQ(read_file(dir / "1025-C.PAK"), bytes);
 }
 
@@ -128,11 +128,11 @@ TEST(BuildAPak, AFileTheDiskDidNotConfirmIsBuiltAndTold) {
   test_support::TempDir temp_folder{"build_a_pak_unconfirmed"};
   platform::DosFs fs;
   fs.map_drive('C', temp_folder.str());
-  const std::string bytes = print::custom_pak_bytes(load(kSource), {true, true, true}, false, "T x");
+  const std::string bytes = tamsu::custom_pak_bytes(load(kSource), {true, true, true}, false, "T x");
   platform::ScopedIoFault fault(
       [](platform::IoOp op, const char*) { return op == platform::IoOp::sync_dir ? EIO : 0; });
   bool unconfirmed = false;
-  EXPECT_EQ(print::write_custom_pak(fs, "C:\\1025-C.PAK", bytes, &unconfirmed), std::nullopt);
+  EXPECT_EQ(tamsu::write_custom_pak(fs, "C:\\1025-C.PAK", bytes, &unconfirmed), std::nullopt);
   EXPECT_TRUE(unconfirmed);
   EXPECT_EQ(read_file(temp_folder.path() / "1025-C.PAK"), bytes);
 }

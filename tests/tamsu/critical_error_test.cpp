@@ -16,11 +16,11 @@ TEST(CriticalError, TheErrorTextByErrno) {
   };
   for (const Case& c : {Case{ENOSPC, "WRITE FAULT"}, Case{EIO, "WRITE FAULT"}, Case{EROFS, "WRITE-PROTECTED"},
                         Case{EACCES, "GENERAL FAILURE"}, Case{EPIPE, "GENERAL FAILURE"}})
-    EXPECT_EQ(print::critical_error_name(print::critical_error_code(c.err)), c.text) << c.err;
+    EXPECT_EQ(tamsu::critical_error_name(tamsu::critical_error_code(c.err)), c.text) << c.err;
 }
 
 TEST(CriticalError, AFullDiskShowsTheBoxRetriesOnRAndFailsOnF) {
-  print_test::TamsuInstall install("critical_full");
+  tamsu_test::TamsuInstall install("critical_full");
   install.write_report("SMITH");
   std::vector<std::string> at_key;
   install.keys->on_read = [&](long) {
@@ -28,14 +28,14 @@ TEST(CriticalError, AFullDiskShowsTheBoxRetriesOnRAndFailsOnF) {
                      install.keys->text_at(20, 19, 30));
   };
   install.keys->push_keys({'x', 'r', 'f'});
-  print::RunOptions options;
+  tamsu::RunOptions options;
   options.out_file = "/dev/full";
   EXPECT_EQ(install.run_tamsu(
                 {"SMITH"},
-                [](print::PrintContext& ctx) {
-                  ctx.hooks.menu_loop = [](print::PrintContext& x) {
-                    print::port_open(x);
-                    print::prtstr(x, "page");
+                [](tamsu::PrintContext& ctx) {
+                  ctx.hooks.menu_loop = [](tamsu::PrintContext& x) {
+                    tamsu::port_open(x);
+                    tamsu::prtstr(x, "page");
                   };
                 },
                 options),

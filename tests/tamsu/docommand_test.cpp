@@ -16,9 +16,9 @@
 
 namespace {
 
-using print_test::aligning_pcd;
-using print_test::run_blocks;
-using print_test::TamsuInstall;
+using tamsu_test::aligning_pcd;
+using tamsu_test::run_blocks;
+using tamsu_test::TamsuInstall;
 
 // Types the keys of `script` one at a time, each only when TAMSU waits for a
 // key and none is waiting; `look` sees the screen just before each.
@@ -56,7 +56,7 @@ TEST(Docommand, BCopiesAFileRawOrAsTextWithItsSwitches) {
 
 TEST(Docommand, BOfAMissingFileIsAWarningAndTheJobGoesOn) {
   TamsuInstall install("doc_b_missing");
-  print::RunOptions headless;
+  tamsu::RunOptions headless;
   headless.headless = true;  // the warning is a line on stderr
   EXPECT_EQ(run_blocks(install, "T One\nN 1 1 0 0 0\nB C:\\DATA\\NONE.TXT\nC 65\n*\n", '1', 1, {}, headless), "A");
 }
@@ -89,7 +89,7 @@ TEST(Docommand, AFailedAppendOrDeleteLeavesTheFileAndWarns) {
   TamsuInstall install("doc_e_fail");
   install.write("DATA/LOG.TXT", "first\n");
   std::filesystem::create_directories(install.root / "DATA" / "OLD.TXT" / "inside");
-  print::RunOptions headless;
+  tamsu::RunOptions headless;
   headless.headless = true;
   testing::internal::CaptureStderr();
   {
@@ -111,7 +111,7 @@ TEST(Docommand, AFailedAppendOrDeleteLeavesTheFileAndWarns) {
 TEST(Docommand, AnAppendTheDiskDidNotConfirmIsKeptAndWarns) {
   TamsuInstall install("doc_e_unconfirmed");
   install.write("DATA/LOG.TXT", "first\n");
-  print::RunOptions headless;
+  tamsu::RunOptions headless;
   headless.headless = true;
   testing::internal::CaptureStderr();
   {
@@ -131,12 +131,12 @@ TEST(Docommand, XEndsTamsuWithItsExitCode) {
     install.write("PAK/1025-A.PAK",
                   std::string("V 071387\nT Test\nT One\nN 1 1 0 0 0\nX ") + bytes + " 66 121 101\n*\n");
     install.write_report("SMITH");
-    print::RunOptions headless;
+    tamsu::RunOptions headless;
     headless.headless = true;
     const int got = install.run_tamsu(
         {"SMITH"},
-        [](print::PrintContext& ctx) {
-          ctx.hooks.menu_loop = [](print::PrintContext& x) { print::doprint(x, x.items[0].path, -1, false, 0, 0); };
+        [](tamsu::PrintContext& ctx) {
+          ctx.hooks.menu_loop = [](tamsu::PrintContext& x) { tamsu::doprint(x, x.items[0].path, -1, false, 0, 0); };
         },
         headless);
     if (code == 0) {
@@ -153,8 +153,8 @@ TEST(Docommand, DChangesTheDeviceWithTheEndAndStartCommandsAround) {
   TamsuInstall install("doc_d");
   std::string device;
   const std::string log = run_blocks(install, "T One\nN 1 1 0 0 0\nC 65\nD C:\\PRINT\\OTHER.PRN\nC 66\nD\nC 67\n*\n",
-                                     '1', 1, [&](print::PrintContext& ctx) {
-                                       print::load_printer(ctx, 1);
+                                     '1', 1, [&](tamsu::PrintContext& ctx) {
+                                       tamsu::load_printer(ctx, 1);
                                        ctx.hooks.port->open();
                                      });
   // End command, the device changes, no start command while the override is active;
@@ -189,15 +189,15 @@ TEST(Docommand, SQuotesEveryTokenValueForTheShell) {
   TamsuInstall install("doc_s");
   // A report name cannot hold a quote; the test puts one there to show that it stays text.
   const std::string got = run_blocks(install, "T One\nN 1 1 0 0 0\nS echo &FILE& > &DATPATH&s.txt\n*\n", '1', 1,
-                                     [](print::PrintContext& ctx) { ctx.report_name = "X'; touch HACKED; '"; });
+                                     [](tamsu::PrintContext& ctx) { ctx.report_name = "X'; touch HACKED; '"; });
   EXPECT_EQ(install.read("DATA/s.txt"), "X'; touch HACKED; '\n");
   EXPECT_FALSE(install.exists("HACKED"));
   EXPECT_FALSE(install.exists("DATA/HACKED"));
 }
 
 TEST(Docommand, ShellQuotingOfOneValue) {
-  EXPECT_EQ(print::single_quoted("it's"), "'it'\\''s'");
-  EXPECT_EQ(print::single_quoted(""), "''");
+  EXPECT_EQ(tamsu::single_quoted("it's"), "'it'\\''s'");
+  EXPECT_EQ(tamsu::single_quoted(""), "''");
 }
 
 TEST(Docommand, PositionFormRefusesAColumnCountOrStepThatCannotWork) {
@@ -208,9 +208,9 @@ TEST(Docommand, PositionFormRefusesAColumnCountOrStepThatCannotWork) {
   for (const Bad& b : {Bad{5, 0, 1, 40}, Bad{5, 3, 0, 40}, Bad{5, -1, 1, 40}, Bad{0, 3, 1, 40}, Bad{5, 3, 1, 103}}) {
     TamsuInstall install("doc_align" + std::to_string(n++));
     install.write_report("SMITH");
-    install.run_tamsu({"SMITH"}, [&](print::PrintContext& ctx) {
-      ctx.hooks.menu_loop = [&](print::PrintContext& x) {
-        print::position_form(x, b.first, b.count, b.step, 'X', b.second, 'Y', 0);
+    install.run_tamsu({"SMITH"}, [&](tamsu::PrintContext& ctx) {
+      ctx.hooks.menu_loop = [&](tamsu::PrintContext& x) {
+        tamsu::position_form(x, b.first, b.count, b.step, 'X', b.second, 'Y', 0);
       };
     });
     EXPECT_NE(install.box_text().find("position_form() Bad values in align command of current PAK"), std::string::npos)
@@ -231,10 +231,10 @@ TEST(Docommand, PTypedWhilePagesPrintAsksAndYesStopsTheJobAtTheNextCommand) {
     });
     const std::string log = run_blocks(
         install, "T One\nN 1 1 0 0 0\nP 1 0\nP 2 0\nC 65\nP 3 0\n*\nT Two\nN 2 1 0 0 0\nP 4 0\n*\n", '1', 1,
-        [&install](print::PrintContext& x) {
-          print::load_printer(x, 1);
+        [&install](tamsu::PrintContext& x) {
+          tamsu::load_printer(x, 1);
           auto page = x.hooks.print_form_page;
-          x.hooks.print_form_page = [page, &install](print::PrintContext& y, int n, int extra) {
+          x.hooks.print_form_page = [page, &install](tamsu::PrintContext& y, int n, int extra) {
             const bool ok = page(y, n, extra);
             if (n == 2) install.keys->push_keys({'x', 'p'});  // typed while page 2 prints
             return ok;
@@ -284,7 +284,7 @@ TEST(Docommand, AlignmentPrintsItsMarksUntilReturn) {
     });
     const std::string log = run_blocks(
         install, std::string("T One\nN 1 1 0 0 0\n") + c.a_line + "\nC 66\n*\n", '1', 1,
-        [](print::PrintContext& x) { print::load_printer(x, 1); }, {}, aligning_pcd(c.offset));
+        [](tamsu::PrintContext& x) { tamsu::load_printer(x, 1); }, {}, aligning_pcd(c.offset));
     EXPECT_EQ(log, c.printed) << c.name;
     EXPECT_EQ(prompt, "_ Press RETURN to print or SPACE to align paper.") << c.name;
   }

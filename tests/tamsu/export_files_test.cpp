@@ -10,7 +10,7 @@
 #include "support/temp_dir.h"
 #include "tamsu/pages/photo_tokens.h"
 
-using namespace print;
+using namespace tamsu;
 
 namespace {
 

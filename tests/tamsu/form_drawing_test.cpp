@@ -18,7 +18,7 @@
 #include "tamsu/pages/page_mapping.h"
 #include "tamsu/pages/print_page.h"
 
-using namespace print;
+using namespace tamsu;
 
 using test_support::on_path;
 

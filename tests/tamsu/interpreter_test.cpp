@@ -22,7 +22,7 @@
 
 namespace {
 
-using print_test::TamsuInstall;
+using tamsu_test::TamsuInstall;
 
 struct Case {
   const char* name;
@@ -32,13 +32,13 @@ struct Case {
   const char* log;
 };
 
-std::string run_pak(TamsuInstall& install, const Case& c, print_test::ScriptedDialogue& dialogue) {
-  return print_test::run_blocks(install, c.blocks, c.copies, c.config,
-                                [&dialogue](print::PrintContext& ctx) { dialogue.install(ctx); });
+std::string run_pak(TamsuInstall& install, const Case& c, tamsu_test::ScriptedDialogue& dialogue) {
+  return tamsu_test::run_blocks(install, c.blocks, c.copies, c.config,
+                                [&dialogue](tamsu::PrintContext& ctx) { dialogue.install(ctx); });
 }
 
 std::string run_pak(TamsuInstall& install, const Case& c) {
-  print_test::ScriptedDialogue dialogue;
+  tamsu_test::ScriptedDialogue dialogue;
   const std::string log = run_pak(install, c, dialogue);
   EXPECT_EQ(dialogue.messages, std::vector<std::string>{}) << c.name;
   return log;
@@ -109,9 +109,9 @@ class InterpreterTokens : public testing::TestWithParam<TokenCase> {};
 TEST_P(InterpreterTokens, HaveTheirValuesWhenTheCommandRuns) {
   const TokenCase& c = GetParam();
   TamsuInstall install(std::string("interp_tokens_") + c.name);
-  print_test::run_blocks(install, std::string("T One\nN 1 1 0 0 0\n") + c.commands + "*\n", '1', 1,
-                         [&c](print::PrintContext& ctx) {
-                           print::load_printer(ctx, 1);
+  tamsu_test::run_blocks(install, std::string("T One\nN 1 1 0 0 0\n") + c.commands + "*\n", '1', 1,
+                         [&c](tamsu::PrintContext& ctx) {
+                           tamsu::load_printer(ctx, 1);
                            if (!c.photo_page) return;
                            for (auto [id, text] : {std::pair{"R-1-1", "Front view"}, std::pair{"R-1-2", "X"},
                                                    std::pair{"R-1-6", "X"}, std::pair{"R-1-8", "Taken in May"}})
@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(InterpreterErrors, AMissingLabelEndsTamsuWithBlockCommandAndPak) {
   TamsuInstall install("interp_label");
-  print_test::ScriptedDialogue dialogue;
+  tamsu_test::ScriptedDialogue dialogue;
   std::string log = run_pak(install, {"label", "T One\nN 1 1 0 0 0\nC 65\nG NOWHERE\n*\n", '1', 1, ""}, dialogue);
   EXPECT_EQ(log, "A");
   EXPECT_EQ(dialogue.messages, std::vector<std::string>{"ERROR: Label missing. {B0 C1 [C:\\PAK\\1025-A.PAK]}."});
@@ -150,7 +150,7 @@ TEST(InterpreterErrors, AMissingLabelEndsTamsuWithBlockCommandAndPak) {
 
 TEST(InterpreterReplace, AFailedReplaceStopsTheJobBeforeTheCommand) {
   TamsuInstall install("interp_replace");
-  print_test::ScriptedDialogue dialogue;
+  tamsu_test::ScriptedDialogue dialogue;
   // An "&" that is not closed fails the first step of the replacement.
   const std::string log =
       run_pak(install, {"r", "T One\nN 1 1 0 0 0\nC 65\nE C:\\DATA\\Q.TXT &FILE\nC 66\n*\n", '1', 1, ""}, dialogue);
@@ -170,18 +170,18 @@ const char* kQueuePak = "V 071387\nT Queue\nT Queue\nN 1 1 0 0 0\nE &DATPATH&PRI
 std::string queue_five(TamsuInstall& install, long fail_write_after, const std::function<void()>& before = {}) {
   install.write("PAK/1025-Q.PAK", kQueuePak);
   install.write("PAK/NOOP.PAK", "V 071387\nT Nothing\nT Nothing\nN 1 1 0 0 0\n: X\n*\n");
-  print::RunOptions headless;
+  tamsu::RunOptions headless;
   headless.headless = true;
-  return print_test::run_blocks(
+  return tamsu_test::run_blocks(
       install, "T One\nN 1 1 0 0 0\nC 65\n*\n", '1', 1,
-      [fail_write_after, &before](print::PrintContext& ctx) {
+      [fail_write_after, &before](tamsu::PrintContext& ctx) {
         if (before) before();
         ctx.st.queue_f = 'N';
         ctx.program.fs.fail_write_after = fail_write_after;
-        print::print_item(ctx, '5');
+        tamsu::print_item(ctx, '5');
         ctx.program.fs.fail_write_after = -1;
         ctx.st.queue_f = 'F';
-        ctx.items[0].path = print::pak_file_path(ctx, "NOOP.PAK");  // run_blocks' own run prints nothing
+        ctx.items[0].path = tamsu::pak_file_path(ctx, "NOOP.PAK");  // run_blocks' own run prints nothing
       },
       headless);
 }

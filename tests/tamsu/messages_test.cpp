@@ -26,8 +26,8 @@ class Messages : public ::testing::Test {
     auto backend = std::make_unique<velda_test::WatchedKeys>(video);
     keys = backend.get();
     program = std::make_unique<frame::Program>(std::move(backend));
-    ctx = std::make_unique<print::PrintContext>(*program);
-    print::install_screen_dialogue(*ctx);
+    ctx = std::make_unique<tamsu::PrintContext>(*program);
+    tamsu::install_screen_dialogue(*ctx);
     keys->on_read = [this](long) { screens.push_back(keys->dump()); };
   }
   std::string row(size_t screen, int r) const { return screens.at(screen).substr(static_cast<size_t>(r) * 81, 80); }
@@ -35,12 +35,12 @@ class Messages : public ::testing::Test {
   platform::Video video;
   velda_test::WatchedKeys* keys = nullptr;
   std::unique_ptr<frame::Program> program;
-  std::unique_ptr<print::PrintContext> ctx;
+  std::unique_ptr<tamsu::PrintContext> ctx;
   std::vector<std::string> screens;  // the screen at every key read
 };
 
 TEST(MessageText, IsCutToFitTheBuffer) {
-  const std::string text = print::message_text(print::MessageKind::warning, std::string(400, 'x'));
+  const std::string text = tamsu::message_text(tamsu::MessageKind::warning, std::string(400, 'x'));
   EXPECT_EQ(text.size(), 300u);
   EXPECT_EQ(text.substr(0, 10), "WARNING: x");
   EXPECT_EQ(text.back(), '.');
@@ -48,9 +48,9 @@ TEST(MessageText, IsCutToFitTheBuffer) {
 
 TEST(WrapMessage, BreaksAtTheLastBlankWithinSixtyEightColumns) {
   const std::string a(68, 'a');
-  EXPECT_EQ(print::wrap_message(a + " next"), (std::vector<std::string>{a, "next"}));
-  EXPECT_EQ(print::wrap_message(a + "bc"), (std::vector<std::string>{a, "bc"}));
-  EXPECT_EQ(print::wrap_message("one two " + std::string(64, 'b')),
+  EXPECT_EQ(tamsu::wrap_message(a + " next"), (std::vector<std::string>{a, "next"}));
+  EXPECT_EQ(tamsu::wrap_message(a + "bc"), (std::vector<std::string>{a, "bc"}));
+  EXPECT_EQ(tamsu::wrap_message("one two " + std::string(64, 'b')),
             (std::vector<std::string>{"one two", std::string(64, 'b')}));
 }
 
@@ -58,7 +58,7 @@ TEST_F(Messages, AThreeLineWarningFillsRowsTenToFourteen) {
   keys->push_keys({'x', key::F1, key::Enter});
   console::put_text(ctx->con(), 12, 0, "underneath", 11);
   const std::string text = std::string(55, 'w') + " " + std::string(60, 'v') + " " + std::string(20, 'x');
-  print::warning(*ctx, text);
+  tamsu::warning(*ctx, text);
   EXPECT_EQ(keys->beeps(), 2);  // the box, then 'x'; F1 is passed over
   ASSERT_EQ(screens.size(), 3u);
   EXPECT_EQ(row(0, 10).substr(5, 70),
@@ -75,7 +75,7 @@ TEST_F(Messages, AThreeLineWarningFillsRowsTenToFourteen) {
 
 TEST_F(Messages, AnInformationBoxClosesOnlyOnReturn) {
   keys->push_keys({22, key::Enter});
-  print::info(*ctx, "note");
+  tamsu::info(*ctx, "note");
   EXPECT_EQ(screens.size(), 2u);
   EXPECT_EQ(row(0, 11).substr(6, 20), "INFORMATIONAL: note.");
 }
@@ -83,7 +83,7 @@ TEST_F(Messages, AnInformationBoxClosesOnlyOnReturn) {
 TEST_F(Messages, AnErrorBoxClosesOnCtrlVAndEndsTamsuWithCode0) {
   keys->push_keys({'a', 22});
   try {
-    print::error(*ctx, "bad");
+    tamsu::error(*ctx, "bad");
     FAIL() << "error() returned";
   } catch (const platform::ProgramExit& e) {
     EXPECT_EQ(e.code, 0);
@@ -100,7 +100,7 @@ TEST_F(Messages, AskStopTakesReturnYF3AndN) {
     // Keys typed before the question are thrown away; the pushed answer stays.
     keys->push_key('N');
     console::push_keys(ctx->con(), {'q', a.key});
-    EXPECT_EQ(print::ask_stop(*ctx), a.yes) << a.key;
+    EXPECT_EQ(tamsu::ask_stop(*ctx), a.yes) << a.key;
   }
   EXPECT_EQ(row(0, 24).substr(0, 30), "Do you want to stop. Y/N <Y> _");
   EXPECT_EQ(keys->text_at(24, 0, 30), std::string(30, ' '));
@@ -109,27 +109,27 @@ TEST_F(Messages, AskStopTakesReturnYF3AndN) {
 TEST_F(Messages, HitReturnWaitsForReturn) {
   keys->push_key('z');  // typed before: thrown away
   console::push_keys(ctx->con(), {'a', key::Enter});
-  print::hit_return(*ctx);
+  tamsu::hit_return(*ctx);
   EXPECT_EQ(row(0, 24).substr(65, 14), "* Hit RETURN *");
   EXPECT_EQ(keys->beeps(), 1);
 }
 
 TEST_F(Messages, WithoutAKeyboardAMenuReadsItsPushedKeysThenF3) {
   ctx->options.headless = true;
-  print::install_headless_dialogue(*ctx);
+  tamsu::install_headless_dialogue(*ctx);
   console::push_keys(ctx->con(), {'B', '2'});
-  EXPECT_EQ(print::menu_key(*ctx), 'B');
-  EXPECT_EQ(print::menu_key(*ctx), '2');
-  EXPECT_EQ(print::menu_key(*ctx), key::F3);
-  EXPECT_TRUE(print::ask_stop(*ctx));
-  print::hit_return(*ctx);
+  EXPECT_EQ(tamsu::menu_key(*ctx), 'B');
+  EXPECT_EQ(tamsu::menu_key(*ctx), '2');
+  EXPECT_EQ(tamsu::menu_key(*ctx), key::F3);
+  EXPECT_TRUE(tamsu::ask_stop(*ctx));
+  tamsu::hit_return(*ctx);
 }
 
 TEST_F(Messages, TheInformationScreenListsVersionsAndKeys) {
   ctx->report_size = 1234;
   keys->push_key('z');
   console::push_keys(ctx->con(), {key::Enter});
-  print::report_filesize(*ctx);
+  tamsu::report_filesize(*ctx);
   EXPECT_EQ(row(0, 0).substr(0, 24), "Release version: 1.63.??");
   EXPECT_EQ(row(0, 1).substr(0, 76), "Code version: 1.6U  Pageing: NOT ACTIVE  Expando: NOT ACTIVE  Hard_replace: ");
   EXPECT_EQ(row(0, 6).substr(8, 14), "\?\?\?\?\?\?  071387");
@@ -139,14 +139,14 @@ TEST_F(Messages, TheInformationScreenListsVersionsAndKeys) {
   ctx->st.diag_mode = true;
   keys->push_key('z');
   console::push_keys(ctx->con(), {key::Enter});
-  print::report_filesize(*ctx);
+  tamsu::report_filesize(*ctx);
   EXPECT_NE(screens[1].find("   ALT-U  Heap Walk."), std::string::npos);
 }
 
 TEST_F(Messages, TheHeapWalkEndsOk) {
   ctx->st.diag_mode = true;
   keys->push_keys({'a', 'b'});
-  EXPECT_TRUE(print::diagnostic_key(*ctx, key::AltU));
+  EXPECT_TRUE(tamsu::diagnostic_key(*ctx, key::AltU));
   EXPECT_NE(screens[1].find("OK - end of heap"), std::string::npos);
   EXPECT_NE(screens[1].find("total heap size takeup."), std::string::npos);
 }
@@ -157,12 +157,12 @@ TEST_F(Messages, CtrlDShowsTheConfigurationsTheItemsAndThePrinter) {
   ctx->pcd.pconfig[0] = {1, 0, 2, 3, "Text file", "C:\\PRINT.TXT"};
   ctx->items[0] = {"Complete report", "", true, 1};  // no PAK to list
   ctx->printer.name = "Text file";
-  ctx->printer.commands[print::lf_cmd] = {"C\n", 0, 0};
+  ctx->printer.commands[tamsu::lf_cmd] = {"C\n", 0, 0};
   // Without a keyboard the dump screens are text on stderr.
   ctx->options.headless = true;
-  print::install_headless_dialogue(*ctx);
+  tamsu::install_headless_dialogue(*ctx);
   testing::internal::CaptureStderr();
-  EXPECT_TRUE(print::diagnostic_key(*ctx, 4));
+  EXPECT_TRUE(tamsu::diagnostic_key(*ctx, 4));
   const std::string out = testing::internal::GetCapturedStderr();
   EXPECT_NE(out.find("\n# of printers = 1   current = 1\n"), std::string::npos) << out;
   EXPECT_NE(out.find("\npconfig[1] =  1   0   2   3  <Text file                > >C:\\PRINT.TXT"), std::string::npos)
@@ -177,7 +177,7 @@ TEST_F(Messages, AltSShowsTheBannerToTheShellAndComesBack) {
   const char* kept = std::getenv("SHELL");
   const std::string shell = kept ? kept : "";
   setenv("SHELL", "/bin/true", 1);
-  EXPECT_TRUE(print::diagnostic_key(*ctx, key::AltS));
+  EXPECT_TRUE(tamsu::diagnostic_key(*ctx, key::AltS));
   if (kept)
     setenv("SHELL", shell.c_str(), 1);
   else
@@ -187,17 +187,17 @@ TEST_F(Messages, AltSShowsTheBannerToTheShellAndComesBack) {
 }
 
 TEST_F(Messages, DiagnosticKeysNeedDiagnosticMode) {
-  EXPECT_FALSE(print::diagnostic_key(*ctx, 4));
-  EXPECT_FALSE(print::diagnostic_key(*ctx, key::Alt7));
+  EXPECT_FALSE(tamsu::diagnostic_key(*ctx, 4));
+  EXPECT_FALSE(tamsu::diagnostic_key(*ctx, key::Alt7));
   ctx->st.diag_mode = true;
-  EXPECT_TRUE(print::diagnostic_key(*ctx, key::Alt7));
+  EXPECT_TRUE(tamsu::diagnostic_key(*ctx, key::Alt7));
   EXPECT_TRUE(ctx->st.trace);
-  EXPECT_TRUE(print::diagnostic_key(*ctx, key::Alt2));
+  EXPECT_TRUE(tamsu::diagnostic_key(*ctx, key::Alt2));
   EXPECT_EQ(ctx->con().settings.colour(1), 0x1c);
 }
 
 TEST_F(Messages, Typing254QJXTogglesDiagnosticModeAndUnlocks) {
-  print::DiagnosticSwitch sw;
+  tamsu::DiagnosticSwitch sw;
   ctx->st.stage_f = 'd';
   ctx->st.copies_f = 'l';
   for (uint16_t k : {uint16_t(254), uint16_t('q'), uint16_t('J'), uint16_t('x')}) EXPECT_TRUE(sw.feed(*ctx, k));

@@ -16,7 +16,7 @@
 namespace {
 
 TEST(OutputDevices, AReportDocumentTheDiskDidNotConfirmIsKeptAndTold) {
-  print_test::TamsuInstall install("devices_unconfirmed");
+  tamsu_test::TamsuInstall install("devices_unconfirmed");
   install.write_report("SMITH");
   std::string box;
   install.keys->on_read = [&](long) {
@@ -28,12 +28,12 @@ TEST(OutputDevices, AReportDocumentTheDiskDidNotConfirmIsKeptAndTold) {
     return op == platform::IoOp::sync_dir && p.ends_with("/PRINT/") ? EIO : 0;
   });
   EXPECT_EQ(install.run_tamsu({"SMITH"},
-                              [](print::PrintContext& ctx) {
-                                ctx.hooks.menu_loop = [](print::PrintContext& x) {
+                              [](tamsu::PrintContext& ctx) {
+                                ctx.hooks.menu_loop = [](tamsu::PrintContext& x) {
                                   x.device_override = "C:\\PRINT\\%R.TXT";
-                                  print::port_open(x);
-                                  print::prtstr(x, "page");
-                                  print::port_close(x);
+                                  tamsu::port_open(x);
+                                  tamsu::prtstr(x, "page");
+                                  tamsu::port_close(x);
                                 };
                               }),
             0);

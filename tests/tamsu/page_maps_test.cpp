@@ -8,7 +8,7 @@
 #include "form/screen_directory.h"
 #include "tamsu/pages/page_image.h"
 
-using namespace print;
+using namespace tamsu;
 
 namespace {
 

@@ -17,7 +17,7 @@
 
 namespace {
 
-using print_test::TamsuInstall;
+using tamsu_test::TamsuInstall;
 
 std::string pak_of(int pages, bool with_hidden = false) {
   std::string s = "V 071387\nT Many pages\n";
@@ -37,23 +37,23 @@ struct PageMenuRun {
     install.write_report("SMITH");
     install.keys->on_read = [this](long) { screens.push_back(install.keys->dump()); };
   }
-  void run(print::RunOptions options = {}) {
+  void run(tamsu::RunOptions options = {}) {
     install.run_tamsu(
         {"SMITH"},
-        [this](print::PrintContext& ctx) {
-          ctx.hooks.port = std::make_unique<print::NoPrinter>();  // no device in the test installation
-          ctx.hooks.run_job = [this](print::PrintContext&, int, int, int mode) {
+        [this](tamsu::PrintContext& ctx) {
+          ctx.hooks.port = std::make_unique<tamsu::NoPrinter>();  // no device in the test installation
+          ctx.hooks.run_job = [this](tamsu::PrintContext&, int, int, int mode) {
             // The copy status as it stands while the page prints.
             shown.push_back({at(22, 17, 1)[0], at(22, 22, 1)[0], at(22, 24, 1)[0]});
             modes.push_back(mode);
             return static_cast<int>(modes.size()) == stop_after ? key::Esc : 0;
           };
-          ctx.hooks.menu_loop = [this](print::PrintContext& c) {
+          ctx.hooks.menu_loop = [this](tamsu::PrintContext& c) {
             c.st.menu_item = 'B';
-            result = print::dopmenu2(c);
+            result = tamsu::dopmenu2(c);
             infinite_after = c.st.infinite_copies;
             pushed_after = console::peek_pushed_key(c.con());
-            items = std::vector<print::PakItem>(c.items.begin(), c.items.end());
+            items = std::vector<tamsu::PakItem>(c.items.begin(), c.items.end());
           };
         },
         options);
@@ -67,14 +67,14 @@ struct PageMenuRun {
   int stop_after = -1;
   uint16_t result = 0, pushed_after = 0;
   char infinite_after = 0;
-  std::vector<print::PakItem> items;
+  std::vector<tamsu::PakItem> items;
 };
 
 TEST(PageList, ThirtyPagesMakeTwoScreensOfLetters) {
-  print::Pak pak;
+  tamsu::Pak pak;
   pak.blocks.resize(31);
   pak.blocks[3].hidden = true;
-  print::PageMenu m = print::build_page_list(pak);
+  tamsu::PageMenu m = tamsu::build_page_list(pak);
   EXPECT_EQ(m.num_shown, 30);
   EXPECT_EQ(m.maxpage, 2);
   EXPECT_EQ(m.menuend, 'Z');
@@ -82,18 +82,18 @@ TEST(PageList, ThirtyPagesMakeTwoScreensOfLetters) {
   EXPECT_TRUE(m.blocks[3].to_print);
   EXPECT_EQ(m.blocks[27].letter, 'A');
   EXPECT_EQ(m.blocks[27].screen, 2);
-  print::go_to_screen(m, 2);
+  tamsu::go_to_screen(m, 2);
   EXPECT_EQ(m.menuend, 'D');
   EXPECT_EQ(m.ablock, 27);
-  EXPECT_EQ(print::block_of_letter(m, 'D'), 30);
-  EXPECT_EQ(print::block_of_letter(m, 'E'), -1);
-  print::toggle_page(m, 30);
-  print::toggle_page(m, 0);
-  EXPECT_EQ(print::page_bits(m), std::string("A") + "@@B" + std::string(22, '@'));
-  print::PageMenu back = print::build_page_list(pak);
-  print::apply_page_bits(back, print::page_bits(m));
+  EXPECT_EQ(tamsu::block_of_letter(m, 'D'), 30);
+  EXPECT_EQ(tamsu::block_of_letter(m, 'E'), -1);
+  tamsu::toggle_page(m, 30);
+  tamsu::toggle_page(m, 0);
+  EXPECT_EQ(tamsu::page_bits(m), std::string("A") + "@@B" + std::string(22, '@'));
+  tamsu::PageMenu back = tamsu::build_page_list(pak);
+  tamsu::apply_page_bits(back, tamsu::page_bits(m));
   EXPECT_TRUE(back.blocks[0].selected && back.blocks[30].selected);
-  EXPECT_EQ(print::selected_count(back), 2);
+  EXPECT_EQ(tamsu::selected_count(back), 2);
 }
 
 TEST(PageMenu, ThirtyPagesShowOnTwoScreensInTwoColumns) {
@@ -171,7 +171,7 @@ TEST(PageMenu, APakWithoutPagesWarnsAndReturns) {
 
 TEST(PageMenu, WithoutAKeyboardItEnds) {
   PageMenuRun r(pak_of(3));
-  print::RunOptions headless;
+  tamsu::RunOptions headless;
   headless.headless = true;
   r.run(headless);
   EXPECT_EQ(r.result, key::F3);
@@ -197,7 +197,7 @@ TEST(PageMenu, BuildAPakIntoCMakesItemsCAndD) {
   ASSERT_FALSE(bytes.empty());
   EXPECT_NE(bytes.find("] Mine\n\nT Page 2\nN 1 1 0 0 0\nP 1 0\n*\n\n"), std::string::npos) << bytes;
   EXPECT_EQ(bytes.find("Page 1"), std::string::npos);
-  ASSERT_EQ(r.items.size(), print::kPakItems);
+  ASSERT_EQ(r.items.size(), tamsu::kPakItems);
   EXPECT_TRUE(r.items[2].enabled);
   EXPECT_EQ(r.items[2].title.substr(0, 8), "[CUSTOM ");
   EXPECT_EQ(r.items[2].printer_match, r.items[0].printer_match);

@@ -9,7 +9,7 @@
 
 namespace {
 
-using print::ParseCode;
+using tamsu::ParseCode;
 
 std::string pak_with(const std::string& command) {
   return "V 071387\nT Title\nT Block\nN 1 1 0 0 0\n" + command + "\n*\n";
@@ -25,8 +25,8 @@ void PrintTo(const Bytes& b, std::ostream* os) { *os << b.line; }
 class Tokens : public ::testing::TestWithParam<Bytes> {};
 
 TEST_P(Tokens, GiveTheirBytes) {
-  auto pak = print::loadpak(pak_with(GetParam().line), 'N', 2, 2);
-  ASSERT_TRUE(pak.ok()) << print::parse_message(pak.error->code);
+  auto pak = tamsu::loadpak(pak_with(GetParam().line), 'N', 2, 2);
+  ASSERT_TRUE(pak.ok()) << tamsu::parse_message(pak.error->code);
   ASSERT_EQ(pak.value->blocks[0].commands.size(), 1u);
   EXPECT_EQ(pak.value->blocks[0].commands[0].text, GetParam().bytes);
 }
@@ -50,15 +50,15 @@ struct Refusal {
   int line;
 };
 
-void PrintTo(const Refusal& r, std::ostream* os) { *os << print::parse_message(r.code) << " at " << r.line; }
+void PrintTo(const Refusal& r, std::ostream* os) { *os << tamsu::parse_message(r.code) << " at " << r.line; }
 
 class Refusals : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(Refusals, NameTheirLine) {
-  auto pak = print::loadpak(GetParam().pak, 'N', 2, 3);
+  auto pak = tamsu::loadpak(GetParam().pak, 'N', 2, 3);
   ASSERT_FALSE(pak.ok());
   ASSERT_TRUE(pak.error);
-  EXPECT_EQ(print::parse_message(pak.error->code), print::parse_message(GetParam().code));
+  EXPECT_EQ(tamsu::parse_message(pak.error->code), tamsu::parse_message(GetParam().code));
   EXPECT_EQ(pak.error->line, GetParam().line);
 }
 
@@ -95,15 +95,15 @@ INSTANTIATE_TEST_SUITE_P(
                               ParseCode::line_too_long, 5}));
 
 TEST(PakReader, ModifiersSetBitsOfTwoGroupsAndBlankOut) {
-  auto pak = print::loadpak(pak_with("B12,2 C:\\X.TXT"), 'N', 3, 3);
+  auto pak = tamsu::loadpak(pak_with("B12,2 C:\\X.TXT"), 'N', 3, 3);
   ASSERT_TRUE(pak.ok());
   const auto& c = pak.value->blocks[0].commands[0];
   EXPECT_EQ(c.mask1, 0x06);
   EXPECT_EQ(c.mask2, 0x04);
   EXPECT_EQ(c.text, "BC:\\X.TXT");
   // Three feeds allow feed bits 0-2 only.
-  EXPECT_FALSE(print::loadpak(pak_with("B0,3 x"), 'N', 3, 3).ok());
-  auto wide = print::loadpak(pak_with("B12,3 x"), 'N', 3, 4);
+  EXPECT_FALSE(tamsu::loadpak(pak_with("B0,3 x"), 'N', 3, 3).ok());
+  auto wide = tamsu::loadpak(pak_with("B12,3 x"), 'N', 3, 4);
   ASSERT_TRUE(wide.ok());
   EXPECT_EQ(wide.value->blocks[0].commands[0].mask2, 0x08);
 }
@@ -112,15 +112,15 @@ TEST(PakReader, LinesOf120CharactersPassAnd121DoNot) {
   // The line end counts as one character, LF or CR LF alike.
   const std::string max = "B " + std::string(117, 'x');
   ASSERT_EQ(max.size() + 1, 120u);
-  EXPECT_TRUE(print::loadpak(pak_with(max), 'N', 0, 0).ok());
-  EXPECT_TRUE(print::loadpak(pak_with(max + "\r"), 'N', 0, 0).ok());
-  EXPECT_FALSE(print::loadpak(pak_with(max + "x"), 'N', 0, 0).ok());
+  EXPECT_TRUE(tamsu::loadpak(pak_with(max), 'N', 0, 0).ok());
+  EXPECT_TRUE(tamsu::loadpak(pak_with(max + "\r"), 'N', 0, 0).ok());
+  EXPECT_FALSE(tamsu::loadpak(pak_with(max + "x"), 'N', 0, 0).ok());
 }
 
 TEST(PakReader, AcceptedVersionsAndTheList) {
   for (std::string v : {"071387", "??????", "110787", "091687"})
-    EXPECT_TRUE(print::loadpak("V " + v + "\nT t\n", 'N', 0, 0).ok()) << v;
-  auto bad = print::loadpak("V 102688\nT t\n", 'N', 0, 0);
+    EXPECT_TRUE(tamsu::loadpak("V " + v + "\nT t\n", 'N', 0, 0).ok()) << v;
+  auto bad = tamsu::loadpak("V 102688\nT t\n", 'N', 0, 0);
   ASSERT_TRUE(bad.error);
   EXPECT_TRUE(bad.error->show_versions);
 }
@@ -136,15 +136,15 @@ std::string blocks(int count, int commands) {
 }
 
 TEST(PakReader, ThirtyFourCommandsAndOneHundredFiveBlocksAreTheLimits) {
-  auto full = print::loadpak(blocks(105, 34), 'N', 0, 0);
+  auto full = tamsu::loadpak(blocks(105, 34), 'N', 0, 0);
   ASSERT_TRUE(full.ok());
   EXPECT_EQ(full.value->blocks.size(), 105u);
   EXPECT_EQ(full.value->blocks[104].commands.size(), 34u);
-  auto commands = print::loadpak(blocks(1, 35), 'N', 0, 0);
+  auto commands = tamsu::loadpak(blocks(1, 35), 'N', 0, 0);
   ASSERT_TRUE(commands.error);
   EXPECT_EQ(commands.error->code, ParseCode::too_many_commands);
   EXPECT_EQ(commands.error->line, 2 + 2 + 36);  // at the end line
-  auto more = print::loadpak(blocks(106, 1), 'N', 0, 0);
+  auto more = tamsu::loadpak(blocks(106, 1), 'N', 0, 0);
   ASSERT_TRUE(more.error);
   EXPECT_EQ(more.error->code, ParseCode::too_many_blocks);
   EXPECT_EQ(more.error->line, 2 + 105 * 4 + 1);  // at the 106th title line
@@ -152,7 +152,7 @@ TEST(PakReader, ThirtyFourCommandsAndOneHundredFiveBlocksAreTheLimits) {
 
 TEST(PakReader, CommentsAndPassedLinesCount) {
   auto pak =
-      print::loadpak("; a comment\nV 071387\n; more\nT Title\nQ not a record\nT b\nN 1 1 0 0 0\nC 1G\n*\n", 'N', 0, 0);
+      tamsu::loadpak("; a comment\nV 071387\n; more\nT Title\nQ not a record\nT b\nN 1 1 0 0 0\nC 1G\n*\n", 'N', 0, 0);
   ASSERT_TRUE(pak.error);
   EXPECT_EQ(pak.error->line, 8);
 }
@@ -168,9 +168,9 @@ void PrintTo(const Order& o, std::ostream* os) { *os << o.letter; }
 class PakOrder : public ::testing::TestWithParam<Order> {};
 
 TEST_P(PakOrder, PutsBlocksInPageOrder) {
-  print::Pak pak;
+  tamsu::Pak pak;
   for (int ord : GetParam().ords) pak.blocks.push_back({"b", false, ord, 1, 0, 0, 0, {}});
-  ASSERT_TRUE(print::set_pakorder(pak, GetParam().letter));
+  ASSERT_TRUE(tamsu::set_pakorder(pak, GetParam().letter));
   std::vector<int> got;
   for (auto& b : pak.blocks) got.push_back(b.ord);
   EXPECT_EQ(got, GetParam().expected);
@@ -182,18 +182,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, PakOrder,
                                            Order{'A', {1, 0, 3}, {1, 3}}, Order{'a', {3, 3, 1}, {1, 3, 3}}));
 
 TEST(PakOrder, AnyOtherLetterIsAFault) {
-  print::Pak pak;
-  EXPECT_FALSE(print::set_pakorder(pak, 'X'));
-  auto loaded = print::loadpak(blocks(1, 1), 'X', 0, 0);
+  tamsu::Pak pak;
+  EXPECT_FALSE(tamsu::set_pakorder(pak, 'X'));
+  auto loaded = tamsu::loadpak(blocks(1, 1), 'X', 0, 0);
   EXPECT_EQ(loaded.fault, "set_pakorder()");
 }
 
 TEST(PakTitle, ReadsTheTitleAndTheFirstBlocksFinalPaper) {
-  auto t = print::read_pak_title("V ??????\nT My title\n; c\nH Hidden\nN 1 1 0 2 5\n*\n", 0, 0);
+  auto t = tamsu::read_pak_title("V ??????\nT My title\n; c\nH Hidden\nN 1 1 0 2 5\n*\n", 0, 0);
   ASSERT_TRUE(t.ok());
   EXPECT_EQ(t.value->title, "My title");
   EXPECT_EQ(t.value->first_final_ptype, 5);
-  auto bad = print::read_pak_title("V ??????\nT My title\nN 1 1 0 2 5\n", 0, 0);
+  auto bad = tamsu::read_pak_title("V ??????\nT My title\nN 1 1 0 2 5\n", 0, 0);
   ASSERT_TRUE(bad.error);
   EXPECT_EQ(bad.error->code, ParseCode::wrong_line_type);
 }

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-using namespace print;
+using namespace tamsu;
 
 namespace {
 

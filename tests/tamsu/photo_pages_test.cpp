@@ -10,17 +10,17 @@
 #include "support/file_bytes.h"
 #include "tamsu_install.h"
 
-using namespace print;
+using namespace tamsu;
 
 namespace {
 
-class PostscriptPort : public print_test::RecordingPort {
+class PostscriptPort : public tamsu_test::RecordingPort {
  public:
   using RecordingPort::RecordingPort;
   bool postscript_job() const override { return true; }
 };
 
-struct PhotoInstall : print_test::TamsuInstall {
+struct PhotoInstall : tamsu_test::TamsuInstall {
   PhotoInstall() : TamsuInstall("photo_pages") {
     std::filesystem::create_directories(root / "PICTURES");
     settings().set_path(platform::PathSlot::pim, "C:", "\\PICTURES\\");

@@ -12,7 +12,7 @@
 #include "support/host_tools.h"
 #include "support/temp_dir.h"
 
-using namespace print;
+using namespace tamsu;
 
 namespace {
 

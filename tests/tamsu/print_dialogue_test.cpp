@@ -15,21 +15,21 @@
 
 namespace {
 
-using print_test::ScriptedDialogue;
-using print_test::TamsuInstall;
+using tamsu_test::ScriptedDialogue;
+using tamsu_test::TamsuInstall;
 
 std::string run_scripted(TamsuInstall& install, ScriptedDialogue& dialogue, const std::string& blocks,
-                         const std::function<void(print::PrintContext&)>& more = {}) {
-  print::RunOptions headless;
+                         const std::function<void(tamsu::PrintContext&)>& more = {}) {
+  tamsu::RunOptions headless;
   headless.headless = true;
-  return print_test::run_blocks(
+  return tamsu_test::run_blocks(
       install, blocks, '1', 1,
-      [&](print::PrintContext& ctx) {
+      [&](tamsu::PrintContext& ctx) {
         dialogue.install(ctx);
-        print::load_printer(ctx, 1);
+        tamsu::load_printer(ctx, 1);
         if (more) more(ctx);
       },
-      headless, print_test::aligning_pcd(0));
+      headless, tamsu_test::aligning_pcd(0));
 }
 
 TEST(PrintDialogue, AlignmentAsksThroughTheHookAndReadsItsKeysThere) {
@@ -78,13 +78,13 @@ TEST(PrintDialogue, AFailedReportWriteAsksAbortOrRetry) {
     install.write("PAK/NOOP.PAK", "V 071387\nT Nothing\nT Nothing\nN 1 1 0 0 0\n: X\n*\n");
     ScriptedDialogue d;
     d.retry_answers = c.answers;
-    run_scripted(install, d, "T One\nN 1 1 0 0 0\nC 65\n*\n", [](print::PrintContext& ctx) {
+    run_scripted(install, d, "T One\nN 1 1 0 0 0\nC 65\n*\n", [](tamsu::PrintContext& ctx) {
       ctx.st.queue_f = 'N';
       ctx.program.fs.fail_write_after = 0;
-      print::print_item(ctx, '5');
+      tamsu::print_item(ctx, '5');
       ctx.program.fs.fail_write_after = -1;
       ctx.st.queue_f = 'F';
-      ctx.items[0].path = print::pak_file_path(ctx, "NOOP.PAK");
+      ctx.items[0].path = tamsu::pak_file_path(ctx, "NOOP.PAK");
     });
     EXPECT_EQ(d.asked, std::vector<std::string>{"retry C:\\DATA\\SMITH.RPT"}) << c.queued;
     EXPECT_EQ(install.exists("DATA/PRINT.Q"), c.queued);

@@ -17,7 +17,7 @@
 
 namespace {
 
-using print_test::TamsuInstall;
+using tamsu_test::TamsuInstall;
 
 constexpr const char* kWayBack = "C:\\BIN\\VELDA.EXE SMITH";
 
@@ -46,7 +46,7 @@ TEST_P(TamsuNames, ABadNameIsAWarningAndNothingIsPrinted) {
   install.keys->push_key(key::Enter);
   bool printed = false;
   EXPECT_EQ(install.run_tamsu({GetParam().name},
-                              [&](print::PrintContext& ctx) { ctx.hooks.menu_loop = [&](auto&) { printed = true; }; }),
+                              [&](tamsu::PrintContext& ctx) { ctx.hooks.menu_loop = [&](auto&) { printed = true; }; }),
             0);
   EXPECT_FALSE(printed);
   ASSERT_EQ(boxes.size(), 1u);
@@ -93,7 +93,7 @@ TEST_P(TamsuHeaderCheck, PassesTheReportOverWithoutABox) {
   install.keys->push_key(key::Enter);
   bool printed = false;
   EXPECT_EQ(install.run_tamsu({"SMITH"},
-                              [&](print::PrintContext& ctx) { ctx.hooks.menu_loop = [&](auto&) { printed = true; }; }),
+                              [&](tamsu::PrintContext& ctx) { ctx.hooks.menu_loop = [&](auto&) { printed = true; }; }),
             0);
   EXPECT_FALSE(printed);
   EXPECT_TRUE(boxes.empty()) << boxes[0];
@@ -136,12 +136,12 @@ TEST(TamsuStart, AReportRunsTheMenuLoopAndItsExportFileGoes) {
   std::string title;
   bool export_seen = false;
   EXPECT_EQ(install.run_tamsu({"SMITH"},
-                              [&](print::PrintContext& ctx) {
-                                ctx.hooks.write_field_export = [&](print::PrintContext&) {
+                              [&](tamsu::PrintContext& ctx) {
+                                ctx.hooks.write_field_export = [&](tamsu::PrintContext&) {
                                   install.write("DATA/SMITH.RPS", "export");
                                   return true;
                                 };
-                                ctx.hooks.menu_loop = [&](print::PrintContext& c) {
+                                ctx.hooks.menu_loop = [&](tamsu::PrintContext& c) {
                                   title = c.items[0].title;
                                   export_seen = install.exists("DATA/SMITH.RPS");
                                 };
@@ -158,8 +158,8 @@ TEST(TamsuStart, ANameEndingInQIsAReportWhenItsPathEndsInTheExtension) {
   install.write_report("BARBEQ");
   std::string printed;
   bool queue = true;
-  install.run_tamsu({"BARBEQ"}, [&](print::PrintContext& ctx) {
-    ctx.hooks.menu_loop = [&](print::PrintContext& c) {
+  install.run_tamsu({"BARBEQ"}, [&](tamsu::PrintContext& ctx) {
+    ctx.hooks.menu_loop = [&](tamsu::PrintContext& c) {
       printed = c.report_path;
       queue = c.queue_run;
     };
@@ -177,8 +177,8 @@ TEST(TamsuStart, AParseErrorIsAnErrorBoxAndTheExportFileGoes) {
   collect_boxes(install, boxes);
   install.keys->push_key(key::Enter);
   EXPECT_EQ(install.run_tamsu({"SMITH"},
-                              [&](print::PrintContext& ctx) {
-                                ctx.hooks.write_field_export = [&](print::PrintContext&) {
+                              [&](tamsu::PrintContext& ctx) {
+                                ctx.hooks.write_field_export = [&](tamsu::PrintContext&) {
                                   install.write("DATA/SMITH.RPS", "export");
                                   return true;
                                 };
@@ -199,8 +199,8 @@ struct Prepared {
 
 Prepared prepare(TamsuInstall& install) {
   Prepared p;
-  install.run_tamsu({"SMITH"}, [&](print::PrintContext& ctx) {
-    ctx.hooks.menu_loop = [&](print::PrintContext& c) {
+  install.run_tamsu({"SMITH"}, [&](tamsu::PrintContext& ctx) {
+    ctx.hooks.menu_loop = [&](tamsu::PrintContext& c) {
       for (size_t i = 0; i < 9; ++i)
         p.items.push_back(c.items[i].enabled ? c.items[i].path + "|" + c.items[i].title : "");
       p.addendum_size = c.addendum_size;
@@ -303,8 +303,8 @@ TEST(TamsuStart, AnExportThatFailsIsNotPrinted) {
   collect_boxes(install, boxes);
   install.keys->push_key(key::Enter);
   EXPECT_EQ(install.run_tamsu({"SMITH"},
-                              [](print::PrintContext& ctx) {
-                                ctx.hooks.write_field_export = [](print::PrintContext&) { return false; };
+                              [](tamsu::PrintContext& ctx) {
+                                ctx.hooks.write_field_export = [](tamsu::PrintContext&) { return false; };
                               }),
             0);
   EXPECT_EQ(boxes, std::vector<std::string>{"WARNING: Report SMITH not printed."});
@@ -331,8 +331,8 @@ struct RunSeen {
 
 RunSeen run_with(TamsuInstall& install, const std::vector<std::string>& args) {
   RunSeen seen;
-  install.run_tamsu(args, [&](print::PrintContext& ctx) {
-    ctx.hooks.menu_loop = [&](print::PrintContext& c) {
+  install.run_tamsu(args, [&](tamsu::PrintContext& ctx) {
+    ctx.hooks.menu_loop = [&](tamsu::PrintContext& c) {
       seen.stateline = c.st.stateline;
       seen.item = c.st.menu_item;
       seen.resume = c.st.resume;
@@ -345,7 +345,7 @@ RunSeen run_with(TamsuInstall& install, const std::vector<std::string>& args) {
 TEST(TamsuRun, ACStatelineTypesItsKeysThenEnds) {
   TamsuInstall install("tamsu_c");
   install.write_report("SMITH");
-  const std::string s = print::default_stateline('c', 'A', '2');
+  const std::string s = tamsu::default_stateline('c', 'A', '2');
   RunSeen seen = run_with(install, {"SMITH", s});
   EXPECT_EQ(seen.stateline, "C" + s.substr(1));
   EXPECT_TRUE(seen.resume);
@@ -354,7 +354,7 @@ TEST(TamsuRun, ACStatelineTypesItsKeysThenEnds) {
 
 TEST(TamsuRun, AnFStatelineGivesWayToTheOneSavedInTheReport) {
   TamsuInstall install("tamsu_f");
-  const std::string saved = print::default_stateline('Q', 'B', '3');
+  const std::string saved = tamsu::default_stateline('Q', 'B', '3');
   install.write_report("SMITH", saved);
   RunSeen seen = run_with(install, {"SMITH", "F"});
   EXPECT_EQ(seen.stateline, saved);
@@ -377,7 +377,7 @@ TEST(TamsuRun, AJStatelineRestoresTheWayBackFromTheRestOfTheLine) {
   TamsuInstall install("tamsu_j");
   install.write_report("SMITH");
   frame::write_return_command(install.block.get(), "TAMSU.exe SMITH x");
-  RunSeen seen = run_with(install, {"SMITH", print::default_stateline('J', 'A', '1'), "C:\\BIN\\VELDA.EXE", "SMITH"});
+  RunSeen seen = run_with(install, {"SMITH", tamsu::default_stateline('J', 'A', '1'), "C:\\BIN\\VELDA.EXE", "SMITH"});
   EXPECT_TRUE(seen.resume);
   EXPECT_EQ(seen.keys, (std::vector<uint16_t>{'A', '1'}));  // no F3 outside a queue run
   EXPECT_EQ(frame::read_next_command(install.block.get()), "C:\\BIN\\VELDA.EXE SMITH");
@@ -389,7 +389,7 @@ TEST(TamsuRun, ABadStatelineIsAnErrorBox) {
   std::vector<std::string> boxes;
   collect_boxes(install, boxes);
   install.keys->push_key(key::Enter);
-  std::string s = print::default_stateline('C', 'A', '1');
+  std::string s = tamsu::default_stateline('C', 'A', '1');
   s[s.find('~', 2) + 9] = '3';  // configuration 3 of 1
   install.run_tamsu({"SMITH", s});
   ASSERT_EQ(boxes.size(), 1u);
@@ -412,12 +412,12 @@ TEST(TamsuRun, TheDiagnosticVariableTurnsDiagnosticModeOnAndUnlocks) {
   install.write_report("SMITH");
   install.write(
       "PAK/vurl.pcd",
-      std::string(print_test::kPcd).replace(std::string(print_test::kPcd).find("T FINAL"), 7, "T LOCK DRAFT"));
+      std::string(tamsu_test::kPcd).replace(std::string(tamsu_test::kPcd).find("T FINAL"), 7, "T LOCK DRAFT"));
   install.program->host.print_diagnostics = true;
   bool diag = false;
   char stage = 0;
-  install.run_tamsu({"SMITH"}, [&](print::PrintContext& ctx) {
-    ctx.hooks.menu_loop = [&](print::PrintContext& c) {
+  install.run_tamsu({"SMITH"}, [&](tamsu::PrintContext& ctx) {
+    ctx.hooks.menu_loop = [&](tamsu::PrintContext& c) {
       diag = c.st.diag_mode;
       stage = c.st.stage_f;
     };
@@ -431,11 +431,11 @@ TEST(TamsuChainOut, WritesBothSlotsAndEndsWithoutTheHandBack) {
   install.write_report("SMITH");
   ASSERT_TRUE(frame::write_return_command(install.block.get(), kWayBack));
   EXPECT_EQ(install.run_tamsu({"SMITH"},
-                              [&](print::PrintContext& ctx) {
-                                ctx.hooks.menu_loop = [](print::PrintContext& c) {
+                              [&](tamsu::PrintContext& ctx) {
+                                ctx.hooks.menu_loop = [](tamsu::PrintContext& c) {
                                   c.st.cur_block = 2;
                                   c.st.cur_command = 5;
-                                  print::chain_out(c, "OUTSIDE.EXE ARG");
+                                  tamsu::chain_out(c, "OUTSIDE.EXE ARG");
                                 };
                               }),
             0);
@@ -453,8 +453,8 @@ TEST(TamsuChainOut, ACommandTooLongForItsSlotWritesNothing) {
   collect_boxes(install, boxes);
   install.keys->push_key(key::Enter);
   bool stopped = false;
-  install.run_tamsu({"SMITH"}, [&](print::PrintContext& ctx) {
-    ctx.hooks.menu_loop = [&](print::PrintContext& c) { stopped = !print::chain_out(c, std::string(125, 'X')); };
+  install.run_tamsu({"SMITH"}, [&](tamsu::PrintContext& ctx) {
+    ctx.hooks.menu_loop = [&](tamsu::PrintContext& c) { stopped = !tamsu::chain_out(c, std::string(125, 'X')); };
   });
   EXPECT_TRUE(stopped);
   EXPECT_EQ(boxes,

@@ -14,11 +14,11 @@
 
 namespace {
 
-using print_test::TamsuInstall;
+using tamsu_test::TamsuInstall;
 
 // Settings FINAL, 1, NOQUEUE, NORMAL, SPAWN; `lock` puts LOCK before each.
 std::string pcd_with(bool lock) {
-  std::string pcd = print_test::kPcd;
+  std::string pcd = tamsu_test::kPcd;
   if (lock)
     for (const char* word : {"T FINAL", "T 1", "T NOQUEUE", "T NORMAL", "T SPAWN"}) {
       const size_t at = pcd.find(std::string(word) + "\n");
@@ -45,19 +45,19 @@ struct MenuRun {
   }
   // Groups of keys, each typed when the keys before it are used up.
   void type(std::vector<std::vector<uint16_t>> groups) { later = std::move(groups); }
-  void run(print::RunOptions options = {}) {
+  void run(tamsu::RunOptions options = {}) {
     code = install.run_tamsu(
         {"SMITH"},
-        [this](print::PrintContext& ctx) {
-          ctx.hooks.port = std::make_unique<print::NoPrinter>();  // no device in the test installation
-          ctx.hooks.run_job = [this](print::PrintContext& c, int, int, int mode) {
+        [this](tamsu::PrintContext& ctx) {
+          ctx.hooks.port = std::make_unique<tamsu::NoPrinter>();  // no device in the test installation
+          ctx.hooks.run_job = [this](tamsu::PrintContext& c, int, int, int mode) {
             copies += install.keys->text_at(15, 17, 1);
             modes.push_back(mode);
             main_copies += c.st.main_copy;
             return static_cast<int>(modes.size()) == stop_after ? key::Esc : 0;
           };
-          ctx.hooks.menu_loop = [this](print::PrintContext& c) {
-            print::main_menu(c);
+          ctx.hooks.menu_loop = [this](tamsu::PrintContext& c) {
+            tamsu::main_menu(c);
             infinite_after = c.st.infinite_copies;
           };
         },
@@ -143,7 +143,7 @@ TEST(MainMenu, AltZeroCountsOneToNineOverAndOverUntilStopped) {
 
 TEST(MainMenu, WithoutAKeyboardItEndsAndSaysNothingPrinted) {
   MenuRun r;
-  print::RunOptions headless;
+  tamsu::RunOptions headless;
   headless.headless = true;
   r.run(headless);
   EXPECT_EQ(r.code, 0);  // F3 with nothing pushed: the user left
@@ -210,26 +210,26 @@ class StartedByStateline : public ::testing::TestWithParam<Resumed> {};
 TEST_P(StartedByStateline, SendsTheStartStringOnlyToAJobThatBegins) {
   const Resumed& c = GetParam();
   TamsuInstall install(std::string("menus_resume_") + c.name);
-  std::string pcd = print_test::kFourKinds;
+  std::string pcd = tamsu_test::kFourKinds;
   pcd.replace(pcd.find("C 60\nC 62"), 9, "C 'S'\nC 'E'");
   install.write("PAK/vurl.pcd", pcd);
   install.write("PAK/1025-A.PAK",
                 "V 071387\nT Test\nT One\nN 1 1 0 0 0\nC 'a'\n*\nT Two\nN 2 1 0 0 0\nC 'c'\nC 'd'\nC 'e'\n*\n");
   install.write_report("SMITH");
-  print::PrintState st;
+  tamsu::PrintState st;
   st.menu = c.menu;
   st.menu_item = c.menu == 1 ? 'A' : 'B';
   st.cur_block = c.block;
   st.cur_command = c.command;
   st.page_index = c.block;
   st.page_bits = "AA" + std::string(24, '@');  // pages A and B chosen on screen 1
-  ASSERT_FALSE(print::build_stateline(st, c.function));
+  ASSERT_FALSE(tamsu::build_stateline(st, c.function));
   std::string log;
-  print::RunOptions headless;  // the menus end when the typed keys are used up
+  tamsu::RunOptions headless;  // the menus end when the typed keys are used up
   headless.headless = true;
   install.run_tamsu(
       {"SMITH", st.stateline},
-      [&](print::PrintContext& ctx) { ctx.hooks.port = std::make_unique<print_test::RecordingPort>(ctx, log); },
+      [&](tamsu::PrintContext& ctx) { ctx.hooks.port = std::make_unique<tamsu_test::RecordingPort>(ctx, log); },
       headless);
   EXPECT_EQ(log, c.log);
 }
@@ -237,26 +237,26 @@ TEST_P(StartedByStateline, SendsTheStartStringOnlyToAJobThatBegins) {
 // A job that changed the device with D and chained out goes on to that device.
 TEST(StartedByStateline, AJobThatGoesOnTakesBackTheDeviceOfItsDCommand) {
   TamsuInstall install("menus_resume_device");
-  install.write("PAK/vurl.pcd", print_test::kFourKinds);
+  install.write("PAK/vurl.pcd", tamsu_test::kFourKinds);
   install.write(
       "PAK/1025-A.PAK",
       "V 071387\nT Test\nT One\nN 1 1 0 0 0\nD &DATPATH&D.TXT\nO OUTSIDE.EXE\nE C:\\DATA\\T.TXT &OUTDEV&\n*\n");
   install.write_report("SMITH");
-  print::PrintState st;
+  tamsu::PrintState st;
   st.cur_block = 0;
   st.cur_command = 1;
   st.dev_block = 0;
   st.dev_command = 0;
-  ASSERT_FALSE(print::build_stateline(st, 'J'));
+  ASSERT_FALSE(tamsu::build_stateline(st, 'J'));
   std::string log, device_shown;
-  print::RunOptions headless;
+  tamsu::RunOptions headless;
   headless.headless = true;
   install.run_tamsu(
       {"SMITH", st.stateline},
-      [&](print::PrintContext& ctx) {
-        ctx.hooks.port = std::make_unique<print_test::RecordingPort>(ctx, log);
-        ctx.hooks.menu_loop = [&](print::PrintContext& c) {
-          print::main_menu(c);
+      [&](tamsu::PrintContext& ctx) {
+        ctx.hooks.port = std::make_unique<tamsu_test::RecordingPort>(ctx, log);
+        ctx.hooks.menu_loop = [&](tamsu::PrintContext& c) {
+          tamsu::main_menu(c);
           device_shown = c.device_override;
         };
       },

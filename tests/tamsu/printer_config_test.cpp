@@ -9,7 +9,7 @@
 
 namespace {
 
-using print::ParseCode;
+using tamsu::ParseCode;
 
 struct PcdParts {
   std::string configs = "N 1 0 0 2\nN 2 0 1 1\nN 0 0 0 0\nN 0 0 0 0\nN 0 0 0 0\n";
@@ -27,8 +27,8 @@ struct PcdParts {
 };
 
 TEST(Pcd, ReadsConfigurationsSettingsAndNames) {
-  auto h = print::read_pcd_header(PcdParts{}.text());
-  ASSERT_TRUE(h.ok()) << print::parse_message(h.error->code) << " " << h.error->line;
+  auto h = tamsu::read_pcd_header(PcdParts{}.text());
+  ASSERT_TRUE(h.ok()) << tamsu::parse_message(h.error->code) << " " << h.error->line;
   EXPECT_EQ(h.value->configs_in_use, 2);
   EXPECT_EQ(h.value->printers, 2);
   EXPECT_EQ(h.value->config(1).name, "One");
@@ -45,7 +45,7 @@ TEST(Pcd, ReadsConfigurationsSettingsAndNames) {
 TEST(Pcd, LockedSettingsAreLowerCase) {
   PcdParts p;
   p.settings = "T LOCK DRAFT\nT LOCKED 3\nT LOCK QUEUE\nT L ALT\nT LOCK NOSPAWN\n";
-  auto h = print::read_pcd_header(p.text());
+  auto h = tamsu::read_pcd_header(p.text());
   ASSERT_TRUE(h.ok());
   EXPECT_EQ(h.value->settings.stage_f, 'd');
   EXPECT_EQ(h.value->settings.default_copies, '3');
@@ -58,7 +58,7 @@ TEST(Pcd, LockedSettingsAreLowerCase) {
 TEST(Pcd, NoConfigurationInUse) {
   PcdParts p;
   p.configs = "N 0 0 0 0\nN 1 0 0 0\nN 0 0 0 0\nN 0 0 0 0\nN 0 0 0 0\n";
-  auto h = print::read_pcd_header(p.text());
+  auto h = tamsu::read_pcd_header(p.text());
   ASSERT_TRUE(h.ok());
   EXPECT_EQ(h.value->configs_in_use, 0);
 }
@@ -81,9 +81,9 @@ PcdParts with(std::string PcdParts::*part, std::string text) {
 class PcdRefusals : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(PcdRefusals, NameTheirLine) {
-  auto h = print::read_pcd_header(GetParam().parts.text());
+  auto h = tamsu::read_pcd_header(GetParam().parts.text());
   ASSERT_TRUE(h.error);
-  EXPECT_EQ(print::parse_message(h.error->code), print::parse_message(GetParam().code));
+  EXPECT_EQ(tamsu::parse_message(h.error->code), tamsu::parse_message(GetParam().code));
   EXPECT_EQ(h.error->line, GetParam().line);
 }
 
@@ -128,39 +128,39 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Pcd, LoadptReadsOnePrinterSection) {
   const std::string pcd = PcdParts{}.text();
-  auto two = print::loadpt(pcd, 2, 3, 1);
-  ASSERT_TRUE(two.ok()) << print::parse_message(two.error->code) << " " << two.error->line;
+  auto two = tamsu::loadpt(pcd, 2, 3, 1);
+  ASSERT_TRUE(two.ok()) << tamsu::parse_message(two.error->code) << " " << two.error->line;
   EXPECT_EQ(two.value->name, "Two");
-  EXPECT_EQ(two.value->commands[print::start_cmd].text, "Bstart2");
-  EXPECT_EQ(two.value->commands[print::lf_cmd].text, "C\n");
-  auto one = print::loadpt(pcd, 1, 3, 1);
+  EXPECT_EQ(two.value->commands[tamsu::start_cmd].text, "Bstart2");
+  EXPECT_EQ(two.value->commands[tamsu::lf_cmd].text, "C\n");
+  auto one = tamsu::loadpt(pcd, 1, 3, 1);
   ASSERT_TRUE(one.ok());
   EXPECT_EQ(one.value->check_char, 88);
   EXPECT_EQ(one.value->left_offset, 2);
   EXPECT_EQ(one.value->print_mode, 3);
-  EXPECT_EQ(print::loadpt(pcd, 11, 3, 1).fault, "loadpt() Bad config table value? location=11");
-  auto missing = print::loadpt(pcd, 3, 3, 1);
+  EXPECT_EQ(tamsu::loadpt(pcd, 11, 3, 1).fault, "loadpt() Bad config table value? location=11");
+  auto missing = tamsu::loadpt(pcd, 3, 3, 1);
   ASSERT_TRUE(missing.error);
   EXPECT_EQ(missing.error->code, ParseCode::premature_eof);
 }
 
 // Records what configuration checking does to the printer.
-class RecordingPrinter : public print::PrinterPort {
+class RecordingPrinter : public tamsu::PrinterPort {
  public:
   bool is_open() const override { return open_; }
-  print::Fault open() override {
+  tamsu::Fault open() override {
     open_ = true;
     log.push_back("open");
     return std::nullopt;
   }
-  print::Fault close() override {
+  tamsu::Fault close() override {
     open_ = false;
     log.push_back("close");
     return std::nullopt;
   }
-  print::Fault run_command(const print::PakCommand& c) override {
+  tamsu::Fault run_command(const tamsu::PakCommand& c) override {
     log.push_back(c.text);
-    return c.text == "Bfail" ? print::Fault("prtopen() open error: test") : std::nullopt;
+    return c.text == "Bfail" ? tamsu::Fault("prtopen() open error: test") : std::nullopt;
   }
   void show_printer() override { log.push_back("show"); }
   std::vector<std::string> log;
@@ -171,79 +171,79 @@ class RecordingPrinter : public print::PrinterPort {
 
 TEST(ConfigOk, SwitchesToTheConfigurationWithThePaperAroundEndAndStart) {
   const std::string pcd = PcdParts{}.text();
-  auto header = print::read_pcd_header(pcd);
+  auto header = tamsu::read_pcd_header(pcd);
   ASSERT_TRUE(header.ok());
-  print::PrintState st;
+  tamsu::PrintState st;
   st.config_check = 'N';
-  print::PrinterDef printer = *print::loadpt(pcd, 1, 3, 1).value;
+  tamsu::PrinterDef printer = *tamsu::loadpt(pcd, 1, 3, 1).value;
   RecordingPrinter port;
-  print::ConfigSwitch sw{port, printer, [&](int n) -> print::Fault {
-                           printer = *print::loadpt(pcd, n, 3, 1).value;
+  tamsu::ConfigSwitch sw{port, printer, [&](int n) -> tamsu::Fault {
+                           printer = *tamsu::loadpt(pcd, n, 3, 1).value;
                            port.log.push_back("loadpt " + std::to_string(n));
                            return std::nullopt;
                          }};
   port.open();
   port.log.clear();
-  print::PakBlock letter{"a", false, 1, 1, 0, 1, 0, {}}, legal{"b", false, 1, 1, 0, 0, 1, {}};
-  ASSERT_FALSE(print::config_ok(st, *header.value, letter, sw));
+  tamsu::PakBlock letter{"a", false, 1, 1, 0, 1, 0, {}}, legal{"b", false, 1, 1, 0, 0, 1, {}};
+  ASSERT_FALSE(tamsu::config_ok(st, *header.value, letter, sw));
   EXPECT_EQ(port.log, std::vector<std::string>{"show"});
   port.log.clear();
-  ASSERT_FALSE(print::config_ok(st, *header.value, legal, sw));
+  ASSERT_FALSE(tamsu::config_ok(st, *header.value, legal, sw));
   EXPECT_EQ(st.cur_config, 2);
   EXPECT_EQ(port.log, (std::vector<std::string>{"Bend1", "close", "loadpt 2", "open", "Bstart2", "show"}));
   port.log.clear();
   st.stage_f = 'd';  // the draft paper of `legal` is Letter
-  ASSERT_FALSE(print::config_ok(st, *header.value, legal, sw));
+  ASSERT_FALSE(tamsu::config_ok(st, *header.value, legal, sw));
   EXPECT_EQ(st.cur_config, 1);
   EXPECT_EQ(port.log, (std::vector<std::string>{"Bend2", "close", "loadpt 1", "open", "B", "show"}));
   port.log.clear();
   st.config_check = 'F';
-  ASSERT_FALSE(print::config_ok(st, *header.value, letter, sw));
+  ASSERT_FALSE(tamsu::config_ok(st, *header.value, letter, sw));
   EXPECT_TRUE(port.log.empty());
   st.config_check = 'N';
   st.stage_f = 'X';
-  EXPECT_EQ(print::config_ok(st, *header.value, letter, sw).value_or(""), "config_ok()");
+  EXPECT_EQ(tamsu::config_ok(st, *header.value, letter, sw).value_or(""), "config_ok()");
 }
 
 TEST(ConfigOk, AFailingPrinterCommandIsTheFault) {
   const std::string pcd = PcdParts{}.text();
-  auto header = print::read_pcd_header(pcd);
-  print::PrintState st;
-  print::PrinterDef printer = *print::loadpt(pcd, 1, 3, 1).value;
-  printer.commands[print::end_cmd].text = "Bfail";
+  auto header = tamsu::read_pcd_header(pcd);
+  tamsu::PrintState st;
+  tamsu::PrinterDef printer = *tamsu::loadpt(pcd, 1, 3, 1).value;
+  printer.commands[tamsu::end_cmd].text = "Bfail";
   RecordingPrinter port;
-  print::ConfigSwitch sw{port, printer, [&](int) -> print::Fault { return "not reached"; }};
+  tamsu::ConfigSwitch sw{port, printer, [&](int) -> tamsu::Fault { return "not reached"; }};
   port.open();
-  print::PakBlock legal{"b", false, 1, 1, 0, 0, 1, {}};
-  EXPECT_EQ(print::config_ok(st, *header.value, legal, sw).value_or(""), "prtopen() open error: test");
+  tamsu::PakBlock legal{"b", false, 1, 1, 0, 0, 1, {}};
+  EXPECT_EQ(tamsu::config_ok(st, *header.value, legal, sw).value_or(""), "prtopen() open error: test");
   EXPECT_TRUE(port.is_open());
 }
 
 TEST(ConfigOk, NoConfigurationWithThePaperKeepsTheCurrentOne) {
   const std::string pcd = PcdParts{}.text();
-  auto header = print::read_pcd_header(pcd);
-  print::PrintState st;
-  print::PrinterDef printer;
+  auto header = tamsu::read_pcd_header(pcd);
+  tamsu::PrintState st;
+  tamsu::PrinterDef printer;
   RecordingPrinter port;
-  print::ConfigSwitch sw{port, printer, [&](int) -> print::Fault { return "not called"; }};
-  print::PakBlock odd{"c", false, 1, 1, 0, 9, 9, {}};
-  ASSERT_FALSE(print::config_ok(st, *header.value, odd, sw));
+  tamsu::ConfigSwitch sw{port, printer, [&](int) -> tamsu::Fault { return "not called"; }};
+  tamsu::PakBlock odd{"c", false, 1, 1, 0, 9, 9, {}};
+  ASSERT_FALSE(tamsu::config_ok(st, *header.value, odd, sw));
   EXPECT_EQ(st.cur_config, 1);
   EXPECT_EQ(port.log, std::vector<std::string>{"show"});
 }
 
 TEST(PrinterOrder, APageModePrinterGivesItsOwnOrder) {
-  print::PrintState st;
-  print::PrinterDef p;
+  tamsu::PrintState st;
+  tamsu::PrinterDef p;
   p.print_mode = 3;
-  p.commands[print::pos_mark_cmd] = {"Bi", 0, 0};
+  p.commands[tamsu::pos_mark_cmd] = {"Bi", 0, 0};
   char remembered = 0;
-  EXPECT_TRUE(print::printer_order(st, p, 0, remembered));
+  EXPECT_TRUE(tamsu::printer_order(st, p, 0, remembered));
   EXPECT_EQ(st.order_f, 'I');
-  EXPECT_TRUE(print::printer_order(st, p, 1, remembered));
+  EXPECT_TRUE(tamsu::printer_order(st, p, 1, remembered));
   EXPECT_EQ(st.order_f, 'N');
   st.resume = true;
-  EXPECT_FALSE(print::printer_order(st, p, 0, remembered));
+  EXPECT_FALSE(tamsu::printer_order(st, p, 0, remembered));
 }
 
 }  // namespace

@@ -13,10 +13,10 @@
 
 namespace {
 
-using print_test::TamsuInstall;
+using tamsu_test::TamsuInstall;
 
 TEST(QueueEntries, SplitsLinesAndKeepsALastLineWhole) {
-  auto e = print::queue_entries("SMITH\r\nJONES\n\xc2LD\nLAST");
+  auto e = tamsu::queue_entries("SMITH\r\nJONES\n\xc2LD\nLAST");
   ASSERT_EQ(e.size(), 4u);
   EXPECT_EQ(e[0].name, "SMITH");
   EXPECT_EQ(e[1].offset, 7u);
@@ -24,7 +24,7 @@ TEST(QueueEntries, SplitsLinesAndKeepsALastLineWhole) {
   EXPECT_TRUE(e[2].done);
   EXPECT_EQ(e[3].name, "LAST");
   const std::string long_line(150, 'A');
-  auto l = print::queue_entries(long_line + "\nB\n");
+  auto l = tamsu::queue_entries(long_line + "\nB\n");
   ASSERT_EQ(l.size(), 2u);
   EXPECT_EQ(l[0].name, long_line);
 }
@@ -40,7 +40,7 @@ struct QueueRun {
 };
 
 QueueRun run_queue(TamsuInstall& install, const std::string& queue, std::vector<std::string> args = {"PRINT.Q"},
-                   print::RunOptions options = {}) {
+                   tamsu::RunOptions options = {}) {
   QueueRun out;
   install.write("DATA/PRINT.Q", queue);
   install.keys->on_read = [&](long) {
@@ -52,8 +52,8 @@ QueueRun run_queue(TamsuInstall& install, const std::string& queue, std::vector<
   install.keys->push_key(key::Enter);
   out.code = install.run_tamsu(
       args,
-      [&](print::PrintContext& ctx) {
-        ctx.hooks.menu_loop = [&](print::PrintContext& c) {
+      [&](tamsu::PrintContext& ctx) {
+        ctx.hooks.menu_loop = [&](tamsu::PrintContext& c) {
           out.printed.push_back(c.report_name + " " + c.st.stateline.substr(0, 4) + " " + c.st.queue_f);
           out.file_during.push_back(install.read("DATA/PRINT.Q"));
           out.pushed.push_back(c.con().top + 1);
@@ -117,7 +117,7 @@ TEST(QueueRun, AStatelineOnTheCommandLineIsForTheFirstEntryOnly) {
   TamsuInstall install("queue_sl");
   install.write_report("SMITH");
   install.write_report("JONES");
-  QueueRun r = run_queue(install, "SMITH\nJONES\n", {"PRINT.Q", print::default_stateline('C', 'B', '2')});
+  QueueRun r = run_queue(install, "SMITH\nJONES\n", {"PRINT.Q", tamsu::default_stateline('C', 'B', '2')});
   EXPECT_EQ(r.printed, (std::vector<std::string>{"SMITH C~B2 F", "JONES F~A1 F"}));
 }
 
@@ -126,7 +126,7 @@ TEST(QueueRun, AJResumeGoesOnWithTheFirstUnmarkedEntryAndEndsItsRun) {
   install.write_report("SMITH");
   install.write_report("JONES");
   QueueRun r = run_queue(install, "\xd3MITH\nJONES\nSMITH\n",
-                         {"PRINT.Q", print::default_stateline('J', 'A', '1'), "C:\\BIN\\VELDA.EXE", "SMITH"});
+                         {"PRINT.Q", tamsu::default_stateline('J', 'A', '1'), "C:\\BIN\\VELDA.EXE", "SMITH"});
   EXPECT_EQ(r.printed, (std::vector<std::string>{"JONES J~A1 F", "SMITH F~A1 F"}));
   // In a queue run the resumed job's keys are followed by the two F3 that end it.
   EXPECT_EQ(r.pushed, (std::vector<int>{4, 4}));
@@ -137,7 +137,7 @@ TEST(QueueRun, AJResumeGoesOnWithTheFirstUnmarkedEntryAndEndsItsRun) {
 TEST(QueueRun, WithoutAKeyboardAnEntryNotPrintedMeansExitCode1) {
   TamsuInstall install("queue_headless");
   install.write_report("SMITH");
-  print::RunOptions headless;
+  tamsu::RunOptions headless;
   headless.headless = true;
   install.keys->close_after_script = true;
   QueueRun r = run_queue(install, "SMITH\nMISSING\n", {"PRINT.Q"}, headless);

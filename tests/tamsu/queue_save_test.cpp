@@ -11,17 +11,17 @@
 
 namespace {
 
-using print_test::TamsuInstall;
+using tamsu_test::TamsuInstall;
 
 TEST(QueueSave, StoresTheQStatelineInTheHeader) {
   TamsuInstall install("queue_save");
   install.write_report("SMITH");
-  const std::string q = print::default_stateline('Q', 'A', '2');
+  const std::string q = tamsu::default_stateline('Q', 'A', '2');
   bool saved = false;
-  install.run_tamsu({"SMITH"}, [&](print::PrintContext& ctx) {
-    ctx.hooks.menu_loop = [&](print::PrintContext& c) {
+  install.run_tamsu({"SMITH"}, [&](tamsu::PrintContext& ctx) {
+    ctx.hooks.menu_loop = [&](tamsu::PrintContext& c) {
       c.st.stateline = q;
-      saved = print::save_queued_report(c);
+      saved = tamsu::save_queued_report(c);
     };
   });
   EXPECT_TRUE(saved);
@@ -40,10 +40,10 @@ TEST(QueueSave, AReportHeldByAnotherProgramIsNotSavedOver) {
   std::string prompt;
   install.keys->on_read = [&](long) { prompt = install.keys->row_text(23); };
   install.keys->push_key('A');
-  install.run_tamsu({"SMITH"}, [&](print::PrintContext& ctx) {
-    ctx.hooks.menu_loop = [&](print::PrintContext& c) {
-      c.st.stateline = print::default_stateline('Q', 'A', '1');
-      saved = print::save_queued_report(c);
+  install.run_tamsu({"SMITH"}, [&](tamsu::PrintContext& ctx) {
+    ctx.hooks.menu_loop = [&](tamsu::PrintContext& c) {
+      c.st.stateline = tamsu::default_stateline('Q', 'A', '1');
+      saved = tamsu::save_queued_report(c);
     };
   });
   EXPECT_FALSE(saved);

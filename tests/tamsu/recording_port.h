@@ -11,32 +11,32 @@
 #include "tamsu/output/printer_port.h"
 #include "tamsu_install.h"
 
-namespace print_test {
+namespace tamsu_test {
 
 // Writes "[" and "]" for open and close, the bytes, and "P<n>" per page.
-class RecordingPort : public print::PrinterPort {
+class RecordingPort : public tamsu::PrinterPort {
  public:
-  RecordingPort(print::PrintContext& ctx, std::string& log) : ctx_(ctx), log_(log) {}
+  RecordingPort(tamsu::PrintContext& ctx, std::string& log) : ctx_(ctx), log_(log) {}
   bool is_open() const override { return open_; }
-  print::Fault open() override {
+  tamsu::Fault open() override {
     open_ = true;
     log_ += '[';
     return std::nullopt;
   }
-  print::Fault close() override {
+  tamsu::Fault close() override {
     if (!open_) return std::nullopt;
     open_ = false;
     log_ += ']';
     return std::nullopt;
   }
-  print::Fault run_command(const print::PakCommand& c) override {
-    if (!c.body().empty()) print::docommand(ctx_, c, c.body());
+  tamsu::Fault run_command(const tamsu::PakCommand& c) override {
+    if (!c.body().empty()) tamsu::docommand(ctx_, c, c.body());
     return std::nullopt;
   }
   void write(std::string_view bytes) override { log_ += bytes; }
 
  private:
-  print::PrintContext& ctx_;
+  tamsu::PrintContext& ctx_;
   std::string& log_;
   bool open_ = false;
 };
@@ -68,29 +68,29 @@ inline std::string aligning_pcd(int offset) {
 // (doprint mode -1) and the PCD `pcd`; returns the record. `setup` may change
 // the context first.
 inline std::string run_blocks(TamsuInstall& install, const std::string& blocks, char copies = '1', int config = 1,
-                              const std::function<void(print::PrintContext&)>& setup = {},
-                              const print::RunOptions& options = {}, const std::string& pcd = kFourKinds) {
+                              const std::function<void(tamsu::PrintContext&)>& setup = {},
+                              const tamsu::RunOptions& options = {}, const std::string& pcd = kFourKinds) {
   install.write("PAK/vurl.pcd", pcd);
   install.write("PAK/1025-A.PAK", "V 071387\nT Test\n" + blocks);
   install.write_report("SMITH");
   std::string log;
   install.run_tamsu(
       {"SMITH"},
-      [&](print::PrintContext& ctx) {
+      [&](tamsu::PrintContext& ctx) {
         ctx.hooks.port = std::make_unique<RecordingPort>(ctx, log);
-        ctx.hooks.print_form_page = [&log](print::PrintContext&, int page, int extra) {
+        ctx.hooks.print_form_page = [&log](tamsu::PrintContext&, int page, int extra) {
           log += "P" + std::to_string(page) + (extra ? "+" + std::to_string(extra) : "");
           return true;
         };
-        ctx.hooks.menu_loop = [&](print::PrintContext& x) {
+        ctx.hooks.menu_loop = [&](tamsu::PrintContext& x) {
           x.st.copies_key = copies;
           x.st.cur_config = config;
           if (setup) setup(x);
-          print::doprint(x, x.items[0].path, -1, false, 0, 0);
+          tamsu::doprint(x, x.items[0].path, -1, false, 0, 0);
         };
       },
       options);
   return log;
 }
 
-}  // namespace print_test
+}  // namespace tamsu_test

@@ -7,10 +7,10 @@
 
 namespace {
 
-using print::ReplaceStatus;
+using tamsu::ReplaceStatus;
 
-print::ReplaceValues values(const std::string& report = "SMITH") {
-  print::ReplaceValues v;
+tamsu::ReplaceValues values(const std::string& report = "SMITH") {
+  tamsu::ReplaceValues v;
   v.file = report.substr(0, report.find('.'));
   v.paths = {{"DATPATH", "C:\\DATA\\"},
              {"DEFPATH", "C:\\DEF\\"},
@@ -41,7 +41,7 @@ class Replace : public ::testing::TestWithParam<Case> {};
 
 TEST_P(Replace, GivesItsTextOrItsWarning) {
   const Case& c = GetParam();
-  print::Replaced r = print::replace(c.source, values(c.report), 3, 4);
+  tamsu::Replaced r = tamsu::replace(c.source, values(c.report), 3, 4);
   EXPECT_EQ(r.status, c.status);
   EXPECT_EQ(r.text, c.text);
   EXPECT_EQ(r.warning, c.warning);
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                            "C:\\PAK\\" + std::string(118, 'x'), ""}));
 
 TEST(Replace, ADestinationOf128BytesIsFatal) {
-  print::Replaced r = print::replace("&FILE&", values(), 0, 0, 128);
+  tamsu::Replaced r = tamsu::replace("&FILE&", values(), 0, 0, 128);
   EXPECT_TRUE(r.fatal);
   EXPECT_EQ(r.warning, "replace() hstr[] to small");
 }

@@ -10,7 +10,7 @@
 #include "tamsu/interpreter/print_dialogue.h"
 #include "tamsu/print_context.h"
 
-namespace print_test {
+namespace tamsu_test {
 
 // Answers from scripts, and a record of what was shown and asked.
 struct ScriptedDialogue {
@@ -23,9 +23,9 @@ struct ScriptedDialogue {
   std::vector<std::string> messages;  // the whole text of every box
   int looks = 0;
 
-  void install(print::PrintContext& ctx) {
-    ctx.dialogue = print::PrintDialogue{};
-    print::PrintDialogue& d = ctx.dialogue;
+  void install(tamsu::PrintContext& ctx) {
+    ctx.dialogue = tamsu::PrintDialogue{};
+    tamsu::PrintDialogue& d = ctx.dialogue;
     d.show = [this](int row, int col, std::string_view text, int) {
       shown.push_back(std::to_string(row) + "," + std::to_string(col) + " " + std::string(text));
     };
@@ -50,10 +50,10 @@ struct ScriptedDialogue {
       return retry;
     };
     d.stop_asked = [this] { return looks++ == stop_at_look; };
-    d.message = [this](print::MessageKind, const std::string& text) { messages.push_back(text); };
+    d.message = [this](tamsu::MessageKind, const std::string& text) { messages.push_back(text); };
     d.leave_terminal = [this] { asked.emplace_back("leave"); };
     d.take_terminal = [this] { asked.emplace_back("take"); };
   }
 };
 
-}  // namespace print_test
+}  // namespace tamsu_test

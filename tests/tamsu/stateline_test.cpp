@@ -7,9 +7,9 @@
 
 namespace {
 
-using print::PrintState;
+using tamsu::PrintState;
 
-const std::string kDefault = print::default_stateline('F', 'A', '1');
+const std::string kDefault = tamsu::default_stateline('F', 'A', '1');
 
 // The default stateline with the characters from offset `at` (after the
 // second "~") replaced.
@@ -23,17 +23,17 @@ std::string patched(const std::string& s, size_t at, const std::string& with) {
 TEST(Stateline, DefaultsAreThePartsTexts) {
   EXPECT_EQ(kDefault, "F~A1~0101NF1F01TN0000FFFF~1~130~F000100~FF~01@@@@@@@@@@@@@@@@@@@@@@@@@@~4");
   EXPECT_EQ(kDefault.size(), 73u);
-  EXPECT_EQ(print::default_stateline('F', 'C', '1').substr(0, 4), "F~C1");
+  EXPECT_EQ(tamsu::default_stateline('F', 'C', '1').substr(0, 4), "F~C1");
 }
 
 // A default job starts on the configuration it is given (the installation's
 // start), and every other part of it stays the default's.
 TEST(Stateline, ADefaultStartsOnTheConfigurationGiven) {
   for (int config : {1, 3, 4, 9}) {
-    const std::string s = print::default_stateline('C', 'A', '2', config);
-    EXPECT_EQ(s, patched(print::default_stateline('C', 'A', '2'), 9, "0" + std::to_string(config))) << config;
+    const std::string s = tamsu::default_stateline('C', 'A', '2', config);
+    EXPECT_EQ(s, patched(tamsu::default_stateline('C', 'A', '2'), 9, "0" + std::to_string(config))) << config;
     PrintState st;
-    ASSERT_FALSE(print::get_stateline_data(s, 9, st)) << config;
+    ASSERT_FALSE(tamsu::get_stateline_data(s, 9, st)) << config;
     EXPECT_EQ(st.cur_config, config);
     EXPECT_EQ(st.config_check, 'N') << "configuration checking stays on, so a PAK of other paper moves on";
   }
@@ -50,7 +50,7 @@ class StatelineCheck : public ::testing::TestWithParam<Check> {};
 
 TEST_P(StatelineCheck, PassesOrNamesItsFault) {
   const Check& c = GetParam();
-  print::Fault f = print::ck_stateline(c.line);
+  tamsu::Fault f = tamsu::ck_stateline(c.line);
   if (c.fault.empty())
     EXPECT_FALSE(f) << *f;
   else
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, StatelineCheck,
 
 TEST(Stateline, KKeysAreTheTextBetweenTheFirstTwoSeparators) {
   std::string keys;
-  ASSERT_FALSE(print::stateline_menu_keys("K~B^2~", keys));
+  ASSERT_FALSE(tamsu::stateline_menu_keys("K~B^2~", keys));
   EXPECT_EQ(keys, "B^2");
 }
 
@@ -79,7 +79,7 @@ TEST(Stateline, ParsesEveryField) {
   PrintState st;
   const std::string s = "c~C^3~1A2BIN9d02FF0123FFFF~4~207~T0A0B0C~TT~13ABC@@@@@@@@@@@@@@@@@@@@@@@~4";
   ASSERT_EQ(s.size(), 74u);
-  ASSERT_FALSE(print::get_stateline_data(s, 2, st));
+  ASSERT_FALSE(tamsu::get_stateline_data(s, 2, st));
   EXPECT_EQ(st.menu_item, 'C');
   EXPECT_EQ(st.menu, 2);
   EXPECT_EQ(st.copies_key, '3');
@@ -125,7 +125,7 @@ TEST_P(StatelineRange, ABadValueIsRefusedAndChangesNothing) {
   const std::string s = patched(kDefault, r.at, r.value);
   PrintState st;
   st.cur_block = 7;
-  print::Fault f = print::get_stateline_data(s, 1, st);
+  tamsu::Fault f = tamsu::get_stateline_data(s, 1, st);
   ASSERT_TRUE(f) << s;
   const size_t second = s.find('~', s.find('~') + 1);
   EXPECT_EQ(*f, "get_stateline_data() bad <" + s.substr(second + r.at) + ">");
@@ -144,22 +144,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, StatelineRange,
 TEST(Stateline, BlocksMayBeTheLastOrNone) {
   for (const std::string v : {"68", "FF"}) {
     PrintState st;
-    EXPECT_FALSE(print::get_stateline_data(patched(kDefault, 13, v), 1, st)) << v;
+    EXPECT_FALSE(tamsu::get_stateline_data(patched(kDefault, 13, v), 1, st)) << v;
   }
 }
 
 TEST(Stateline, MenuKeysAreChecked) {
   PrintState st;
-  EXPECT_TRUE(print::get_stateline_data("K" + kDefault, 1, st));
+  EXPECT_TRUE(tamsu::get_stateline_data("K" + kDefault, 1, st));
   // A K stateline skips the count of separators, so a "~" among the page bits reaches the parser.
   std::string k = "K" + kDefault.substr(1);
   k[k.size() - 10] = '~';
-  EXPECT_FALSE(print::ck_stateline(k));
-  EXPECT_TRUE(print::get_stateline_data(k, 1, st));
+  EXPECT_FALSE(tamsu::ck_stateline(k));
+  EXPECT_TRUE(tamsu::get_stateline_data(k, 1, st));
   for (const std::string s : {"F~J1~0101NF1F01TN0000FFFF~1~130~F000100~FF~01@@@@@@@@@@@@@@@@@@@@@@@@@@~4",
                               "F~A0~0101NF1F01TN0000FFFF~1~130~F000100~FF~01@@@@@@@@@@@@@@@@@@@@@@@@@@~4",
                               "F~AX1~0101NF1F01TN0000FFFF~1~130~F000100~FF~01@@@@@@@@@@@@@@@@@@@@@@@@@@~4"})
-    EXPECT_TRUE(print::get_stateline_data(s, 1, st)) << s;
+    EXPECT_TRUE(tamsu::get_stateline_data(s, 1, st)) << s;
 }
 
 TEST(Stateline, ABuiltJStatelineReadsBackTheSameState) {
@@ -178,10 +178,10 @@ TEST(Stateline, ABuiltJStatelineReadsBackTheSameState) {
   st.page_set = 1;
   st.page_screen = 2;
   st.page_bits[1] = 'B';
-  ASSERT_FALSE(print::build_stateline(st, 'J'));
+  ASSERT_FALSE(tamsu::build_stateline(st, 'J'));
   EXPECT_EQ(st.stateline, "J~B^2~0000NF1d02TN6821FFFF~1~130~T030205~FF~12@B@@@@@@@@@@@@@@@@@@@@@@@@~4");
   PrintState back;
-  ASSERT_FALSE(print::get_stateline_data(st.stateline, 2, back));
+  ASSERT_FALSE(tamsu::get_stateline_data(st.stateline, 2, back));
   EXPECT_EQ(back.menu, 2);
   EXPECT_EQ(back.cur_block, 104);
   EXPECT_EQ(back.cur_command, 33);
@@ -192,10 +192,10 @@ TEST(Stateline, ABuiltJStatelineReadsBackTheSameState) {
 TEST(Stateline, BuildRefusesWhatItCannotWrite) {
   PrintState st;
   st.menu = 3;
-  EXPECT_EQ(print::build_stateline(st, 'J').value_or(""), "build_stateline() st.menu bad");
+  EXPECT_EQ(tamsu::build_stateline(st, 'J').value_or(""), "build_stateline() st.menu bad");
   st.menu = 1;
   st.cur_command = -1;
-  EXPECT_EQ(print::build_stateline(st, 'J').value_or(""), "to_hex()");
+  EXPECT_EQ(tamsu::build_stateline(st, 'J').value_or(""), "to_hex()");
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include "tamsu/print_context.h"
 #include "tamsu/print_main.h"
 
-namespace print_test {
+namespace tamsu_test {
 
 // One text printer to a file: configuration 1, paper 0, kind 0.
 inline const char* kPcd =
@@ -68,15 +68,15 @@ struct TamsuInstall : velda_test::ProgramInstall {
   }
 
   // Runs TAMSU with the call points that `setup` fills after the defaults.
-  int run_tamsu(const std::vector<std::string>& args, const std::function<void(print::PrintContext&)>& setup = {},
-                print::RunOptions options = {}) {
+  int run_tamsu(const std::vector<std::string>& args, const std::function<void(tamsu::PrintContext&)>& setup = {},
+                tamsu::RunOptions options = {}) {
     return run(
         [&](frame::Program& p, const std::vector<std::string>& a) {
-          print::PrintContext ctx(p);
+          tamsu::PrintContext ctx(p);
           ctx.options = options;
-          print::install_default_hooks(ctx);
+          tamsu::install_default_hooks(ctx);
           if (setup) setup(ctx);
-          print::tamsu_main(ctx, a);
+          tamsu::tamsu_main(ctx, a);
         },
         args);
   }
@@ -97,4 +97,4 @@ struct TamsuInstall : velda_test::ProgramInstall {
   platform::DosFs fs;
 };
 
-}  // namespace print_test
+}  // namespace tamsu_test

@@ -4,7 +4,7 @@
 #include "tamsu/menus/messages.h"
 #include "tamsu/queue/stateline.h"
 
-namespace print {
+namespace tamsu {
 
 std::string resume_command(const PrintContext& ctx) {
   std::string s = "TAMSU.exe " + (ctx.queue_run ? ctx.queue_name : ctx.report_name) + " " + ctx.st.stateline;
@@ -32,4 +32,4 @@ bool chain_out(PrintContext& ctx, std::string_view command) {
   frame::exit_program(program, 0, "");
 }
 
-}  // namespace print
+}  // namespace tamsu

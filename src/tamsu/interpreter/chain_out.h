@@ -6,7 +6,7 @@
 
 #include "tamsu/print_context.h"
 
-namespace print {
+namespace tamsu {
 
 // The command that starts TAMSU again on the job: "TAMSU.exe NAME STATELINE WAYBACK".
 std::string resume_command(const PrintContext& ctx);
@@ -16,4 +16,4 @@ std::string resume_command(const PrintContext& ctx);
 // "Command too long for the launcher" is shown and false comes back: the job stops.
 bool chain_out(PrintContext& ctx, std::string_view command);
 
-}  // namespace print
+}  // namespace tamsu

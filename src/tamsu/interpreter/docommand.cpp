@@ -19,7 +19,7 @@
 #include "tamsu/pak/pak_setup.h"
 #include "tamsu/pak/text_case.h"
 
-namespace print {
+namespace tamsu {
 
 namespace {
 
@@ -374,4 +374,4 @@ ReplaceValues shell_quoted(const PrintContext& ctx, const ReplaceValues& values)
   return v;
 }
 
-}  // namespace print
+}  // namespace tamsu

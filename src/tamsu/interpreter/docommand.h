@@ -8,7 +8,7 @@
 #include "tamsu/pak/pak_loader.h"
 #include "tamsu/print_context.h"
 
-namespace print {
+namespace tamsu {
 
 // prtopen / prtclose through the printer port; a fault ends TAMSU.
 void port_open(PrintContext& ctx);
@@ -42,4 +42,4 @@ struct ReplaceValues;
 ReplaceValues shell_quoted(const PrintContext& ctx, const ReplaceValues& values);
 std::string single_quoted(std::string_view text);
 
-}  // namespace print
+}  // namespace tamsu

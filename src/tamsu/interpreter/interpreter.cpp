@@ -13,7 +13,7 @@
 #include "tamsu/queue/queue_save.h"
 #include "tamsu/queue/stateline.h"
 
-namespace print {
+namespace tamsu {
 
 namespace {
 
@@ -355,4 +355,4 @@ int run_job(PrintContext& ctx, int row, int col, const std::string& pak_path, in
   return result;
 }
 
-}  // namespace print
+}  // namespace tamsu

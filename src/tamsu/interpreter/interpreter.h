@@ -5,7 +5,7 @@
 
 #include "tamsu/print_context.h"
 
-namespace print {
+namespace tamsu {
 
 // mode 0: load only; n > 0: run block n-1 of the loaded PAK; -1: load and run
 // every block; -2: run every block of the loaded PAK.
@@ -20,4 +20,4 @@ void fit_config(PrintContext& ctx, const PakBlock& block);
 
 bool queuing_on(const PrintContext& ctx);
 
-}  // namespace print
+}  // namespace tamsu

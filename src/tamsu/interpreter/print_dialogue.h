@@ -12,7 +12,7 @@
 
 #include "platform/key_codes.h"
 
-namespace print {
+namespace tamsu {
 
 enum class MessageKind { warning, error, info };
 
@@ -55,4 +55,4 @@ struct PrintDialogue {
   std::function<void()> leave_terminal = [] {}, take_terminal = [] {};
 };
 
-}  // namespace print
+}  // namespace tamsu

@@ -10,7 +10,7 @@
 #include "tamsu/pak/text_case.h"
 #include "tamsu/queue/stateline.h"
 
-namespace print {
+namespace tamsu {
 
 namespace {
 
@@ -128,4 +128,4 @@ void print_report(PrintContext& ctx, const std::vector<std::string>& args) {
   ctx.pak = {};
 }
 
-}  // namespace print
+}  // namespace tamsu

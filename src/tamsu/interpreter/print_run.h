@@ -7,7 +7,7 @@
 
 #include "tamsu/print_context.h"
 
-namespace print {
+namespace tamsu {
 
 void print_report(PrintContext& ctx, const std::vector<std::string>& args);
 
@@ -17,4 +17,4 @@ void checked_stateline(PrintContext& ctx, const std::string& s);
 void push_stateline_keys(PrintContext& ctx, const std::string& s);
 void load_stateline(PrintContext& ctx, const std::string& s);
 
-}  // namespace print
+}  // namespace tamsu

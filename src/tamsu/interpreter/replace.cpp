@@ -6,7 +6,7 @@
 
 #include "tamsu/pak/text_case.h"
 
-namespace print {
+namespace tamsu {
 
 const std::array<std::string_view, 9> kPhotoTokens = {"PHOTO1",   "PHOTO2",   "PHOTO3",   "PHOTOBG1", "PHOTOBG2",
                                                       "PHOTOBG3", "PHOTOFG1", "PHOTOFG2", "PHOTOFG3"};
@@ -148,4 +148,4 @@ Replaced replace(std::string_view source, const ReplaceValues& v, int block, int
   return r;
 }
 
-}  // namespace print
+}  // namespace tamsu

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace print {
+namespace tamsu {
 
 inline constexpr size_t kReplaceSize = 127;
 
@@ -43,4 +43,4 @@ Replaced replace(std::string_view source, const ReplaceValues& v, int block, int
 // The photo token names the hard replace knows.
 extern const std::array<std::string_view, 9> kPhotoTokens;
 
-}  // namespace print
+}  // namespace tamsu

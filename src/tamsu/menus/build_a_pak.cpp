@@ -9,7 +9,7 @@
 #include "tamsu/menus/messages.h"
 #include "tamsu/pak/pak_setup.h"
 
-namespace print {
+namespace tamsu {
 
 namespace {
 
@@ -227,4 +227,4 @@ char build_a_pak(PrintContext& ctx, const std::vector<bool>& to_print) {
   return target;
 }
 
-}  // namespace print
+}  // namespace tamsu

@@ -11,7 +11,7 @@
 #include "tamsu/pak/pak_loader.h"
 #include "tamsu/print_context.h"
 
-namespace print {
+namespace tamsu {
 
 inline constexpr size_t kCustomTitleMax = 40;
 
@@ -32,4 +32,4 @@ Fault write_custom_pak(const platform::DosFs& fs, std::string_view dos_path, std
 // Returns the target letter A-I, or 0 when nothing was built.
 char build_a_pak(PrintContext& ctx, const std::vector<bool>& to_print);
 
-}  // namespace print
+}  // namespace tamsu

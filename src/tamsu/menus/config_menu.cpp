@@ -11,7 +11,7 @@
 #include "tamsu/pak/pak_setup.h"
 #include "tamsu/pak/text_case.h"
 
-namespace print {
+namespace tamsu {
 
 namespace {
 
@@ -95,4 +95,4 @@ uint16_t config_menu(PrintContext& ctx, uint16_t first_key, bool from_main) {
   }
 }
 
-}  // namespace print
+}  // namespace tamsu

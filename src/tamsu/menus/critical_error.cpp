@@ -10,7 +10,7 @@
 #include "console/windows.h"
 #include "runtime/program.h"
 
-namespace print {
+namespace tamsu {
 
 namespace {
 
@@ -91,4 +91,4 @@ char critical_error_box(PrintContext& ctx, int err, std::string_view device, boo
   }
 }
 
-}  // namespace print
+}  // namespace tamsu

@@ -5,7 +5,7 @@
 
 #include "tamsu/print_context.h"
 
-namespace print {
+namespace tamsu {
 
 // The DOS critical error code of an errno: 0 write-protected, 10 write fault,
 // 12 general failure.
@@ -15,4 +15,4 @@ std::string_view critical_error_name(int code);
 // 'R' or 'F'. Without a keyboard: 'F'. device: the DOS device or file name.
 char critical_error_box(PrintContext& ctx, int err, std::string_view device, bool character_device);
 
-}  // namespace print
+}  // namespace tamsu

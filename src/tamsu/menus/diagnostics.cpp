@@ -18,7 +18,7 @@
 #include "tamsu/pak/pak_setup.h"
 #include "tamsu/pak/text_case.h"
 
-namespace print {
+namespace tamsu {
 
 const uint8_t kDiagnosticColours[3][16] = {
     {0x0c, 0x0e, 0x60, 0x0c, 0x0b, 0x30, 0x02, 0x0a, 0x70, 0x4e, 0xce, 0x07, 0x5a, 0x5a, 0x00, 0x5a},
@@ -281,4 +281,4 @@ void exit_check(PrintContext& ctx) {
   wait_any_key(ctx);
 }
 
-}  // namespace print
+}  // namespace tamsu

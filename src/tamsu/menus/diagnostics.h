@@ -5,7 +5,7 @@
 
 #include "tamsu/print_context.h"
 
-namespace print {
+namespace tamsu {
 
 // stage_f, queue_f, order_f and spawn_f to upper case, copies_f N.
 void unlock_settings(PrintState& st);
@@ -34,4 +34,4 @@ void exit_check(PrintContext& ctx);
 // The colour tables of Alt-1, Alt-2 and Alt-3.
 extern const uint8_t kDiagnosticColours[3][16];
 
-}  // namespace print
+}  // namespace tamsu

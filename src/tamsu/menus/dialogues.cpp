@@ -11,7 +11,7 @@
 #include "tamsu/menus/print_menus.h"
 #include "tamsu/print_context.h"
 
-namespace print {
+namespace tamsu {
 
 namespace {
 
@@ -72,4 +72,4 @@ void install_headless_dialogue(PrintContext& ctx) {
   ctx.dialogue.key = [&ctx] { return ctx.con().top < 0 ? uint16_t{key::Enter} : console::get_key(ctx.con()); };
 }
 
-}  // namespace print
+}  // namespace tamsu

@@ -1,6 +1,6 @@
 #pragma once
 // The two dialogues of the interpreter: TAMSU's screen and keyboard, and none.
-namespace print {
+namespace tamsu {
 
 struct PrintContext;
 
@@ -10,4 +10,4 @@ void install_screen_dialogue(PrintContext& ctx);
 // keys a stateline pushed first.
 void install_headless_dialogue(PrintContext& ctx);
 
-}  // namespace print
+}  // namespace tamsu

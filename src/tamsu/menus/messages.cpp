@@ -7,7 +7,7 @@
 #include "console/windows.h"
 #include "platform/key_codes.h"
 
-namespace print {
+namespace tamsu {
 
 namespace {
 
@@ -199,4 +199,4 @@ void print_text_on_screen(PrintContext& ctx, std::string_view text) {
   console::set_cursor(con, at.row, at.col);
 }
 
-}  // namespace print
+}  // namespace tamsu

@@ -8,7 +8,7 @@
 #include "tamsu/pak/pak_reader.h"
 #include "tamsu/print_context.h"
 
-namespace print {
+namespace tamsu {
 
 inline constexpr size_t kMessageMax = 300;
 inline constexpr int kBoxWidth = 68;
@@ -50,4 +50,4 @@ void print_text(PrintContext& ctx, std::string_view text);
 // The screen dialogue's listing.
 void print_text_on_screen(PrintContext& ctx, std::string_view text);
 
-}  // namespace print
+}  // namespace tamsu

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace print {
+namespace tamsu {
 
 namespace {
 
@@ -98,4 +98,4 @@ std::vector<bool> to_print_marks(const PageMenu& m) {
   return out;
 }
 
-}  // namespace print
+}  // namespace tamsu

@@ -6,7 +6,7 @@
 
 #include "tamsu/pak/pak_loader.h"
 
-namespace print {
+namespace tamsu {
 
 struct PageEntry {
   char letter = 0;  // 0 for a hidden block
@@ -42,4 +42,4 @@ void apply_page_bits(PageMenu& m, const std::string& bits);
 // The to-print mark of every block, in table order.
 std::vector<bool> to_print_marks(const PageMenu& m);
 
-}  // namespace print
+}  // namespace tamsu

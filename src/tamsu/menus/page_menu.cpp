@@ -14,7 +14,7 @@
 #include "tamsu/pak/pak_setup.h"
 #include "tamsu/pak/text_case.h"
 
-namespace print {
+namespace tamsu {
 
 namespace {
 
@@ -215,4 +215,4 @@ uint16_t dopmenu2(PrintContext& ctx) {
   }
 }
 
-}  // namespace print
+}  // namespace tamsu

@@ -6,10 +6,10 @@
 #include "tamsu/menus/page_list.h"
 #include "tamsu/print_context.h"
 
-namespace print {
+namespace tamsu {
 
 // `dopmenu2`: the menu for item B (pages of the A PAK) or D (of the C PAK).
 // ESC, or F3 when the user ends the print run.
 uint16_t dopmenu2(PrintContext& ctx);
 
-}  // namespace print
+}  // namespace tamsu

@@ -15,7 +15,7 @@
 #include "tamsu/pak/pak_setup.h"
 #include "tamsu/pak/text_case.h"
 
-namespace print {
+namespace tamsu {
 
 namespace {
 
@@ -291,4 +291,4 @@ void main_menu(PrintContext& ctx) {
   }
 }
 
-}  // namespace print
+}  // namespace tamsu

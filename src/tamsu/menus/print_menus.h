@@ -7,7 +7,7 @@
 
 #include "tamsu/print_context.h"
 
-namespace print {
+namespace tamsu {
 
 inline constexpr const char* kReleaseText = "1.63.??";
 
@@ -42,4 +42,4 @@ void print_item(PrintContext& ctx, char copies);
 // when the user ends the print run.
 uint16_t config_menu(PrintContext& ctx, uint16_t first_key, bool from_main);
 
-}  // namespace print
+}  // namespace tamsu

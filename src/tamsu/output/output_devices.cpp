@@ -18,7 +18,7 @@
 #include "tamsu/pages/report_heading.h"
 #include "tamsu/pak/text_case.h"
 
-namespace print {
+namespace tamsu {
 
 namespace {
 
@@ -289,4 +289,4 @@ Fault DevicePrinter::run_command(const PakCommand& command) {
 
 void DevicePrinter::show_printer() { show_top_line(ctx_); }
 
-}  // namespace print
+}  // namespace tamsu

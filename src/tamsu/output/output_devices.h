@@ -14,7 +14,7 @@
 #include "tamsu/output/postscript_document.h"
 #include "tamsu/print_context.h"
 
-namespace print {
+namespace tamsu {
 
 // True for the eight DOS character device names (a trailing ':' allowed).
 bool is_device_name(std::string_view name, std::string* canonical = nullptr);
@@ -69,4 +69,4 @@ class DevicePrinter : public PrinterPort {
   std::vector<BlockStart> block_starts_;  // where in job_ each PAK block's pages begin
 };
 
-}  // namespace print
+}  // namespace tamsu

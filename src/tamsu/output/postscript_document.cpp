@@ -7,7 +7,7 @@
 #include "tamsu/pages/page_maps.h"
 #include "tamsu/pages/postscript_string.h"
 
-namespace print {
+namespace tamsu {
 
 namespace {
 
@@ -235,4 +235,4 @@ std::string text_pages_postscript(std::string_view text, const DocumentInfo& inf
   return document({prolog}, "", pages, page_at, copy_starts, blocks, info);
 }
 
-}  // namespace print
+}  // namespace tamsu

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace print {
+namespace tamsu {
 
 // What the document says of itself, as CP437 texts of the report.
 struct DocumentInfo {
@@ -45,4 +45,4 @@ std::string text_pages_postscript(std::string_view text, const DocumentInfo& inf
                                   const std::vector<size_t>& copy_starts = {},
                                   const std::vector<BlockStart>& blocks = {});
 
-}  // namespace print
+}  // namespace tamsu

@@ -6,7 +6,7 @@
 
 #include "tamsu/fault.h"
 
-namespace print {
+namespace tamsu {
 
 struct PakCommand;
 
@@ -52,4 +52,4 @@ class NoPrinter : public PrinterPort {
   bool open_ = false;
 };
 
-}  // namespace print
+}  // namespace tamsu

@@ -5,7 +5,7 @@
 #include "tamsu/pages/attached_page.h"
 #include "tamsu/pages/postscript_string.h"
 
-namespace print {
+namespace tamsu {
 
 namespace {
 
@@ -118,4 +118,4 @@ bool print_addendum(PrintContext& ctx, int extra_left) {
   return printer.finish();
 }
 
-}  // namespace print
+}  // namespace tamsu

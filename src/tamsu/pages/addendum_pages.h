@@ -9,7 +9,7 @@
 
 #include "tamsu/print_context.h"
 
-namespace print {
+namespace tamsu {
 
 struct PrintedSection {
   std::string heading;             // "Legal Description"; "Addendum" for the two free sections
@@ -22,4 +22,4 @@ std::vector<PrintedSection> printed_sections(const PrintContext& ctx);
 // The P command of the addendum; false when the stop key ended it.
 bool print_addendum(PrintContext& ctx, int extra_left);
 
-}  // namespace print
+}  // namespace tamsu

@@ -9,7 +9,7 @@
 #include "tamsu/pages/print_page.h"
 #include "tamsu/pak/pak_setup.h"
 
-namespace print {
+namespace tamsu {
 
 namespace {
 
@@ -63,4 +63,4 @@ void print_text_line(PrintContext& ctx, std::string_view line) {
   out.line_feed();
 }
 
-}  // namespace print
+}  // namespace tamsu

@@ -9,7 +9,7 @@
 #include "tamsu/pages/page_image.h"
 #include "tamsu/print_context.h"
 
-namespace print {
+namespace tamsu {
 
 inline constexpr int kAddendumHeadMap = 3;
 inline constexpr int kPhotoHeadMap = 4;
@@ -33,4 +33,4 @@ bool print_attached_page(PrintContext& ctx, AttachedPage& page, int extra_left);
 // A line of text to the printer, ended by its line feed (text jobs).
 void print_text_line(PrintContext& ctx, std::string_view line);
 
-}  // namespace print
+}  // namespace tamsu

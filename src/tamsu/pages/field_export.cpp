@@ -6,7 +6,7 @@
 #include "platform/safe_writer.h"
 #include "report/report_file.h"
 
-namespace print {
+namespace tamsu {
 namespace {
 
 std::string trimmed(std::string_view s) {
@@ -178,4 +178,4 @@ bool write_photo_export(const platform::DosFs& fs, std::string_view report_path,
                            photo_export_lines(src, photo_page));
 }
 
-}  // namespace print
+}  // namespace tamsu

@@ -9,7 +9,7 @@
 #include "form/field_values.h"
 #include "platform/dosfs.h"
 
-namespace print {
+namespace tamsu {
 
 inline constexpr int kFieldExportLines = 195;
 inline constexpr int kPhotoExportLines = 135;
@@ -34,4 +34,4 @@ bool write_photo_export(const platform::DosFs& fs, std::string_view report_path,
 // with blanks between them cut to its last comma.
 std::string tidy(std::string_view text);
 
-}  // namespace print
+}  // namespace tamsu

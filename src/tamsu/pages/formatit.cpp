@@ -7,7 +7,7 @@
 #include "console/number_format.h"
 #include "tamsu/pak/text_case.h"
 
-namespace print {
+namespace tamsu {
 namespace {
 
 std::string_view trim_left(std::string_view s) {
@@ -150,4 +150,4 @@ std::string formatit(const MapContext& ctx, std::string_view value, int format, 
   }
 }
 
-}  // namespace print
+}  // namespace tamsu

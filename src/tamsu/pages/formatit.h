@@ -8,7 +8,7 @@
 #include "form/field_values.h"
 #include "form/screen_records.h"
 
-namespace print {
+namespace tamsu {
 
 // What formatting needs besides the value: the report (formats 56 and 57 look
 // at other fields), the settings (zero texts, upper case) and the printer's check character.
@@ -27,4 +27,4 @@ std::string formatit(const MapContext& ctx, std::string_view value, int format, 
 std::optional<std::string> with_thousands(const MapContext& ctx, std::string_view value, const form::FieldRecord& field,
                                           int width);
 
-}  // namespace print
+}  // namespace tamsu

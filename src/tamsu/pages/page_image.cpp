@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-namespace print {
+namespace tamsu {
 
 void PageImage::clear() {
   for (auto& row : cells) {
@@ -54,4 +54,4 @@ std::optional<std::string> mapstring(PageImage& image, int row, int col, std::st
   return std::nullopt;
 }
 
-}  // namespace print
+}  // namespace tamsu

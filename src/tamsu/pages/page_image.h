@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace print {
+namespace tamsu {
 
 inline constexpr int kImageRows = 85;  // rows 0-84
 inline constexpr int kImageRowBytes = 105;
@@ -34,4 +34,4 @@ struct PageImage {
 // image gives the fatal message "mapstring(row=%d col=%d flen=%d)" and writes nothing.
 std::optional<std::string> mapstring(PageImage& image, int row, int col, std::string_view text, int width);
 
-}  // namespace print
+}  // namespace tamsu

@@ -3,7 +3,7 @@
 #include "tamsu/menus/messages.h"
 #include "tamsu/pages/page_mapping.h"
 
-namespace print {
+namespace tamsu {
 
 PagePrinter page_printer(const PrintContext& ctx, int page, int extra_left) {
   PagePrinter p;
@@ -27,4 +27,4 @@ bool print_form_page(PrintContext& ctx, PageImage& image, int page, int extra_le
   return print_page(image, page_printer(ctx, page, extra_left), out);
 }
 
-}  // namespace print
+}  // namespace tamsu

@@ -8,7 +8,7 @@
 #include "tamsu/pages/print_page.h"
 #include "tamsu/print_context.h"
 
-namespace print {
+namespace tamsu {
 
 // The print_page settings of the current printer for page p.
 PagePrinter page_printer(const PrintContext& ctx, int page, int extra_left);
@@ -21,4 +21,4 @@ PageOutput printer_output(PrintContext& ctx, std::function<void(std::string_view
 // blank; a record outside the image ends TAMSU. False when the stop key ended the page.
 bool print_form_page(PrintContext& ctx, PageImage& image, int page, int extra_left, const PageOutput& out);
 
-}  // namespace print
+}  // namespace tamsu

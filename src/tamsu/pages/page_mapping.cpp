@@ -2,7 +2,7 @@
 
 #include "form/screen_directory.h"
 
-namespace print {
+namespace tamsu {
 namespace {
 
 bool numeric_type(int type) { return type == 5 || type == 6 || type == 9 || type == 13; }
@@ -72,4 +72,4 @@ MapResult mappage(PageImage& image, const MapContext& ctx, int page) {
   return mappage(image, ctx, page, page >= 1 && page <= kMaxPages ? builtin_page_map(page) : std::span<const FField>{});
 }
 
-}  // namespace print
+}  // namespace tamsu

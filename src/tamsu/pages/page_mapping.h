@@ -8,7 +8,7 @@
 #include "tamsu/pages/page_image.h"
 #include "tamsu/pages/page_maps.h"
 
-namespace print {
+namespace tamsu {
 
 struct MapResult {
   std::string warning;  // "mappage() page[%d] not defined"
@@ -25,4 +25,4 @@ MapResult mappage(PageImage& image, const MapContext& ctx, int page, std::span<c
 // records after it. The fatal message when a record lies outside the image.
 std::optional<std::string> map_record(PageImage& image, const MapContext& ctx, std::span<const FField> map, size_t i);
 
-}  // namespace print
+}  // namespace tamsu

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace print {
+namespace tamsu {
 
 int last_map_row(std::span<const FField> map) {
   int last = 0;
@@ -13,4 +13,4 @@ int last_map_row(std::span<const FField> map) {
   return last;
 }
 
-}  // namespace print
+}  // namespace tamsu

@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-namespace print {
+namespace tamsu {
 
 inline constexpr int kFormatUnchanged = 0;
 inline constexpr int kFormatSkipped = 1;
@@ -33,4 +33,4 @@ std::string_view shared_prolog();
 // The highest row any record of the map uses (0 for an empty map).
 int last_map_row(std::span<const FField> map);
 
-}  // namespace print
+}  // namespace tamsu

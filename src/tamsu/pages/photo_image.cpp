@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace print {
+namespace tamsu {
 
 namespace {
 
@@ -111,4 +111,4 @@ PhotoRead read_png(std::string_view b) {
   return {PhotoImage{width, height, paint(width, height, "DeviceRGB", "0 1 0 1 0 1", "FlateDecode", packed)}, ""};
 }
 
-}  // namespace print
+}  // namespace tamsu

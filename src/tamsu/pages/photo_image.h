@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace print {
+namespace tamsu {
 
 struct PhotoImage {
   int width = 0;  // pixels
@@ -22,4 +22,4 @@ struct PhotoRead {
 PhotoRead read_jpeg(std::string_view bytes);
 PhotoRead read_png(std::string_view bytes);
 
-}  // namespace print
+}  // namespace tamsu

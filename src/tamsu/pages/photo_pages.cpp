@@ -9,7 +9,7 @@
 #include "tamsu/pages/photo_image.h"
 #include "tamsu/pages/postscript_string.h"
 
-namespace print {
+namespace tamsu {
 
 namespace {
 
@@ -162,4 +162,4 @@ bool print_photo_pages(PrintContext& ctx, int extra_left) {
   return true;
 }
 
-}  // namespace print
+}  // namespace tamsu

@@ -9,7 +9,7 @@
 
 #include "tamsu/print_context.h"
 
-namespace print {
+namespace tamsu {
 
 inline constexpr int kPhotoPages = 3;
 inline constexpr int kPhotosPerPage = 3;
@@ -35,4 +35,4 @@ bool has_content(const PhotoPage& page);
 // The P command of the photo pages; false when the stop key ended it.
 bool print_photo_pages(PrintContext& ctx, int extra_left);
 
-}  // namespace print
+}  // namespace tamsu

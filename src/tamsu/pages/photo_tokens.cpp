@@ -4,7 +4,7 @@
 
 #include "tamsu/interpreter/replace.h"
 
-namespace print {
+namespace tamsu {
 namespace {
 
 bool marked(const form::FieldValues& values, int n, int field) {
@@ -53,4 +53,4 @@ std::string photo_token_value(const form::FieldValues& values, std::string_view 
   return photo_flag(values, n, export_written);
 }
 
-}  // namespace print
+}  // namespace tamsu

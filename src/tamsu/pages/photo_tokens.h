@@ -5,7 +5,7 @@
 
 #include "form/field_values.h"
 
-namespace print {
+namespace tamsu {
 
 // "PHOTOBGn" and "PHOTOFGn" of photo page n (1-3).
 std::string photo_background(const form::FieldValues& values, int n);
@@ -21,4 +21,4 @@ int photo_token_page(std::string_view name);
 // export file was written.
 std::string photo_token_value(const form::FieldValues& values, std::string_view name, bool export_written);
 
-}  // namespace print
+}  // namespace tamsu

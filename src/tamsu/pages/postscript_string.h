@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace print {
+namespace tamsu {
 
 inline std::string ps_string(std::string_view text) {
   std::string out = "(";
@@ -25,4 +25,4 @@ inline std::string ps_string(std::string_view text) {
   return out + ")";
 }
 
-}  // namespace print
+}  // namespace tamsu

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-namespace print {
+namespace tamsu {
 
 bool print_page(const PageImage& image, const PagePrinter& printer, const PageOutput& out) {
   const int margin = std::max(0, printer.left_offset + (printer.print_layout & 0x0F) + printer.extra_left);
@@ -27,4 +27,4 @@ bool print_page(const PageImage& image, const PagePrinter& printer, const PageOu
   return true;
 }
 
-}  // namespace print
+}  // namespace tamsu

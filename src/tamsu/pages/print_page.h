@@ -7,7 +7,7 @@
 
 #include "tamsu/pages/page_image.h"
 
-namespace print {
+namespace tamsu {
 
 struct PageOutput {
   std::function<bool()> stop_requested;         // the stop-printing test
@@ -26,4 +26,4 @@ struct PagePrinter {
 // False when the stop test ended the page early.
 bool print_page(const PageImage& image, const PagePrinter& printer, const PageOutput& out);
 
-}  // namespace print
+}  // namespace tamsu

@@ -2,7 +2,7 @@
 
 #include "console/text_utils.h"
 
-namespace print {
+namespace tamsu {
 
 namespace {
 
@@ -31,4 +31,4 @@ ReportHeading report_heading(const form::FieldValues& values) {
   return h;
 }
 
-}  // namespace print
+}  // namespace tamsu

@@ -6,7 +6,7 @@
 
 #include "form/field_values.h"
 
-namespace print {
+namespace tamsu {
 
 struct ReportHeading {
   std::string file_number;  // A-1-1
@@ -17,4 +17,4 @@ struct ReportHeading {
 
 ReportHeading report_heading(const form::FieldValues& values);
 
-}  // namespace print
+}  // namespace tamsu

@@ -5,7 +5,7 @@
 
 #include "tamsu/pak/text_case.h"
 
-namespace print {
+namespace tamsu {
 
 namespace {
 
@@ -104,4 +104,4 @@ Parsed<PakTitle> read_pak_title(std::string_view bytes, int kinds, int feeds) {
   return out;
 }
 
-}  // namespace print
+}  // namespace tamsu

@@ -8,7 +8,7 @@
 
 #include "tamsu/pak/pak_reader.h"
 
-namespace print {
+namespace tamsu {
 
 inline constexpr int kMaxBlocks = 105;
 inline constexpr int kMaxCommands = 34;
@@ -58,4 +58,4 @@ bool set_pakorder(Pak& pak, char order_f);
 // The title line and the final paper type of the first block.
 Parsed<PakTitle> read_pak_title(std::string_view bytes, int kinds, int feeds);
 
-}  // namespace print
+}  // namespace tamsu

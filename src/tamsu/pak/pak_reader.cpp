@@ -4,7 +4,7 @@
 
 #include "tamsu/pak/text_case.h"
 
-namespace print {
+namespace tamsu {
 
 const std::vector<std::string_view> kAcceptedVersions = {"??????", "071387", "091687", "092687", "100787", "110787"};
 
@@ -259,4 +259,4 @@ void LineReader::check_version() {
   throw ParseFailure{{ParseCode::wrong_version, line_, true}};
 }
 
-}  // namespace print
+}  // namespace tamsu

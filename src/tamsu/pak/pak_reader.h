@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace print {
+namespace tamsu {
 
 enum class ParseCode {
   premature_eof = 1,
@@ -93,4 +93,4 @@ class LineReader {
   int kinds_, feeds_;
 };
 
-}  // namespace print
+}  // namespace tamsu

@@ -12,7 +12,7 @@
 #include "tamsu/pages/field_export.h"
 #include "tamsu/pages/photo_tokens.h"
 
-namespace print {
+namespace tamsu {
 
 namespace {
 
@@ -188,4 +188,4 @@ void load_printer(PrintContext& ctx, int n) {
   ctx.printer = std::move(*p.value);
 }
 
-}  // namespace print
+}  // namespace tamsu

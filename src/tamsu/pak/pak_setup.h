@@ -8,7 +8,7 @@
 #include "tamsu/interpreter/replace.h"
 #include "tamsu/print_context.h"
 
-namespace print {
+namespace tamsu {
 
 inline constexpr std::string_view kFormBase = "1025";
 
@@ -24,4 +24,4 @@ void load_printer(PrintContext& ctx, int n);
 // The values of the replacement tokens for the current report and printer.
 ReplaceValues replace_values(const PrintContext& ctx);
 
-}  // namespace print
+}  // namespace tamsu

@@ -4,7 +4,7 @@
 
 #include "tamsu/pak/text_case.h"
 
-namespace print {
+namespace tamsu {
 
 namespace {
 
@@ -234,4 +234,4 @@ bool printer_order(PrintState& st, const PrinterDef& printer, int action, char& 
   return true;
 }
 
-}  // namespace print
+}  // namespace tamsu

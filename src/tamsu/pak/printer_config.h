@@ -12,7 +12,7 @@
 #include "tamsu/print_state.h"
 #include "tamsu/queue/stateline.h"
 
-namespace print {
+namespace tamsu {
 
 inline constexpr std::string_view kPcdName = "vurl.pcd";
 inline constexpr int kConfigs = 5;
@@ -84,4 +84,4 @@ Fault config_ok(PrintState& st, const PcdHeader& pcd, const PakBlock& block, Con
 // page-mode printer's pos_mark_cmd. True when order_f changed.
 bool printer_order(PrintState& st, const PrinterDef& printer, int action, char& remembered);
 
-}  // namespace print
+}  // namespace tamsu

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace print {
+namespace tamsu {
 
 inline char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 inline char lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
@@ -19,4 +19,4 @@ inline std::string upper(std::string_view s) {
 
 inline bool locked(char flag) { return std::islower(static_cast<unsigned char>(flag)) != 0; }
 
-}  // namespace print
+}  // namespace tamsu

@@ -6,7 +6,7 @@
 #include "tamsu/menus/messages.h"
 #include "tamsu/print_main.h"
 
-namespace print {
+namespace tamsu {
 
 namespace {
 
@@ -80,4 +80,4 @@ void run_queue(PrintContext& ctx, const std::string& queue_name, const std::stri
   ctx.queue_run = false;
 }
 
-}  // namespace print
+}  // namespace tamsu

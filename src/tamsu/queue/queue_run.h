@@ -7,7 +7,7 @@
 
 #include "tamsu/print_context.h"
 
-namespace print {
+namespace tamsu {
 
 inline constexpr size_t kQueueLineMax = 98;
 inline constexpr unsigned char kDoneMark = 0x80;
@@ -26,4 +26,4 @@ std::vector<QueueEntry> queue_entries(std::string_view bytes);
 void run_queue(PrintContext& ctx, const std::string& queue_name, const std::string& queue_path,
                std::vector<std::string>& args);
 
-}  // namespace print
+}  // namespace tamsu

@@ -4,7 +4,7 @@
 
 #include "report/report_claim.h"
 
-namespace print {
+namespace tamsu {
 
 namespace {
 
@@ -49,4 +49,4 @@ bool save_queued_report(PrintContext& ctx) {
   }
 }
 
-}  // namespace print
+}  // namespace tamsu

@@ -5,7 +5,7 @@
 
 #include "tamsu/pak/text_case.h"
 
-namespace print {
+namespace tamsu {
 
 namespace {
 
@@ -248,4 +248,4 @@ Fault build_stateline(PrintState& st, char function) {
   return std::nullopt;
 }
 
-}  // namespace print
+}  // namespace tamsu

@@ -8,7 +8,7 @@
 #include "tamsu/fault.h"
 #include "tamsu/print_state.h"
 
-namespace print {
+namespace tamsu {
 
 inline constexpr size_t kStatelineMax = 74;
 inline constexpr std::string_view kStatelineVersion = "4";
@@ -38,4 +38,4 @@ Fault get_stateline_data(std::string_view s, int configs, PrintState& st);
 // Fills st.stateline from st with the function letter; ends with ck_stateline.
 Fault build_stateline(PrintState& st, char function);
 
-}  // namespace print
+}  // namespace tamsu
