@@ -40,11 +40,10 @@ std::optional<std::string> make_path(const platform::Settings& settings, const p
 }
 
 bool is_defaults_report(std::string_view name) {
-  static constexpr std::string_view kDefaults = "DEFAULTS";
   // Without a copy: a sort of thousands of reports asks this of every pair.
-  if (name.size() < kDefaults.size()) return false;
-  for (size_t i = 0; i < kDefaults.size(); ++i)
-    if (console::to_upper(static_cast<unsigned char>(name[i])) != kDefaults[i]) return false;
+  if (name.size() < kDefaultsName.size()) return false;
+  for (size_t i = 0; i < kDefaultsName.size(); ++i)
+    if (console::to_upper(static_cast<unsigned char>(name[i])) != kDefaultsName[i]) return false;
   return true;
 }
 
