@@ -232,7 +232,7 @@ bool Terminal::pump(int timeout_ms) {
     wake_readable_ = n > 0 && fds[0].revents != 0;
     const bool readable = n > 0 && (fds[1].revents & (POLLIN | POLLHUP | POLLERR));
     if (readable) read_input();
-    if (last && !readable && !(n > 0 && fds[0].revents)) {
+    if (last && !readable && !wake_readable_) {
       if (too_small_) return false;
       decode(false);
       return input_.has_key();
