@@ -1,5 +1,6 @@
 #include "runtime/program.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "console/keyboard.h"
@@ -11,6 +12,7 @@
 #include "platform/key_codes.h"
 #include "platform/program_exit.h"
 #include "runtime/launcher_block.h"
+#include "runtime/settings_file.h"
 
 namespace frame {
 
@@ -23,9 +25,7 @@ void install_exit_hook(Program& p) {
 }  // namespace
 
 void set_builtin_colours(platform::Settings settings) {
-  static constexpr uint8_t kColours[16] = {0x1E, 0x1F, 0x1A, 0x1B, 0x17, 0x1E, 0x13, 0x1F,
-                                           0x1A, 0x30, 0x70, 0x17, 0x07, 0x0F, 0x4F, 0x70};
-  std::copy(std::begin(kColours), std::end(kColours), settings.colours());
+  std::copy(launcher::kBuiltinColours.begin(), launcher::kBuiltinColours.end(), settings.colours());
 }
 
 Program::Program(std::unique_ptr<platform::Backend> b) : backend(std::move(b)) {

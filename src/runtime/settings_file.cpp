@@ -236,8 +236,7 @@ InstallationSettings default_settings(const std::string& install_dir) {
   for (auto& [name, value] : dirs) s.paths[name] = split_path(value);
   s.form_program_dir = split_path("C:\\BIN\\");
   s.print_program_dir = split_path("C:\\BIN\\");
-  // Blue form screens, cyan frames, yellow prompts, grey pop-ups.
-  s.colours = {0x1E, 0x1F, 0x1A, 0x1B, 0x17, 0x1E, 0x13, 0x1F, 0x1A, 0x30, 0x70, 0x17, 0x07, 0x0F, 0x4F, 0x70};
+  s.colours = kBuiltinColours;
   s.zero_texts = {{{"0", "0"}, {"", ""}, {"None", "None"}, {"0", "0"}}};
   s.text_keys = {{'S', "SUPERIOR"}, {'I', "INFERIOR"}, {'E', "EQUAL"}, {'A', "AVERAGE"}, {'G', "GOOD"}, {'F', "FAIR"}};
   s.flags = {{"backup_on_save", 1},       {"economic_life", 0},      {"carry_forward_mode", 1},

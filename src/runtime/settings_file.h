@@ -15,6 +15,11 @@ namespace launcher {
 
 inline constexpr const char* kSettingsFileName = "KEDGE.INI";
 
+// The built-in colour table, an installation's default: blue form screens,
+// cyan frames, yellow prompts, grey pop-ups.
+inline constexpr std::array<uint8_t, 16> kBuiltinColours = {0x1E, 0x1F, 0x1A, 0x1B, 0x17, 0x1E, 0x13, 0x1F,
+                                                            0x1A, 0x30, 0x70, 0x17, 0x07, 0x0F, 0x4F, 0x70};
+
 struct PathSetting {
   std::string drive;  // "C:", "0:" or ""
   std::string dir;    // "\DATA\", "0:" or ""
