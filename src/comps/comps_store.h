@@ -51,6 +51,8 @@ class ComparablesStore {
   void upgrade();
   void run(Statement s, const std::vector<SqlValue>& params, const std::function<bool(const SqlRow&)>& on_row = {});
   std::vector<SqlValue> search_params(const SearchQuery& q, bool& with_words);
+  // The number in the first column of the first row; nullopt without a row.
+  std::optional<int64_t> first_number(Statement s, const std::vector<SqlValue>& params);
   std::unique_ptr<SqlDatabase> db_;
 };
 
