@@ -34,6 +34,8 @@ struct SaleRecord {
   std::optional<int64_t> units_total, gba_value;
 };
 
+// The text without the blanks and tabs around it.
+std::string_view trimmed(std::string_view text);
 // "$1,250,000", "1250000", "240,000.00": whole dollars. nullopt for a text
 // that is no amount.
 std::optional<int64_t> parse_money(std::string_view text);
