@@ -178,11 +178,8 @@ void draw_detail(console::Console& con, const SaleRecord& s, bool rental) {
   framed_window(con, kDetail.left, kDetail.top, kDetail.right - 1, kDetail.bottom - 1, "Comparable Sale",
                 colour::background);
   int row = kDetail.top + 3;
-  std::string place = s.city;
-  if (!s.state.empty()) place += (place.empty() ? "" : ", ") + s.state;
-  if (!s.zip.empty()) place += (place.empty() ? "" : " ") + s.zip;
   detail_line(con, row, "Address", s.address);
-  detail_line(con, row, "City, State, Zip", place);
+  detail_line(con, row, "City, State, Zip", city_state_zip(s));
   detail_line(con, row, "Proximity", s.proximity);
   detail_line(con, row, "Price", amount(s.price_value).empty() ? s.price : "$" + amount(s.price_value));
   detail_line(con, row, "Date of Sale", s.sale_date);

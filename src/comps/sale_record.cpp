@@ -111,6 +111,13 @@ void fill_search_values(SaleRecord& r) {
   r.gba_value = parse_whole(r.gba);
 }
 
+std::string city_state_zip(const SaleRecord& r) {
+  std::string line = r.city;
+  if (!r.state.empty()) line += (line.empty() ? "" : ", ") + r.state;
+  if (!r.zip.empty()) line += (line.empty() ? "" : " ") + r.zip;
+  return line;
+}
+
 bool is_empty_sale(const SaleRecord& r) {
   auto blank = [](const std::string& t) { return console::skip_blanks(t).empty(); };
   return blank(r.address) && blank(r.price) && blank(r.sale_date);

@@ -49,6 +49,8 @@ std::string grid_date(std::string_view day);
 
 // The derived numbers from the texts.
 void fill_search_values(SaleRecord& r);
+// "Springfield, IL 62701", leaving out what the sale lacks.
+std::string city_state_zip(const SaleRecord& r);
 // Nothing that a grid column would show: no address, price or date.
 bool is_empty_sale(const SaleRecord& r);
 
