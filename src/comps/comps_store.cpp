@@ -97,7 +97,12 @@ ComparablesStore::ComparablesStore(std::unique_ptr<SqlDatabase> db) : db_(std::m
 void ComparablesStore::run(Statement s, const std::vector<SqlValue>& params,
                            const std::function<bool(const SqlRow&)>& on_row) {
   const std::string name(statement_name(s));
-  db_->prepare(name, statement_text(db_->dialect(), s));
+  // The text is made once: an import runs the insert for every line.
+  bool& prepared = prepared_[static_cast<size_t>(s)];
+  if (!prepared) {
+    db_->prepare(name, statement_text(db_->dialect(), s));
+    prepared = true;
+  }
   db_->run(name, params, on_row);
 }
 

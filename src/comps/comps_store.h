@@ -1,6 +1,7 @@
 #pragma once
 // The comparables database: sales from reports and imports, found again by
 // words and ranges, newest first. One store over either database.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -54,6 +55,7 @@ class ComparablesStore {
   // The number in the first column of the first row; nullopt without a row.
   std::optional<int64_t> first_number(Statement s, const std::vector<SqlValue>& params);
   std::unique_ptr<SqlDatabase> db_;
+  std::array<bool, kStatementCount> prepared_{};
 };
 
 // Runs `work` inside one transaction of the store: committed when it
