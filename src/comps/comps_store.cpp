@@ -97,7 +97,12 @@ ComparablesStore::ComparablesStore(std::unique_ptr<SqlDatabase> db) : db_(std::m
 void ComparablesStore::run(Statement s, const std::vector<SqlValue>& params,
                            const std::function<bool(const SqlRow&)>& on_row) {
   const std::string name(statement_name(s));
-  db_->prepare(name, statement_text(db_->dialect(), s));
+  // The text is made once: an import runs the insert for every line.
+  bool& prepared = prepared_[static_cast<size_t>(s)];
+  if (!prepared) {
+    db_->prepare(name, statement_text(db_->dialect(), s));
+    prepared = true;
+  }
   db_->run(name, params, on_row);
 }
 
@@ -105,13 +110,17 @@ void ComparablesStore::begin() { db_->execute(statement_text(db_->dialect(), Sta
 void ComparablesStore::commit() { db_->execute(statement_text(db_->dialect(), Statement::commit)); }
 void ComparablesStore::rollback() { db_->execute(statement_text(db_->dialect(), Statement::rollback)); }
 
-int ComparablesStore::schema_version() {
-  int version = 0;
-  run(Statement::read_version, {}, [&](const SqlRow& row) {
-    version = static_cast<int>(number(row[0]).value_or(0));
+std::optional<int64_t> ComparablesStore::first_number(Statement s, const std::vector<SqlValue>& params) {
+  std::optional<int64_t> n;
+  run(s, params, [&](const SqlRow& row) {
+    n = number(row[0]);
     return false;
   });
-  return version;
+  return n;
+}
+
+int ComparablesStore::schema_version() {
+  return static_cast<int>(first_number(Statement::read_version, {}).value_or(0));
 }
 
 void ComparablesStore::upgrade() {
@@ -144,12 +153,7 @@ void ComparablesStore::upgrade() {
 }
 
 std::optional<int64_t> ComparablesStore::indexed_time(const std::string& report) {
-  std::optional<int64_t> t;
-  run(Statement::indexed_time, {SqlValue::of(utf8_from_pc(report))}, [&](const SqlRow& row) {
-    t = number(row[0]);
-    return false;
-  });
-  return t;
+  return first_number(Statement::indexed_time, {SqlValue::of(utf8_from_pc(report))});
 }
 
 void ComparablesStore::replace_report(const std::string& report, std::optional<int> column, int64_t modified,
@@ -162,12 +166,7 @@ void ComparablesStore::replace_report(const std::string& report, std::optional<i
 }
 
 int64_t ComparablesStore::add_sale(const SaleRecord& sale) {
-  int64_t id = 0;
-  run(Statement::insert_sale, sale_values(sale), [&](const SqlRow& row) {
-    id = number(row[0]).value_or(0);
-    return false;
-  });
-  return id;
+  return first_number(Statement::insert_sale, sale_values(sale)).value_or(0);
 }
 
 std::vector<SqlValue> ComparablesStore::search_params(const SearchQuery& q, bool& with_words) {
@@ -202,22 +201,10 @@ std::vector<SaleRecord> ComparablesStore::search(const SearchQuery& q, int limit
 int64_t ComparablesStore::count(const SearchQuery& q) {
   bool words = false;
   const std::vector<SqlValue> p = search_params(q, words);
-  int64_t n = 0;
-  run(words ? Statement::count_words : Statement::count_all, p, [&](const SqlRow& row) {
-    n = number(row[0]).value_or(0);
-    return false;
-  });
-  return n;
+  return first_number(words ? Statement::count_words : Statement::count_all, p).value_or(0);
 }
 
-int64_t ComparablesStore::count_all() {
-  int64_t n = 0;
-  run(Statement::count_sales, {}, [&](const SqlRow& row) {
-    n = number(row[0]).value_or(0);
-    return false;
-  });
-  return n;
-}
+int64_t ComparablesStore::count_all() { return first_number(Statement::count_sales, {}).value_or(0); }
 
 std::optional<SaleRecord> ComparablesStore::find(int64_t id) {
   std::optional<SaleRecord> out;

@@ -1,6 +1,7 @@
 #pragma once
 // The comparables database: sales from reports and imports, found again by
 // words and ranges, newest first. One store over either database.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -51,7 +52,10 @@ class ComparablesStore {
   void upgrade();
   void run(Statement s, const std::vector<SqlValue>& params, const std::function<bool(const SqlRow&)>& on_row = {});
   std::vector<SqlValue> search_params(const SearchQuery& q, bool& with_words);
+  // The number in the first column of the first row; nullopt without a row.
+  std::optional<int64_t> first_number(Statement s, const std::vector<SqlValue>& params);
   std::unique_ptr<SqlDatabase> db_;
+  std::array<bool, kStatementCount> prepared_{};
 };
 
 // Runs `work` inside one transaction of the store: committed when it

@@ -178,11 +178,8 @@ void draw_detail(console::Console& con, const SaleRecord& s, bool rental) {
   framed_window(con, kDetail.left, kDetail.top, kDetail.right - 1, kDetail.bottom - 1, "Comparable Sale",
                 colour::background);
   int row = kDetail.top + 3;
-  std::string place = s.city;
-  if (!s.state.empty()) place += (place.empty() ? "" : ", ") + s.state;
-  if (!s.zip.empty()) place += (place.empty() ? "" : " ") + s.zip;
   detail_line(con, row, "Address", s.address);
-  detail_line(con, row, "City, State, Zip", place);
+  detail_line(con, row, "City, State, Zip", city_state_zip(s));
   detail_line(con, row, "Proximity", s.proximity);
   detail_line(con, row, "Price", amount(s.price_value).empty() ? s.price : "$" + amount(s.price_value));
   detail_line(con, row, "Date of Sale", s.sale_date);
@@ -207,13 +204,12 @@ void draw_detail(console::Console& con, const SaleRecord& s, bool rental) {
            std::string("1 2 3 Post into ") + (rental ? "rental " : "") + "comparable #1, #2 or #3   Esc Back", 1);
 }
 
-// Enter on a result: its detail; 1-3 posts it. True when it was posted.
-bool show_detail(DataService& ds, const SaleRecord& sale, int& posted) {
+// Enter on a result: its detail; 1-3 posts it, counted in `posted`.
+void show_detail(DataService& ds, const SaleRecord& sale, int& posted) {
   using namespace console;
   console::Console& con = ds.con;
   save_window(con, kDetail);
   bool done = false;
-  bool any = false;
   while (!done) {
     draw_detail(con, sale, ds.section == 'F');
     set_cursor_shape(con, 15, 0);
@@ -250,22 +246,20 @@ bool show_detail(DataService& ds, const SaleRecord& sale, int& posted) {
     if (out.status != PostStatus::posted)
       beep(con);
     else
-      ++posted, any = true;
+      ++posted;
     message_line(con, out.message + (out.status == PostStatus::posted ? ". F3 returns to the report." : "") +
                           "  Press any key.");
     done = out.status == PostStatus::posted;
   }
   restore_window(con, kDetail);
-  return any;
 }
 
 }  // namespace
 
 std::string sale_list_heading() {
-  std::string h = cell("Address", kAddress) + " " + cell("City", kCity) + " " + cell("Sold", kSold) + " " +
-                  cell("Price", kPrice, true) + " " + cell("Unts", kUnits, true) + " " + cell("GBA", kGba, true) + " " +
-                  cell("Source", kSource);
-  return h;
+  return cell("Address", kAddress) + " " + cell("City", kCity) + " " + cell("Sold", kSold) + " " +
+         cell("Price", kPrice, true) + " " + cell("Unts", kUnits, true) + " " + cell("GBA", kGba, true) + " " +
+         cell("Source", kSource);
 }
 
 std::string sale_line(const SaleRecord& s) {

@@ -40,13 +40,6 @@ std::string rooms_text(const UnitLine& u) {
 // The grid's year field follows a printed "19": the last two digits of a year.
 std::string grid_year(const std::string& year) { return year.size() == 4 ? year.substr(2) : year; }
 
-std::string second_address_line(const SaleRecord& s) {
-  std::string line = s.city;
-  if (!s.state.empty()) line += (line.empty() ? "" : ", ") + s.state;
-  if (!s.zip.empty()) line += (line.empty() ? "" : " ") + s.zip;
-  return line;
-}
-
 }  // namespace
 
 int GridColumn::screen() const {
@@ -101,7 +94,7 @@ std::vector<std::pair<int, std::string>> column_texts(const GridColumn& c, const
     return out;
   }
   out = {{kRentAddress, s.address},
-         {kRentAddress2, second_address_line(s)},
+         {kRentAddress2, city_state_zip(s)},
          {kRentProximity, s.proximity},
          {kRentSurvey, s.sale_date},
          {kRentUnits, s.units_total ? std::to_string(*s.units_total) : std::string()},

@@ -47,16 +47,21 @@ std::string numbered_placeholders(const std::string& sql) {
 
 PostgresDatabase::PostgresDatabase(const std::string& conninfo) {
   conn_ = PQconnectdb(conninfo.c_str());
-  if (!conn_ || PQstatus(conn_) != CONNECTION_OK) {
-    const std::string why = conn_ ? first_line(PQerrorMessage(conn_)) : "out of memory";
-    shown_ = conn_ ? server_name(conn_) : "the comps database";
-    throw StoreError(StoreError::Kind::cannot_open, shown_ + " cannot be reached: " + why);
+  try {
+    if (!conn_ || PQstatus(conn_) != CONNECTION_OK) {
+      const std::string why = conn_ ? first_line(PQerrorMessage(conn_)) : "out of memory";
+      shown_ = conn_ ? server_name(conn_) : "the comps database";
+      throw StoreError(StoreError::Kind::cannot_open, shown_ + " cannot be reached: " + why);
+    }
+    shown_ = server_name(conn_);
+    PQsetClientEncoding(conn_, "UTF8");
+    // A lock held by another appraiser is waited for as long as SQLite waits.
+    execute("SET lock_timeout = 5000");
+    execute("SET client_min_messages = warning");
+  } catch (...) {
+    PQfinish(conn_);  // no destructor runs for a constructor that throws
+    throw;
   }
-  shown_ = server_name(conn_);
-  PQsetClientEncoding(conn_, "UTF8");
-  // A lock held by another appraiser is waited for as long as SQLite waits.
-  execute("SET lock_timeout = 5000");
-  execute("SET client_min_messages = warning");
 }
 
 PostgresDatabase::~PostgresDatabase() { PQfinish(conn_); }

@@ -10,12 +10,6 @@ namespace {
 
 bool digit(char c) { return c >= '0' && c <= '9'; }
 
-std::string_view trimmed(std::string_view t) {
-  while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
-  while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
-  return t;
-}
-
 // Digits with thousands commas, then an optional fraction; the whole part.
 std::optional<int64_t> whole_number(std::string_view t) {
   int64_t v = 0;
@@ -49,6 +43,12 @@ int number_at(std::string_view t, size_t& i, size_t most) {
 }
 
 }  // namespace
+
+std::string_view trimmed(std::string_view t) {
+  while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+  while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+  return t;
+}
 
 std::optional<int64_t> parse_money(std::string_view text) {
   std::string_view t = trimmed(text);
@@ -109,6 +109,13 @@ void fill_search_values(SaleRecord& r) {
     if (auto n = parse_whole(line.units)) units = units.value_or(0) + *n;
   r.units_total = units;
   r.gba_value = parse_whole(r.gba);
+}
+
+std::string city_state_zip(const SaleRecord& r) {
+  std::string line = r.city;
+  if (!r.state.empty()) line += (line.empty() ? "" : ", ") + r.state;
+  if (!r.zip.empty()) line += (line.empty() ? "" : " ") + r.zip;
+  return line;
 }
 
 bool is_empty_sale(const SaleRecord& r) {

@@ -34,6 +34,8 @@ struct SaleRecord {
   std::optional<int64_t> units_total, gba_value;
 };
 
+// The text without the blanks and tabs around it.
+std::string_view trimmed(std::string_view text);
 // "$1,250,000", "1250000", "240,000.00": whole dollars. nullopt for a text
 // that is no amount.
 std::optional<int64_t> parse_money(std::string_view text);
@@ -47,6 +49,8 @@ std::string grid_date(std::string_view day);
 
 // The derived numbers from the texts.
 void fill_search_values(SaleRecord& r);
+// "Springfield, IL 62701", leaving out what the sale lacks.
+std::string city_state_zip(const SaleRecord& r);
 // Nothing that a grid column would show: no address, price or date.
 bool is_empty_sale(const SaleRecord& r);
 

@@ -67,12 +67,6 @@ std::string folded(std::string_view name) {
   return out;
 }
 
-std::string_view trimmed(std::string_view t) {
-  while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
-  while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
-  return t;
-}
-
 // A count or area: digits, maybe with commas or a fraction.
 bool read_whole(std::string_view value, std::string_view what, std::string& out, std::string& why) {
   if (value.empty()) return true;
