@@ -1,6 +1,5 @@
 #include "tamsu/headless_print.h"
 
-#include <cctype>
 #include <cstdio>
 
 #include "platform/end_signal.h"
@@ -8,6 +7,7 @@
 #include "runtime/installation.h"
 #include "runtime/launch_block.h"
 #include "runtime/program.h"
+#include "tamsu/pak/text_case.h"
 #include "tamsu/print_main.h"
 #include "tamsu/queue/stateline.h"
 
@@ -25,8 +25,7 @@ const char* const kHeadlessPrintUsage =
 namespace {
 
 bool is_queue_name(const std::string& name) {
-  return name.find('.') != std::string::npos && !name.empty() &&
-         std::toupper(static_cast<unsigned char>(name.back())) == 'Q';
+  return name.find('.') != std::string::npos && tamsu::upper(name.back()) == 'Q';
 }
 
 }  // namespace
@@ -53,12 +52,11 @@ std::optional<HeadlessPrint> parse_headless_print(const std::vector<std::string>
     } else if (opt == "--print") {
       h.name = value;
     } else if (opt == "--pak") {
-      if (value.size() != 1 || std::toupper(static_cast<unsigned char>(value[0])) < 'A' ||
-          std::toupper(static_cast<unsigned char>(value[0])) > 'I') {
+      if (value.size() != 1 || tamsu::upper(value[0]) < 'A' || tamsu::upper(value[0]) > 'I') {
         error = "--pak takes a letter A-I";
         return std::nullopt;
       }
-      item = static_cast<char>(std::toupper(static_cast<unsigned char>(value[0])));
+      item = tamsu::upper(value[0]);
     } else if (opt == "--config") {
       if (value.size() != 1 || value[0] < '1' || value[0] > '5') {
         error = "--config takes a configuration 1-5";

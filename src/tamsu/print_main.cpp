@@ -230,7 +230,7 @@ void tamsu_main(PrintContext& ctx, std::vector<std::string> args) {
       auto path = frame::make_path(program.settings(), program.fs, frame::report_dir_slot(name),
                                    name.find('.') == std::string::npos ? frame::report_file_name(name, ext) : name);
       const char last = path && !path->empty() ? path->back() : '\0';
-      if (last == 'Q' || last == 'q') {
+      if (upper(last) == 'Q') {
         run_queue(ctx, name, *path, args);
       } else if (name.find('.') != std::string::npos) {
         not_a_report_name(ctx, name);

@@ -60,9 +60,8 @@ std::string photo_in(const PrintContext& ctx, const PhotoPage& page, int k) {
   const auto bytes = platform::read_whole_file(ctx.program.fs, path);
   PhotoRead read{std::nullopt, "the file cannot be read"};
   if (bytes) {
-    std::string upper = path.substr(path.find_last_of('.'));
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    read = upper == ".PNG" ? read_png(*bytes) : read_jpeg(*bytes);
+    const std::string ext = console::upper_text(path.substr(path.find_last_of('.')));
+    read = ext == ".PNG" ? read_png(*bytes) : read_jpeg(*bytes);
   }
   if (!read.image) return out + ps_string("Cannot read " + page.names[slot] + ": " + read.why) + " Note\n";
   return out + "gsave " + std::to_string(read.image->width) + " " + std::to_string(read.image->height) + " Fit\n" +
